@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+// What the System Error dialog shows, filled by sfg_ReportError.
+struct ErrorDialogContent {
+    QString errorNo;
+    QString message;  // already prefixed with a carriage return
+    QString comment;  // suggestions text, already prefixed with a carriage return
+    QString prgName;
+    QString routine;
+    QString logMsg;
+    QString version;
+    bool showSuggestions = true;  // false: the panel is hidden and the dialog is 320 pixels high
+};
+
+enum class MessageBoxIcon { Error, Information, Warning };
+enum class CursorState { Reset, Busy, Hand, Sql };
+
+// The one seam through which logic talks to the person at the screen. The program installs the
+// real dialogs; tests install a scripted implementation that records every call.
+class UserInterface {
+public:
+    virtual ~UserInterface() = default;
+
+    // Modal System Error dialog; returns when it has closed.
+    virtual void showError(const ErrorDialogContent& content) = 0;
+    // Modal System Message dialog; timerMs > 0 closes it by itself.
+    virtual void showMessage(const QString& message, int timerMs) = 0;
+    // Modal System Prompt; true when the user answered Yes.
+    virtual bool prompt(const QString& title, const QString& message) = 0;
+    // Modal Security Access dialog.
+    virtual void showSecurityAccess(const QString& errorNo, const QString& prgName,
+                                    const QString& routine, int offset) = 0;
+    // Plain message box with an OK button.
+    virtual void messageBox(MessageBoxIcon icon, const QString& text) = 0;
+    virtual void setCursor(CursorState state) = 0;
+    // Lets pending window messages be processed once.
+    virtual void processEvents() = 0;
+    // Blocks the caller for the given time (retry waits); the real one keeps timers running.
+    virtual void wait(int milliseconds) = 0;
+};
+
+// The process-wide implementation; a console fallback until one is installed.
+UserInterface& ui();
+// Installs an implementation (not owned); nullptr restores the console fallback.
+void setUserInterface(UserInterface* implementation);

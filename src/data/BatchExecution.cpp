@@ -1,0 +1,48 @@
+#include "data/BatchExecution.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "common/ReportError.h"
+#include "common/UserInterface.h"
+#include "data/DbConnection.h"
+#include "data/DbError.h"
+#include "shell/session/SessionState.h"
+
+namespace {
+
+void writeErrorFile(const QString& fileName, const QString& batchText)
+{
+    // The file keeps the last failed batch only. A folder that cannot be written loses it;
+    // the failure itself is still reported.
+    const QString folder = session().SQLFolder;
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    QFile file(QDir(folder).filePath(fileName));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    file.write((batchText + QStringLiteral("\r\n")).toUtf8());
+}
+
+}  // namespace
+
+bool executeBatch(DbConnection& connection, QStringList& batch, const BatchPolicy& policy)
+{
+    if (policy.clearsLastError) session().LastErrorText.clear();
+    if (batch.isEmpty()) return true;
+    const QString text = batch.join(QStringLiteral("\r\n"));
+    batch.clear();
+    try {
+        connection.executeBatch(text);
+        return true;
+    } catch (const DriverError& error) {
+        writeErrorFile(policy.errorFile, text);
+        if (policy.setsLastError) session().LastErrorText = error.message();
+        const QString message = policy.messagePrefix + QLatin1Char('\r') + error.message();
+        if (policy.messageBox) {
+            ui().messageBox(MessageBoxIcon::Error, message);
+        } else {
+            sfg_ReportError(policy.errorNo, message, policy.prgName, policy.routine);
+        }
+        return false;
+    }
+}

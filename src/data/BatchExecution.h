@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class DbConnection;
+
+// How one execution wrapper reports a failed batch.
+struct BatchPolicy {
+    bool clearsLastError = true;  // LastErrorText cleared before the batch
+    bool setsLastError = true;    // LastErrorText takes the database message on failure
+    QString errorFile;            // in SQLFolder, holds the last failed batch
+    // Either an error report ...
+    QString errorNo;
+    QString prgName;
+    QString routine;
+    QString messagePrefix;  // followed by a carriage return and the database message
+    // ... or a plain message box with messagePrefix.
+    bool messageBox = false;
+};
+
+// Runs the batch as one command in one transaction. The batch is consumed whether it succeeds
+// or not; an empty batch returns true without contacting the database.
+bool executeBatch(DbConnection& connection, QStringList& batch, const BatchPolicy& policy);

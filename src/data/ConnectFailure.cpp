@@ -1,0 +1,51 @@
+#include "data/ConnectFailure.h"
+
+#include "common/ReportError.h"
+#include "shell/session/SessionState.h"
+
+namespace ConnectFailure {
+
+namespace {
+QString quoted(const QString& database) { return QLatin1Char('"') + database + QLatin1Char('"'); }
+}  // namespace
+
+const char* const DriverHint =
+    "Please check your network connection, SQL Server configuration, or contact your database "
+    "administrator.";
+const char* const OtherHint = "Please contact your database administrator for assistance.";
+const char* const StillClosedHint =
+    "Please verify the SQL Server driver, host address, or credentials in the Setup Module or "
+    "Machine Registration Utility.";
+const char* const ReconnectHint =
+    "Please check your network connection or contact your database administrator.";
+const char* const DisconnectHint =
+    "The application may still function, but please contact your administrator if issues "
+    "persist.";
+
+QString driverText(const QString& database, const QString& driverMessage)
+{
+    return QStringLiteral("Failed to connect to database ") + quoted(database) +
+           QStringLiteral(": ") + driverMessage;
+}
+
+QString otherText(const QString& database, const QString& message)
+{
+    return QStringLiteral("Unexpected error connecting to database ") + quoted(database) +
+           QStringLiteral(": ") + message;
+}
+
+QString stillClosedText(const QString& database)
+{
+    return QStringLiteral("Failed to connect to database ") + quoted(database) +
+           QLatin1Char('.');
+}
+
+void report(const QString& errorNo, const QString& text, const QString& hint,
+            const QString& unit, const QString& routine)
+{
+    session().LastErrorText = text;
+    session().LastErrorHint = hint;
+    sfg_ReportError(errorNo, text + QStringLiteral("\r\n") + hint, unit, routine);
+}
+
+}  // namespace ConnectFailure

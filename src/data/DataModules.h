@@ -1,0 +1,33 @@
+#pragma once
+
+class TcData;
+class TgData;
+class TtData;
+class TcfgData;
+class TmData;
+
+// The data-access objects of the process, created at entry and alive until it ends.
+class DataModules {
+public:
+    DataModules();
+    ~DataModules();
+    DataModules(const DataModules&) = delete;
+    DataModules& operator=(const DataModules&) = delete;
+
+    TcData& common() { return *common_; }
+    TgData& main() { return *main_; }
+    TtData& till() { return *till_; }
+    TcfgData& config() { return *config_; }
+    TmData& master() { return *master_; }
+
+private:
+    TcData* common_;
+    TgData* main_;
+    TmData* master_;
+    TtData* till_;
+    TcfgData* config_;
+};
+
+// The process-wide set; the program (or a test) creates one DataModules, which registers
+// itself here for its lifetime.
+DataModules& dataModules();

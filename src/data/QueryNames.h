@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QStringList>
+
+// "prefix1" .. "prefixN"
+QStringList numberedNames(const QString& prefix, int count);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "data/SqlDialect.h"
+
+// The embedded engine: no table hints, the server date is the workstation's local date, and
+// batches run through SQLite's own statement splitter.
+class SqliteDialect final : public SqlDialect {
+public:
+    QString engineName() const override { return QStringLiteral("SQLite"); }
+    QString noLock() const override { return QString(); }
+    QString serverTimestampSql() const override
+    {
+        return QStringLiteral("SELECT datetime('now','localtime') as SDate");
+    }
+    void executeBatch(QSqlDatabase& db, const QString& text) const override;
+};

@@ -1,0 +1,134 @@
+#include "data/TcData.h"
+
+#include "common/UserInterface.h"
+#include "data/BatchExecution.h"
+#include "data/ConnectFailure.h"
+#include "data/DbError.h"
+#include "data/ErrorLog.h"
+#include "shell/session/SessionState.h"
+
+namespace {
+const QStringList commonQueries{"vcQuery1",     "vcQuery2", "vcQuery3",   "vcLoadQuery1",
+                                "vcUpdTemplate", "vcImages", "qryServices"};
+}
+
+TcData::TcData() : OrvellaCommon(QStringLiteral("OrvellaCommon"), commonQueries)
+{
+    HeartbeatTimer.setInterval(300000);
+    connect(&HeartbeatTimer, &QTimer::timeout, this, &TcData::HeartbeatTimerTimer);
+    HeartbeatTimer.start();
+}
+
+void TcData::LogError(const QString& xProcedure, const QString& xMsg, int xErrorCode)
+{
+    appendErrorLog(QStringLiteral("DataCMN_Error.log"), UnitName, xProcedure, xMsg, xErrorCode);
+}
+
+ConnectionTarget TcData::commonTarget(const QString& connector) const
+{
+    const SessionState& s = session();
+    return {connector, s.CommonDBHost, s.CommonDBName, s.CommonDBUser, s.CommonDBPswd};
+}
+
+bool TcData::ConnectDB_Common()
+{
+    using namespace ConnectFailure;
+    SessionState& s = session();
+    s.LastErrorText.clear();
+    s.LastErrorHint.clear();
+    const QString routine = QStringLiteral("ConnectDB_Common");
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        try {
+            OrvellaCommon.connect(commonTarget(s.CommonDBConnector));
+            break;
+        } catch (const DriverError& error) {
+            const QString text = driverText(s.CommonDBName, error.message());
+            LogError(routine, text, error.code());
+            report(QStringLiteral("CMN-002"), text, DriverHint, UnitName, routine);
+            if (attempt == 3) return false;
+            ui().wait(1000);
+        } catch (const std::exception& error) {
+            const QString text = otherText(s.CommonDBName, QString::fromStdString(error.what()));
+            LogError(routine, text, 0);
+            report(QStringLiteral("CMN-003"), text, OtherHint, UnitName, routine);
+            return false;
+        }
+    }
+    if (OrvellaCommon.isOpen()) {
+        HeartbeatTimer.start();
+        return true;
+    }
+    const QString text = stillClosedText(s.CommonDBName);
+    LogError(routine, text, 1003);
+    report(QStringLiteral("CMN-004"), text, StillClosedHint, UnitName, routine);
+    return false;
+}
+
+bool TcData::ReConnect_Common()
+{
+    SessionState& s = session();
+    const QString routine = QStringLiteral("ReConnect_Common");
+    QString lastMessage;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        try {
+            OrvellaCommon.connect(commonTarget(s.DBConnector));
+            return true;
+        } catch (const DriverError& error) {
+            lastMessage = error.message();
+            LogError(routine,
+                     QStringLiteral("Reconnection attempt %1 failed: ").arg(attempt) + lastMessage,
+                     error.code());
+            if (attempt < 3) ui().wait(1000 << (attempt - 1));
+        }
+    }
+    ConnectFailure::report(QStringLiteral("CMN-007"),
+                           QStringLiteral("Failed to reconnect to database after 3 attempts: ") +
+                               lastMessage,
+                           ConnectFailure::ReconnectHint, UnitName, routine);
+    return false;
+}
+
+bool TcData::Disconnect_Common()
+{
+    SessionState& s = session();
+    s.LastErrorText.clear();
+    s.LastErrorHint.clear();
+    OrvellaCommon.close();
+    return true;
+}
+
+void TcData::CloseDB_Common()
+{
+    HeartbeatTimer.stop();
+    if (OrvellaCommon.isOpen()) {
+        Close_Query_Common();
+        OrvellaCommon.close();
+    }
+}
+
+void TcData::Close_Query_Common()
+{
+    for (const QString& name : OrvellaCommon.queryNames()) OrvellaCommon.closeQuery(name);
+}
+
+void TcData::HeartbeatTimerTimer()
+{
+    if (!OrvellaCommon.isOpen()) return;
+    try {
+        OrvellaCommon.executeCommand(QStringLiteral("SELECT 1 AS Heartbeat"));
+    } catch (const std::exception&) {
+        ConnectDB_Common();
+    }
+}
+
+bool TcData::cmn_ExecSQL()
+{
+    BatchPolicy policy;
+    policy.clearsLastError = false;
+    policy.errorFile = QStringLiteral("SQLError-Common.TXT");
+    policy.errorNo = QStringLiteral("900002");
+    policy.prgName = UnitName;
+    policy.routine = QStringLiteral("CommonSQL");
+    policy.messagePrefix = QStringLiteral("SQL Error on Command : ");
+    return executeBatch(OrvellaCommon, session().SQLBatch1, policy);
+}

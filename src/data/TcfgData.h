@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/DbConnection.h"
+
+// The Control and Config databases (connections ControlDB and ConfigDB).
+class TcfgData {
+public:
+    TcfgData();
+
+    static constexpr const char* UnitName = "DataCFG";
+
+    DbConnection ControlDB;
+    DbConnection ConfigDB;
+
+    bool ConnectDB_CON(const QString& xDBConnector, const QString& xHost, const QString& xDBase,
+                       const QString& xUser, const QString& xPswd);
+    bool ConnectDB_CFG(const QString& xDBConnector, const QString& xHost, const QString& xDBase,
+                       const QString& xUser, const QString& xPswd);
+    bool con_ExecSQL(int xMemoNo);
+    bool cfg_ExecSQL(int xMemoNo);
+};

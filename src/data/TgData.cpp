@@ -1,0 +1,209 @@
+#include "data/TgData.h"
+
+#include "common/UserInterface.h"
+#include "data/BatchExecution.h"
+#include "data/ConnectFailure.h"
+#include "data/ConnectionString.h"
+#include "data/DbError.h"
+#include "data/ErrorLog.h"
+#include "data/QueryNames.h"
+#include "shell/session/SessionState.h"
+
+namespace {
+
+QStringList mainQueries()
+{
+    return numberedNames("vQuery", 15) +
+           QStringList{"vLoadQuery1",  "vLoadQuery2",   "vMstQuery1",       "vMstQuery2",
+                       "vQryTrig",     "vDebMstQuery",  "vDebBalQuery",     "vUpdTemplate",
+                       "vqrySerials",  "qryImages",     "qryBranch",        "qryCO",
+                       "qryPostGL",    "qryBulk",       "qryPreAudit",      "qryPostAudit",
+                       "qrySTKBalFix", "qryInfinity",   "qryRebMst",        "qryRebDet",
+                       "qryRebProd",   "qryRebDept",    "qryRebBrch",       "qryRebVariant",
+                       "qryRebCategory", "qryDealTallyHdr", "qryDealTallyProd",
+                       "qryDealTallyDet", "qryDealStructHdr", "qryDealStructDet", "qryDealProd",
+                       "qryDealDept",  "qryDealVariant", "qryDealCategory", "qryDealFixedHdr",
+                       "qryDealFixedDet"};
+}
+
+QStringList remoteQueries()
+{
+    return QStringList{"remLoadQuery1"} + numberedNames("remQuery", 12) +
+           QStringList{"remQryTrig", "remQueryImages"};
+}
+
+QStringList& batch(int memoNo)
+{
+    return memoNo == 1 ? session().SQLBatch1 : session().SQLBatch2;
+}
+
+}  // namespace
+
+TgData::TgData()
+    : Orvella(QStringLiteral("Orvella"), mainQueries()),
+      RemoteDB(QStringLiteral("RemoteDB"), remoteQueries())
+{
+}
+
+void TgData::LogError(const QString& xProcedure, const QString& xMsg, int xErrorCode)
+{
+    appendErrorLog(QStringLiteral("DataORV_Error.log"), UnitName, xProcedure, xMsg, xErrorCode);
+}
+
+bool TgData::ConnectDB_ORV(const QString& xDBConnector, const QString& xHost,
+                           const QString& xDBase, const QString& xUser, const QString& xPswd)
+{
+    using namespace ConnectFailure;
+    SessionState& s = session();
+    s.LastErrorText.clear();
+    s.LastErrorHint.clear();
+    s.DBConnector = trimControl(xDBConnector);
+    const QString routine = QStringLiteral("ConnectDB_ORV");
+    if (s.DBConnector.isEmpty()) {
+        const QString text = QStringLiteral("Database connector cannot be empty.");
+        LogError(routine, text, 1012);
+        report(QStringLiteral("ORV-001"), text,
+               QStringLiteral("Please specify a valid provider (e.g., SQLOLEDB, SQLNCLI)."),
+               UnitName, routine);
+        return false;
+    }
+    try {
+        Orvella.connect({xDBConnector, xHost, xDBase, xUser, xPswd});
+    } catch (const DriverError& error) {
+        const QString text = driverText(xDBase, error.message());
+        LogError(routine, text, error.code());
+        report(QStringLiteral("ORV-002"), text, DriverHint, UnitName, routine);
+        return false;
+    } catch (const std::exception& error) {
+        const QString text = otherText(xDBase, QString::fromStdString(error.what()));
+        LogError(routine, text, 0);
+        report(QStringLiteral("ORV-003"), text, OtherHint, UnitName, routine);
+        return false;
+    }
+    if (Orvella.isOpen()) return true;
+    const QString text = stillClosedText(xDBase);
+    LogError(routine, text, 1003);
+    report(QStringLiteral("ORV-004"), text, StillClosedHint, UnitName, routine);
+    return false;
+}
+
+bool TgData::ReconnectDB_ORV(const QString& xHost, const QString& xDBase, const QString& xUser,
+                             const QString& xPswd)
+{
+    const QString routine = QStringLiteral("ReconnectDB_ORV");
+    QString lastMessage;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        try {
+            Orvella.connect({session().DBConnector, xHost, xDBase, xUser, xPswd});
+            return true;
+        } catch (const DriverError& error) {
+            lastMessage = error.message();
+            LogError(routine,
+                     QStringLiteral("Reconnection attempt %1 failed: ").arg(attempt) + lastMessage,
+                     error.code());
+            if (attempt < 3) ui().wait(1000 << (attempt - 1));
+        }
+    }
+    ConnectFailure::report(QStringLiteral("ORV-008"),
+                           QStringLiteral("Failed to reconnect to database after 3 attempts: ") +
+                               lastMessage,
+                           ConnectFailure::ReconnectHint, UnitName, routine);
+    return false;
+}
+
+bool TgData::Disconnect_ORV()
+{
+    SessionState& s = session();
+    s.LastErrorText.clear();
+    s.LastErrorHint.clear();
+    Orvella.close();
+    return true;
+}
+
+void TgData::CloseDB_ORV()
+{
+    if (!Orvella.isOpen()) return;
+    Close_Query_ORV();
+    Orvella.close();
+}
+
+void TgData::Close_Query_ORV()
+{
+    for (const QString& name : Orvella.queryNames()) Orvella.closeQuery(name);
+}
+
+bool TgData::ConnectDB_Remote(const QString& xDBConnector, const QString& xHost,
+                              const QString& xDBase, const QString& xUser, const QString& xPswd)
+{
+    SessionState& s = session();
+    s.LastErrorText.clear();
+    s.LastErrorHint.clear();
+    s.DBConnector = trimControl(xDBConnector);
+    const QString routine = QStringLiteral("ConnectDB_Remote");
+    if (s.DBConnector.isEmpty()) {
+        const QString text = QStringLiteral("Database connector cannot be empty.");
+        LogError(routine, text, 1013);
+        ConnectFailure::report(
+            QStringLiteral("ORV-009"), text,
+            QStringLiteral("Please specify a valid provider (e.g., SQLOLEDB, SQLNCLI)."), UnitName,
+            routine);
+        return false;
+    }
+    // The settings are checked once, before any attempt; a bad one passes to the caller.
+    sfg_BuildConnectionString(xDBConnector, xHost, xDBase, xUser, xPswd);
+    QString lastMessage;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        try {
+            RemoteDB.connect({xDBConnector, xHost, xDBase, xUser, xPswd});
+            return true;
+        } catch (const DriverError& error) {
+            lastMessage = error.message();
+            LogError(routine,
+                     QStringLiteral("Connection attempt %1 failed: ").arg(attempt) + lastMessage,
+                     error.code());
+            if (attempt < 3) ui().wait(attempt * 1000);
+        }
+    }
+    ConnectFailure::report(QStringLiteral("ORV-010"),
+                           QStringLiteral("Failed to connect to remote database \"") + xDBase +
+                               QStringLiteral("\" after 3 attempts: ") + lastMessage,
+                           ConnectFailure::ReconnectHint, UnitName, routine);
+    return false;
+}
+
+void TgData::CloseDB_Remote()
+{
+    if (!RemoteDB.isOpen()) return;
+    Close_Query_Remote();
+    RemoteDB.close();
+}
+
+void TgData::Close_Query_Remote()
+{
+    for (const QString& name : RemoteDB.queryNames()) RemoteDB.closeQuery(name);
+}
+
+bool TgData::orv_ExecSQL(int xMemoNo)
+{
+    BatchPolicy policy;
+    policy.errorFile = QStringLiteral("SQLError-Orvella.TXT");
+    policy.errorNo = QStringLiteral("900001");
+    policy.prgName = UnitName;
+    policy.routine = QStringLiteral("orv_ExecSQL");
+    policy.messagePrefix = QStringLiteral("SQL Error on Command[%1] : ").arg(xMemoNo);
+    const bool committed = !batch(xMemoNo).isEmpty();
+    const bool ok = executeBatch(Orvella, batch(xMemoNo), policy);
+    if (ok && committed) session().LogMessage.clear();
+    return ok;
+}
+
+bool TgData::rem_ExecSQL(int xMemoNo)
+{
+    BatchPolicy policy;
+    policy.errorFile = QStringLiteral("SQLError-RemoteDB.TXT");
+    policy.errorNo = QStringLiteral("900001");
+    policy.prgName = UnitName;
+    policy.routine = QStringLiteral("rem_ExecSQL");
+    policy.messagePrefix = QStringLiteral("SQL Error on Command : ");
+    return executeBatch(RemoteDB, batch(xMemoNo), policy);
+}

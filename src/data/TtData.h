@@ -1,0 +1,20 @@
+#pragma once
+
+#include "data/DbConnection.h"
+
+// The workstation's till database (connection OrvellaTILL), whose schema this program keeps.
+class TtData {
+public:
+    TtData();
+
+    static constexpr const char* UnitName = "DataTIL";
+
+    DbConnection OrvellaTILL;
+
+    // Incomplete settings are thrown to the caller (ConnectionError).
+    bool ConnectDB_TIL();
+    bool Disconnect_TIL();
+    void Close_Query_TIL();
+    void CloseDB_TIL();
+    bool til_ExecSQL();
+};

@@ -1,0 +1,87 @@
+#include "support/ScriptedUserInterface.h"
+
+ScriptedUserInterface::ScriptedUserInterface() { setUserInterface(this); }
+
+ScriptedUserInterface::~ScriptedUserInterface() { setUserInterface(nullptr); }
+
+QList<ScriptedUserInterface::Call> ScriptedUserInterface::ofKind(const QString& kind) const
+{
+    QList<Call> result;
+    for (const Call& call : calls)
+        if (call.kind == kind) result << call;
+    return result;
+}
+
+QList<ErrorDialogContent> ScriptedUserInterface::errors() const
+{
+    QList<ErrorDialogContent> result;
+    for (const Call& call : ofKind("error")) result << call.error;
+    return result;
+}
+
+void ScriptedUserInterface::showError(const ErrorDialogContent& content)
+{
+    Call call;
+    call.kind = "error";
+    call.error = content;
+    calls << call;
+}
+
+void ScriptedUserInterface::showMessage(const QString& message, int timerMs)
+{
+    Call call;
+    call.kind = "message";
+    call.text = message;
+    call.number = timerMs;
+    calls << call;
+}
+
+bool ScriptedUserInterface::prompt(const QString& title, const QString& message)
+{
+    Call call;
+    call.kind = "prompt";
+    call.title = title;
+    call.text = message;
+    calls << call;
+    if (promptAnswers_.empty()) return false;
+    const bool answer = promptAnswers_.front();
+    promptAnswers_.pop_front();
+    return answer;
+}
+
+void ScriptedUserInterface::showSecurityAccess(const QString& errorNo, const QString& prgName,
+                                               const QString& routine, int offset)
+{
+    Call call;
+    call.kind = "security";
+    call.errorNo = errorNo;
+    call.prgName = prgName;
+    call.routine = routine;
+    call.number = offset;
+    calls << call;
+}
+
+void ScriptedUserInterface::messageBox(MessageBoxIcon icon, const QString& text)
+{
+    Call call;
+    call.kind = "box";
+    call.text = text;
+    call.number = static_cast<int>(icon);
+    calls << call;
+}
+
+void ScriptedUserInterface::setCursor(CursorState state)
+{
+    Call call;
+    call.kind = "cursor";
+    call.number = static_cast<int>(state);
+    calls << call;
+}
+
+void ScriptedUserInterface::wait(int milliseconds)
+{
+    Call call;
+    call.kind = "wait";
+    call.number = milliseconds;
+    calls << call;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <deque>
+
+#include "common/UserInterface.h"
+
+// Records every call of the logic to the user interface and answers prompts from a queue.
+// Installed for the lifetime of the object.
+class ScriptedUserInterface final : public UserInterface {
+public:
+    struct Call {
+        QString kind;  // "error", "message", "prompt", "security", "box", "cursor", "wait"
+        ErrorDialogContent error;
+        QString text;   // message, prompt message, box text
+        QString title;  // prompt title
+        int number = 0; // timer, offset, wait milliseconds, cursor state
+        QString errorNo, prgName, routine;  // security access
+    };
+
+    ScriptedUserInterface();
+    ~ScriptedUserInterface() override;
+
+    void answerPrompt(bool yes) { promptAnswers_.push_back(yes); }
+
+    QList<Call> calls;
+    QList<Call> ofKind(const QString& kind) const;
+    QList<ErrorDialogContent> errors() const;
+
+    void showError(const ErrorDialogContent& content) override;
+    void showMessage(const QString& message, int timerMs) override;
+    bool prompt(const QString& title, const QString& message) override;
+    void showSecurityAccess(const QString& errorNo, const QString& prgName, const QString& routine,
+                            int offset) override;
+    void messageBox(MessageBoxIcon icon, const QString& text) override;
+    void setCursor(CursorState state) override;
+    void processEvents() override {}
+    void wait(int milliseconds) override;
+
+private:
+    std::deque<bool> promptAnswers_;
+};
