@@ -29,10 +29,11 @@ bool executeBatch(DbConnection& connection, QStringList& batch, const BatchPolic
 {
     if (policy.clearsLastError) session().LastErrorText.clear();
     if (batch.isEmpty()) return true;
-    const QString text = batch.join(QStringLiteral("\r\n"));
+    const QStringList statements = batch;
+    const QString text = statements.join(QStringLiteral("\r\n"));
     batch.clear();
     try {
-        connection.executeBatch(text);
+        connection.executeBatch(statements);
         return true;
     } catch (const DriverError& error) {
         writeErrorFile(policy.errorFile, text);

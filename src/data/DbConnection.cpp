@@ -167,12 +167,12 @@ void DbConnection::closeQuery(const QString& queryName)
     if (found != queries_.end() && found->second) found->second->finish();
 }
 
-void DbConnection::executeBatch(const QString& text)
+void DbConnection::executeBatch(const QStringList& statements)
 {
     QSqlDatabase db = database();
     if (!db.transaction()) throw DriverError::from(db.lastError());
     try {
-        dialect_->executeBatch(db, text);
+        dialect_->executeBatch(db, statements);
     } catch (...) {
         db.rollback();
         throw;

@@ -49,7 +49,7 @@ public:
     const QStringList& queryNames() const { return queryNames_; }
 
     // Runs a batch as one command inside one transaction; rolls back and rethrows on failure.
-    void executeBatch(const QString& text);
+    void executeBatch(const QStringList& statements);
     // Runs one statement that returns no rows, outside any transaction.
     void executeCommand(const QString& sql);
 

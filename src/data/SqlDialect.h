@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QSqlDatabase;
@@ -21,9 +22,9 @@ public:
     // The SDate value above as a date and time in the workstation's clock.
     virtual QDateTime toDateTime(const QVariant& value) const;
 
-    // Runs a multi-statement batch as one command inside the caller's transaction.
-    // Throws DriverError on failure.
-    virtual void executeBatch(QSqlDatabase& db, const QString& text) const = 0;
+    // Runs a batch (its statements in order, each ending " ;") as one command inside the
+    // caller's transaction. Throws DriverError on failure.
+    virtual void executeBatch(QSqlDatabase& db, const QStringList& statements) const = 0;
 
     // Sees every statement text sent to this engine (the SQL Server dialect keeps a trace of
     // them for the syntax check of the test run).

@@ -3,17 +3,47 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <sql.h>
+#include <sqlext.h>
+
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 
 #include "data/DbError.h"
 
-void SqlServerDialect::executeBatch(QSqlDatabase& db, const QString& text) const
+namespace {
+
+// True when the ODBC driver runs several statements in one SQLExecDirect (SQL Server's drivers
+// do; some other drivers take one statement at a time).
+bool driverRunsBatches(QSqlDatabase& db)
 {
-    noteStatement(text);
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "void*") != 0) return true;
+    SQLHANDLE connection = *static_cast<const SQLHANDLE*>(handle.data());
+    SQLUINTEGER support = 0;
+    if (!SQL_SUCCEEDED(SQLGetInfo(connection, SQL_BATCH_SUPPORT, &support, sizeof support, nullptr)))
+        return true;
+    return (support & (SQL_BS_ROW_COUNT_EXPLICIT | SQL_BS_ROW_COUNT_PROC)) != 0;
+}
+
+void run(QSqlDatabase& db, const QString& text)
+{
     QSqlQuery command(db);
-    // One SQLExecDirect: the server splits the batch itself.
     if (!command.exec(text)) throw DriverError::from(command.lastError());
+}
+
+}  // namespace
+
+void SqlServerDialect::executeBatch(QSqlDatabase& db, const QStringList& statements) const
+{
+    const QString text = statements.join(QStringLiteral("\r\n"));
+    noteStatement(text);
+    if (driverRunsBatches(db)) {
+        run(db, text);  // one command: the server splits the batch itself
+        return;
+    }
+    for (const QString& statement : statements) run(db, statement);
 }
 
 void SqlServerDialect::noteStatement(const QString& sql) const

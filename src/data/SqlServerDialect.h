@@ -11,6 +11,6 @@ public:
     {
         return QStringLiteral("SELECT current_timestamp as SDate");
     }
-    void executeBatch(QSqlDatabase& db, const QString& text) const override;
+    void executeBatch(QSqlDatabase& db, const QStringList& statements) const override;
     void noteStatement(const QString& sql) const override;
 };

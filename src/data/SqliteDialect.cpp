@@ -16,8 +16,9 @@ sqlite3* rawHandle(QSqlDatabase& db)
 }
 }  // namespace
 
-void SqliteDialect::executeBatch(QSqlDatabase& db, const QString& text) const
+void SqliteDialect::executeBatch(QSqlDatabase& db, const QStringList& statements) const
 {
+    const QString text = statements.join(QStringLiteral("\r\n"));
     // Qt runs one statement per exec; SQLite's own parser splits a batch correctly.
     sqlite3* handle = rawHandle(db);
     if (!handle) throw DriverError(QStringLiteral("The SQLite connection is not open."), 0);

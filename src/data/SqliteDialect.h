@@ -12,5 +12,5 @@ public:
     {
         return QStringLiteral("SELECT datetime('now','localtime') as SDate");
     }
-    void executeBatch(QSqlDatabase& db, const QString& text) const override;
+    void executeBatch(QSqlDatabase& db, const QStringList& statements) const override;
 };
