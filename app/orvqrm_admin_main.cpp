@@ -1,7 +1,13 @@
 #include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+
+#include "site/AdminCommands.h"
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return 0;
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return runAdminCommand(app.arguments().mid(1), out, err);
 }

@@ -1,0 +1,61 @@
+#include "site/AdminCommands.h"
+
+#include <QDir>
+
+#include "BuildVersion.h"
+#include "site/SiteBuilder.h"
+
+namespace {
+
+const char* const Usage =
+    "Usage: orvqrm-admin COMMAND\n"
+    "\n"
+    "Commands:\n"
+    "  init-site DIR    create a complete embedded site in DIR (orvQRM.ini, common.db, orvella.db)\n"
+    "  upgrade-schema   bring the till database named in ./orvQRM.ini up to this program's schema\n"
+    "  --version        print the program version\n"
+    "  --help           print this text\n";
+
+int initSite(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    if (arguments.size() != 2) {
+        err << "init-site needs exactly one folder.\n" << Usage;
+        return 2;
+    }
+    const QString folder = QDir(arguments.at(1)).absolutePath();
+    SiteBuilder builder;
+    if (!builder.create(folder)) {
+        err << "init-site failed: " << builder.errorText() << "\n";
+        return 1;
+    }
+    out << "Site created in " << folder << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int runAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    const QString command = arguments.value(0);
+    int code = 2;
+    if (command == QLatin1String("init-site")) {
+        code = initSite(arguments, out, err);
+    } else if (command == QLatin1String("--version") && arguments.size() == 1) {
+        out << "orvqrm-admin " << ORV_VERSION_MAJOR << "."
+            << QStringLiteral("%1").arg(ORV_VERSION_MINOR, 2, 10, QLatin1Char('0')) << "."
+            << QStringLiteral("%1").arg(ORV_VERSION_RELEASE, 2, 10, QLatin1Char('0')) << "\n";
+        code = 0;
+    } else if ((command == QLatin1String("--help") || command == QLatin1String("-h")) &&
+               arguments.size() == 1) {
+        out << Usage;
+        code = 0;
+    } else {
+        err << (command.isEmpty() ? QStringLiteral("No command given.")
+                                  : QStringLiteral("Unknown command: ") + command)
+            << "\n"
+            << Usage;
+    }
+    out.flush();
+    err.flush();
+    return code;
+}

@@ -1,0 +1,106 @@
+#include "site/SiteBuilder.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include "common/SqlLiteral.h"
+
+namespace {
+
+QString resourceText(const QString& name)
+{
+    QFile file(QStringLiteral(":/sql/") + name);
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QString values(const QStringList& items)
+{
+    QStringList quoted;
+    for (const QString& item : items) quoted << sqlQuote(item);
+    return QStringLiteral("(") + quoted.join(QStringLiteral(", ")) + QStringLiteral(")");
+}
+
+}  // namespace
+
+SiteBuilder::SiteBuilder(SiteLayout layout) : layout_(std::move(layout)) {}
+
+bool SiteBuilder::exec(const QString& file, const QString& sql)
+{
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db, flags, nullptr) != SQLITE_OK) {
+        errorText_ = QStringLiteral("Cannot create %1: %2").arg(file, QString::fromUtf8(sqlite3_errmsg(db)));
+        sqlite3_close(db);
+        return false;
+    }
+    char* message = nullptr;
+    const QString script = QStringLiteral("PRAGMA journal_mode=WAL;\nBEGIN;\n") + sql +
+                           QStringLiteral("\nCOMMIT;");
+    const int rc = sqlite3_exec(db, script.toUtf8().constData(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        errorText_ = QStringLiteral("Cannot fill %1: %2").arg(file, QString::fromUtf8(message));
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_free(message);
+    sqlite3_close(db);
+    return rc == SQLITE_OK;
+}
+
+bool SiteBuilder::writeIni(const QString& folder)
+{
+    // SQLITE for every connection: the database names are files beside the ini.
+    const QString text = QStringLiteral(
+                             "[COMMON]\r\nConnector=SQLITE\r\nHost=localhost\r\nUser=\r\nPswd=\r\n"
+                             "DBName=%1\r\n\r\n[Local]\r\nHost=localhost\r\nUser=\r\nPswd=\r\n"
+                             "DBName=%2\r\n")
+                             .arg(layout_.commonDb, layout_.mainDb);
+    QSaveFile file(QDir(folder).filePath(layout_.iniFile));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+        errorText_ = QStringLiteral("Cannot write %1").arg(file.fileName());
+        return false;
+    }
+    return true;
+}
+
+bool SiteBuilder::createCommonDatabase(const QString& file)
+{
+    const SiteLayout& l = layout_;
+    const QString seed =
+        QStringLiteral("INSERT INTO vcServices (Suite, SvrName, LocDBConnector, LocDBHost, LocDBDBase, "
+                       "LocDBUser, LocDBPswd, DefCO, DefBranch) VALUES ") +
+        values({l.suite, l.serverName, "SQLITE", "localhost", l.mainDb, "", "", l.defaultCompany,
+                l.defaultBranch}) +
+        QStringLiteral(";\nINSERT INTO vcSettings (RecID, Suite, DisplayName, DBConnector, DBHost, "
+                       "DBDBase, DBUser, DBPswd, DefCO, DefBranch, DefHQBranch) VALUES ") +
+        values({"1", l.suite, l.companyDisplayName, "SQLITE", "localhost", l.mainDb, "", "",
+                l.defaultCompany, l.defaultBranch, l.headOfficeBranch}) +
+        QStringLiteral(";\nINSERT INTO vcMainMenu (PgmName, DisplayName) VALUES ") +
+        values({l.programName, l.programTitle}) + QStringLiteral(";");
+    return exec(file, resourceText(QStringLiteral("suite-control.sqlite.sql")) + seed);
+}
+
+bool SiteBuilder::createMainDatabase(const QString& file)
+{
+    // The company and till tables come from the schema engine; the file starts empty.
+    return exec(file, QStringLiteral("PRAGMA user_version = 0;"));
+}
+
+bool SiteBuilder::create(const QString& folder)
+{
+    errorText_.clear();
+    QDir dir(folder);
+    if (dir.exists(layout_.iniFile) || dir.exists(layout_.commonDb) || dir.exists(layout_.mainDb)) {
+        errorText_ = QStringLiteral("%1 already holds a site; nothing was changed.").arg(folder);
+        return false;
+    }
+    if (!QDir().mkpath(folder)) {
+        errorText_ = QStringLiteral("Cannot create the folder %1").arg(folder);
+        return false;
+    }
+    return createCommonDatabase(dir.filePath(layout_.commonDb)) &&
+           createMainDatabase(dir.filePath(layout_.mainDb)) && writeIni(folder);
+}

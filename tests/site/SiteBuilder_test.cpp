@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "data/TcData.h"
+#include "shell/session/SessionState.h"
+#include "site/AdminCommands.h"
+#include "site/SiteBuilder.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/TempSite.h"
+
+namespace {
+
+int admin(const QStringList& arguments, QString* out = nullptr, QString* err = nullptr)
+{
+    QString o, e;
+    QTextStream outStream(&o), errStream(&e);
+    const int code = runAdminCommand(arguments, outStream, errStream);
+    if (out) *out = o;
+    if (err) *err = e;
+    return code;
+}
+
+TEST(SiteBuilderTest, InitSiteMakesASiteWhoseCommonDatabaseAnswersTheServicesQuery)
+{
+    ScriptedUserInterface ui;
+    TempSite site;
+    ASSERT_EQ(admin({"init-site", site.path("demo")}), 0);
+
+    const QString common = site.path("demo/common.db");
+    EXPECT_EQ(TempSite::scalarSqlite(common, "SELECT LocDBDBase FROM vcServices WHERE Suite = 'ORVELLA' "
+                                             "AND SvrName = 'QRMSVR'"),
+              "orvella.db");
+    EXPECT_EQ(TempSite::scalarSqlite(common, "SELECT DBDBase FROM vcSettings WHERE RecID = 1"), "orvella.db");
+    EXPECT_EQ(TempSite::scalarSqlite(common, "SELECT DisplayName FROM vcMainMenu WHERE PgmName = 'orvqrm'"),
+              "ORVELLA : VIP Web Registration")
+        << "names compare without regard to case, as on the suite's server";
+    EXPECT_TRUE(QFile::exists(site.path("demo/orvella.db")));
+
+    // The program's own connection opens the Common database the site names.
+    QDir::setCurrent(site.path("demo"));
+    session().CommonDBConnector = "SQLITE";
+    session().CommonDBName = "common.db";
+    EXPECT_TRUE(site.modules().common().ConnectDB_Common());
+    EXPECT_TRUE(ui.calls.isEmpty());
+}
+
+TEST(SiteBuilderTest, ExistingSiteIsNeverOverwritten)
+{
+    TempSite site;
+    ASSERT_EQ(admin({"init-site", site.path("demo")}), 0);
+    TempSite::execSqlite(site.path("demo/common.db"), "DELETE FROM vcMainMenu");
+    QString err;
+    EXPECT_EQ(admin({"init-site", site.path("demo")}, nullptr, &err), 1);
+    EXPECT_TRUE(err.contains("already holds a site")) << err.toStdString();
+    EXPECT_EQ(TempSite::scalarSqlite(site.path("demo/common.db"), "SELECT count(*) FROM vcMainMenu"), "0");
+}
+
+TEST(SiteBuilderTest, BadUsageExitsWithTwoAndSaysWhy)
+{
+    QString out, err;
+    EXPECT_EQ(admin({}, &out, &err), 2);
+    EXPECT_TRUE(err.contains("No command given."));
+    EXPECT_EQ(admin({"init-site"}, &out, &err), 2);
+    EXPECT_EQ(admin({"frobnicate"}, &out, &err), 2);
+    EXPECT_TRUE(err.contains("Unknown command: frobnicate"));
+    EXPECT_EQ(admin({"--version"}, &out, &err), 0);
+    EXPECT_EQ(out.trimmed(), "orvqrm-admin 14.29.41");
+}
+
+}  // namespace
