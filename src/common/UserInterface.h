@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // What the System Error dialog shows, filled by sfg_ReportError.
 struct ErrorDialogContent {
@@ -37,8 +38,21 @@ public:
     virtual void setCursor(CursorState state) = 0;
     // Lets pending window messages be processed once.
     virtual void processEvents() = 0;
-    // Blocks the caller for the given time (retry waits); the real one keeps timers running.
+    // Blocks the caller for the given time (the retry waits between connection attempts).
     virtual void wait(int milliseconds) = 0;
+
+    // Modal Program Version Mismatch dialog. closeAction runs when the user closes it with Enter
+    // or Escape and answers whether the registered version was raised; Ctrl+F12 ignores without
+    // it. Returns the dialog's outcome: "OK" or "START". The default acts as Enter.
+    virtual QString showVersionMismatch(const QString& exeName, const QString& exeVersion,
+                                        const QString& systemVersion,
+                                        const std::function<bool()>& closeAction)
+    {
+        Q_UNUSED(exeName);
+        Q_UNUSED(exeVersion);
+        Q_UNUSED(systemVersion);
+        return closeAction() ? QStringLiteral("OK") : QStringLiteral("START");
+    }
 };
 
 // The process-wide implementation; a console fallback until one is installed.

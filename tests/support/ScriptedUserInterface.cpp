@@ -85,3 +85,17 @@ void ScriptedUserInterface::wait(int milliseconds)
     call.number = milliseconds;
     calls << call;
 }
+
+QString ScriptedUserInterface::showVersionMismatch(const QString& exeName, const QString& exeVersion,
+                                                   const QString& systemVersion,
+                                                   const std::function<bool()>& closeAction)
+{
+    Call call;
+    call.kind = "version";
+    call.text = exeName;
+    call.exeVersion = exeVersion;
+    call.systemVersion = systemVersion;
+    calls << call;
+    if (versionDialogKey == QLatin1String("ignore")) return QStringLiteral("OK");
+    return closeAction() ? QStringLiteral("OK") : QStringLiteral("START");
+}

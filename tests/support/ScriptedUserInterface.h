@@ -17,6 +17,7 @@ public:
         QString title;  // prompt title
         int number = 0; // timer, offset, wait milliseconds, cursor state
         QString errorNo, prgName, routine;  // security access
+        QString exeVersion, systemVersion;  // version mismatch (text holds the program name)
     };
 
     ScriptedUserInterface();
@@ -37,6 +38,12 @@ public:
     void setCursor(CursorState state) override;
     void processEvents() override {}
     void wait(int milliseconds) override;
+    QString showVersionMismatch(const QString& exeName, const QString& exeVersion,
+                                const QString& systemVersion,
+                                const std::function<bool()>& closeAction) override;
+
+    // How the version dialog is closed: "enter" (runs the close action) or "ignore" (Ctrl+F12).
+    QString versionDialogKey = QStringLiteral("enter");
 
 private:
     std::deque<bool> promptAnswers_;

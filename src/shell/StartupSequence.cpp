@@ -1,0 +1,163 @@
+#include "shell/StartupSequence.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QSettings>
+
+#include "common/Cursor.h"
+#include "common/InitGlobals.h"
+#include "common/ReportError.h"
+#include "common/SqlLiteral.h"
+#include "data/DataModules.h"
+#include "data/DbError.h"
+#include "data/TcData.h"
+#include "data/TgData.h"
+#include "dbmaint/VersionControl.h"
+#include "services/LoadCommon.h"
+#include "services/WorkTables.h"
+#include "shell/session/MachineIdentity.h"
+#include "shell/session/SessionState.h"
+
+void applyRegionalFormats()
+{
+    // The program never formats through the locale's date order; what it needs from the locale
+    // is "." for decimals and no digit grouping when numbers are read back from text.
+    QLocale c(QLocale::C);
+    c.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    QLocale::setDefault(c);
+}
+
+namespace {
+
+// Reads a key without regard to the letter case of section and key names.
+class IniFile {
+public:
+    explicit IniFile(const QString& path) : settings_(path, QSettings::IniFormat)
+    {
+        for (const QString& key : settings_.allKeys()) keys_.insert(key.toLower(), key);
+    }
+    QString value(const QString& section, const QString& key) const
+    {
+        const QString found = keys_.value((section + QLatin1Char('/') + key).toLower());
+        return found.isEmpty() ? QString() : settings_.value(found).toString();
+    }
+
+private:
+    QSettings settings_;
+    QHash<QString, QString> keys_;
+};
+
+bool isEmbedded(const QString& connector)
+{
+    return connector.trimmed().compare(QLatin1String("SQLITE"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+bool StartupSequence::GetINISettings()
+{
+    const QString path = QStringLiteral("orvQRM.ini");
+    if (!QFile::exists(path)) return false;
+    const IniFile ini(path);
+    SessionState& s = session();
+    s.DBConnector = ini.value("COMMON", "Connector");
+    s.CommonDBHost = ini.value("COMMON", "Host");
+    s.CommonDBUser = ini.value("COMMON", "User");
+    s.CommonDBPswd = ini.value("COMMON", "Pswd");
+    s.CommonDBName = ini.value("COMMON", "DBName");
+    s.LocalDBHost = ini.value("Local", "Host");
+    s.LocalDBUser = ini.value("Local", "User");
+    s.LocalDBPswd = ini.value("Local", "Pswd");
+    s.LocalDBName = ini.value("Local", "DBName");
+    // An embedded site has no provider to choose: its engine serves the Common and till
+    // databases too.
+    if (isEmbedded(s.DBConnector)) {
+        s.CommonDBConnector = s.DBConnector.trimmed();
+        s.TillDBConnector = s.DBConnector.trimmed();
+    }
+    return true;
+}
+
+bool StartupSequence::GetDatabaseSettings()
+{
+    SessionState& s = session();
+    DbConnection& common = dataModules().common().OrvellaCommon;
+    const QString query = QStringLiteral("vcLoadQuery1");
+    const QString sql = QStringLiteral("SELECT * FROM vcServices\r\n") +
+                        QStringLiteral(" WHERE Suite = ") + sqlQuote(s.Suite) +
+                        QStringLiteral("\r\n") + QStringLiteral(" AND SvrName = ") +
+                        sqlQuote(s.ServerName);
+    try {
+        QSqlQuery& q = common.open(query, sql);
+        if (!q.next()) {
+            common.closeQuery(query);
+            sfg_ReportError(QStringLiteral("999999"),
+                            QStringLiteral("System Error : Database Settings NOT FOUND for Server: ") +
+                                s.ServerName,
+                            UnitName, QStringLiteral("GetDatabaseSettings"));
+            return false;
+        }
+        sDBConnector = q.value(QStringLiteral("LocDBConnector")).toString();
+        sDBHost = q.value(QStringLiteral("LocDBHost")).toString();
+        sDBName = q.value(QStringLiteral("LocDBDBase")).toString();
+        sDBUser = q.value(QStringLiteral("LocDBUser")).toString();
+        sDBPswd = q.value(QStringLiteral("LocDBPswd")).toString();
+        sDefCO = q.value(QStringLiteral("DefCO")).toString();
+        sDefBranch = q.value(QStringLiteral("DefBranch")).toString();
+        common.closeQuery(query);
+    } catch (const DriverError& error) {
+        sfg_ReportError(QStringLiteral("999999"),
+                        QStringLiteral("SQL Error on Table: vcServices :-\r") + error.message(),
+                        UnitName, QStringLiteral("GetDatabaseSettings"));
+        common.closeQuery(query);
+        return false;
+    }
+    s.ServiceDefCO = sDefCO;
+    s.ServiceDefBranch = sDefBranch;
+
+    if (!dataModules().main().ConnectDB_ORV(sDBConnector, sDBHost, sDBName, sDBUser, sDBPswd)) {
+        sfg_ReportError(QStringLiteral("999999"),
+                        QStringLiteral("System Error : Cannot Connecto to the Main Database"),
+                        UnitName, QStringLiteral("GetDatabaseSettings"));
+        return false;
+    }
+    return true;
+}
+
+bool StartupSequence::run(const QStringList& arguments)
+{
+    applyRegionalFormats();
+    sfg_InitGlobals();
+    sforv_CreateWorkTables();
+
+    SessionState& s = session();
+    s.ModuleCode = QStringLiteral("VIP");
+    s.Suite = QStringLiteral("ORVELLA");
+    s.UserCode = QStringLiteral("QRMUSER");
+    s.ServerName = QStringLiteral("QRMSVR");
+    if (!arguments.isEmpty() && !arguments.first().trimmed().isEmpty())
+        s.ServerName = arguments.first();
+
+    if (!GetINISettings()) {
+        sfg_ReportError(QStringLiteral("500001"), QStringLiteral("INI Settings NOT FOUND"),
+                        UnitName, QStringLiteral("FormShow"));
+        sfg_Cursor(QStringLiteral("RESET"));
+        return false;
+    }
+    if (!dataModules().common().ConnectDB_Common()) {
+        sfg_Cursor(QStringLiteral("RESET"));
+        return false;
+    }
+    s.ExeTitle = slc_GetEXETitle(s.ExeName);
+    if (setApplicationTitle) setApplicationTitle(s.ExeTitle);
+    s.ProgramVersion = smc_GetProgramVersion();
+    if (!sg_CheckEXEVersion()) {
+        sfg_Cursor(QStringLiteral("RESET"));
+        return false;
+    }
+    if (!GetDatabaseSettings()) {
+        sfg_Cursor(QStringLiteral("RESET"));
+        return false;
+    }
+    return true;
+}
