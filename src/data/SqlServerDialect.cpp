@@ -53,10 +53,10 @@ void SqlServerDialect::noteStatement(const QString& sql) const
     static const QString path = qEnvironmentVariable("ORVQRM_TSQL_LOG");
     if (path.isEmpty()) return;
     QFile file(path);
-    if (!file.open(QIODevice::Append | QIODevice::Text)) return;
-    QJsonObject record{{QStringLiteral("sql"), sql}};
-    file.write(QJsonDocument(record).toJson(QJsonDocument::Compact));
-    file.write("\n");
+    // One unbuffered append a record: parallel test programs never interleave their lines.
+    if (!file.open(QIODevice::Append | QIODevice::Unbuffered)) return;
+    const QJsonObject record{{QStringLiteral("sql"), sql}};
+    file.write(QJsonDocument(record).toJson(QJsonDocument::Compact) + '\n');
 }
 
 const SqlDialect& sqlServerDialect()

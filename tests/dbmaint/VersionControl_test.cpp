@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "common/ServerDate.h"
+#include "data/TcData.h"
+#include "dbmaint/VersionControl.h"
+#include "shell/session/SessionState.h"
+#include "site/SiteBuilder.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/TempSite.h"
+
+namespace {
+
+class VersionControlTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        commonFile = site.path("common.db");
+        ASSERT_TRUE(SiteBuilder().createCommonDatabase(commonFile));
+        session().CommonDBConnector = "SQLITE";
+        session().CommonDBName = commonFile;
+        ASSERT_TRUE(site.modules().common().ConnectDB_Common());
+        session().ExeName = "orvQRM";
+        session().ExeTitle = "ORVELLA : VIP Web Registration";
+        session().ProgramVersion = "14.02.07";
+    }
+    void registered(const QString& name, const QString& version)
+    {
+        TempSite::execSqlite(commonFile, "INSERT INTO vcVersions (Suite, PgmName, Description, Version) "
+                                         "VALUES ('ORVELLA', '" + name + "', 'Registered title', '" +
+                                             version + "')");
+    }
+    QString column(const QString& name, const QString& column)
+    {
+        return TempSite::scalarSqlite(commonFile, "SELECT " + column + " FROM vcVersions WHERE PgmName = '" +
+                                                      name + "'");
+    }
+
+    ScriptedUserInterface ui;
+    TempSite site;
+    QString commonFile;
+};
+
+TEST_F(VersionControlTest, SameVersionShowsNoDialogAndLetterCaseDoesNotCount)
+{
+    session().ProgramVersion = "14.02.07a";
+    registered("orvQRM", "14.02.07A");
+    EXPECT_TRUE(sg_CheckEXEVersion());
+    EXPECT_TRUE(ui.ofKind("version").isEmpty());
+    EXPECT_EQ(session().SystemVersion, "14.02.07A");
+}
+
+TEST_F(VersionControlTest, UnlistedProgramIsRegisteredWithoutDialog)
+{
+    session().PCName = "TILL-07";
+    EXPECT_TRUE(sg_CheckEXEVersion());
+    EXPECT_TRUE(ui.calls.isEmpty());
+    EXPECT_EQ(column("orvQRM", "Description || '|' || Version || '|' || LastUpd || '|' || LastPCName"),
+              "ORVELLA : VIP Web Registration|14.02.07|" + sfg_ServerDate(0) + "|TILL-07");
+    EXPECT_TRUE(session().SystemVersion.isEmpty());
+}
+
+TEST_F(VersionControlTest, OlderRegisteredVersionIsRaisedOnEnter)
+{
+    session().PCName = "TILL-07";
+    session().ExeTitle = "";
+    registered("orvQRM", "14.2.9");  // 1429 < 140207: digits compare as one number
+    EXPECT_TRUE(sg_CheckEXEVersion());
+    ASSERT_EQ(ui.ofKind("version").size(), 1);
+    EXPECT_EQ(ui.ofKind("version").first().systemVersion, "14.2.9");
+    EXPECT_EQ(column("orvQRM", "Version || '|' || LastPCName || '|' || LastUpd"),
+              "14.02.07|TILL-07|" + sfg_ServerDate(0));
+    EXPECT_EQ(session().SystemVersion, "14.2.9") << "the version as read, not the raised one";
+    EXPECT_EQ(session().ExeTitle, "Registered title");
+    EXPECT_TRUE(sfg_ShowVersionMismatch()) << "a second raise succeeds as well (same numbers)";
+}
+
+TEST_F(VersionControlTest, NewerRegisteredVersionIsLeftAloneAndStartContinues)
+{
+    registered("orvQRM", "14.03.01");
+    EXPECT_TRUE(sg_CheckEXEVersion());
+    EXPECT_EQ(column("orvQRM", "Version"), "14.03.01");
+    EXPECT_FALSE(sfg_ShowVersionMismatch());
+}
+
+TEST_F(VersionControlTest, IgnoreClosesWithOkWithoutWriting)
+{
+    registered("orvQRM", "14.02.05");
+    ui.versionDialogKey = "ignore";
+    EXPECT_TRUE(sfg_ShowVersionMismatch());
+    EXPECT_EQ(column("orvQRM", "Version"), "14.02.05");
+}
+
+TEST_F(VersionControlTest, NamesWithTwoPointsLookUpTheFirstPartButRaiseTheFullName)
+{
+    EXPECT_EQ(versionLookupName("orv.QRM.exe"), "orv");
+    EXPECT_EQ(versionUpdateName("orv.QRM.exe"), "orv.QRM");
+    EXPECT_EQ(versionUpdateName("orvQRM"), "orvQRM") << "no extension on this platform";
+    registered("orv.QRM", "14.02.05");
+    EXPECT_TRUE(versionRaiseCheck("14.02.07", "14.02.05", "orv.QRM"));
+    EXPECT_EQ(column("orv.QRM", "Version"), "14.02.07");
+    EXPECT_FALSE(versionRaiseCheck("14.02.07", "x.y", "orv.QRM")) << "not comparable: nothing raised";
+}
+
+}  // namespace
