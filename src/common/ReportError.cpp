@@ -68,17 +68,21 @@ void sfg_ShowSecurityAccess(const QString& xErrorNo, const QString& xPrgName,
     ui().showSecurityAccess(xErrorNo, xPrgName, xRoutine, xOffset);
 }
 
+QString errorMessageQuery(const SqlDialect& dialect, const QString& suite, int errorNo)
+{
+    return QStringLiteral("SELECT [ErrorNo], [Message], [Comment] \r\n") +
+           QStringLiteral(" FROM vcErrorMessages") + dialect.noLock() + QStringLiteral(" \r\n") +
+           QStringLiteral(" WHERE [Suite] = ") + sqlQuote(suite) + QStringLiteral("\r\n") +
+           QStringLiteral(" AND [ErrorNo] = ") + sqlQuote(errorNo);
+}
+
 bool sfg_GetErrorMessage(int xErrorNo)
 {
     SessionState& s = session();
     s.LastErrorText.clear();
     s.LastErrorHint.clear();
     DbConnection& common = dataModules().common().OrvellaCommon;
-    const QString sql = QStringLiteral("SELECT [ErrorNo], [Message], [Comment] \r\n") +
-                        QStringLiteral(" FROM vcErrorMessages") + common.dialect().noLock() +
-                        QStringLiteral(" \r\n") + QStringLiteral(" WHERE [Suite] = ") +
-                        sqlQuote(s.Suite) + QStringLiteral("\r\n") +
-                        QStringLiteral(" AND [ErrorNo] = ") + sqlQuote(xErrorNo);
+    const QString sql = errorMessageQuery(common.dialect(), s.Suite, xErrorNo);
     try {
         QSqlQuery& q = common.open(QStringLiteral("vcQuery1"), sql);
         if (!q.next()) {

@@ -16,6 +16,8 @@ void sfg_ShowSecurityAccess(const QString& xErrorNo, const QString& xPrgName,
                             const QString& xRoutine, int xOffset);
 // Loads LastErrorText and LastErrorHint from vcErrorMessages; false when there is no row.
 bool sfg_GetErrorMessage(int xErrorNo);
+class SqlDialect;
+QString errorMessageQuery(const SqlDialect& dialect, const QString& suite, int errorNo);
 
 // Placement of a dialog of the given size on a screen of the given size.
 int sfg_CentreTop(int screenHeight, int dialogHeight, int xOffset);

@@ -24,6 +24,35 @@ bool versionNumber(const QString& version, qint64* number)
 
 }  // namespace
 
+QString versionQuery(const SqlDialect& dialect, const QString& suite, const QString& programName)
+{
+    return QStringLiteral("SELECT [Version], [Description] \r\n") +
+           QStringLiteral(" FROM vcVersions") + dialect.noLock() + QStringLiteral("\r\n") +
+           QStringLiteral(" WHERE [Suite] = ") + sqlQuote(suite) + QStringLiteral("\r\n") +
+           QStringLiteral(" AND [PgmName] = ") + sqlQuote(programName);
+}
+
+QString versionInsert(const QString& suite, const QString& programName, const QString& title,
+                      const QString& version, const QString& serverDate, const QString& pcName)
+{
+    return QStringLiteral("INSERT INTO vcVersions ( ") +
+           QStringLiteral("[Suite], [PgmName], [Description], [Version], [LastUpd], [LastPCName]   ") +
+           QStringLiteral(" ) VALUES ( ") + sqlQuote(suite) + QLatin1Char(',') +
+           sqlQuote(programName) + QLatin1Char(',') + sqlQuote(title) + QLatin1Char(',') +
+           sqlQuote(version) + QLatin1Char(',') + sqlQuote(serverDate) + QLatin1Char(',') +
+           sqlQuote(pcName) + QLatin1Char(')');
+}
+
+QString versionRaise(const QString& version, const QString& pcName, const QString& serverDate,
+                     const QString& suite, const QString& programName)
+{
+    return QStringLiteral("UPDATE vcVersions SET ") + QStringLiteral("[Version] = ") +
+           sqlQuote(version) + QLatin1Char(',') + QStringLiteral("[LastPCName] = ") +
+           sqlQuote(pcName) + QLatin1Char(',') + QStringLiteral("[Lastupd] = ") +
+           sqlQuote(serverDate) + QStringLiteral(" WHERE [Suite] = ") + sqlQuote(suite) +
+           QStringLiteral(" AND [PgmName] = ") + sqlQuote(programName);
+}
+
 QString versionLookupName(const QString& exeName) { return exeName.section(QLatin1Char('.'), 0, 0); }
 
 QString versionUpdateName(const QString& exeName)
@@ -40,11 +69,7 @@ bool sg_CheckEXEVersion()
     DbConnection& common = dataModules().common().OrvellaCommon;
     const QString query = QStringLiteral("vcLoadQuery1");
     const QString programName = versionLookupName(s.ExeName);
-    const QString sql = QStringLiteral("SELECT [Version], [Description] \r\n") +
-                        QStringLiteral(" FROM vcVersions") + common.dialect().noLock() +
-                        QStringLiteral("\r\n") + QStringLiteral(" WHERE [Suite] = ") +
-                        sqlQuote(s.Suite) + QStringLiteral("\r\n") +
-                        QStringLiteral(" AND [PgmName] = ") + sqlQuote(programName);
+    const QString sql = versionQuery(common.dialect(), s.Suite, programName);
     bool found = false;
     QString version, description;
     try {
@@ -71,14 +96,9 @@ bool sg_CheckEXEVersion()
         return true;
     }
 
-    const QString insert =
-        QStringLiteral("INSERT INTO vcVersions ( ") +
-        QStringLiteral("[Suite], [PgmName], [Description], [Version], [LastUpd], [LastPCName]   ") +
-        QStringLiteral(" ) VALUES ( ") + sqlQuote(s.Suite) + QLatin1Char(',') +
-        sqlQuote(programName) + QLatin1Char(',') + sqlQuote(s.ExeTitle) + QLatin1Char(',') +
-        sqlQuote(s.ProgramVersion) + QLatin1Char(',') + sqlQuote(sfg_ServerDate(0)) +
-        QLatin1Char(',') + sqlQuote(s.PCName) + QLatin1Char(')');
-    sfg_SQLAdd(insert, QStringLiteral("NEW"));
+    sfg_SQLAdd(versionInsert(s.Suite, programName, s.ExeTitle, s.ProgramVersion, sfg_ServerDate(0),
+                             s.PCName),
+               QStringLiteral("NEW"));
     dataModules().common().cmn_ExecSQL();
     return true;
 }
@@ -93,14 +113,8 @@ bool versionRaiseCheck(const QString& xEXEVersion, const QString& xSystemVersion
         return false;
     if (system >= program) return false;
     const SessionState& s = session();
-    const QString update = QStringLiteral("UPDATE vcVersions SET ") + QStringLiteral("[Version] = ") +
-                           sqlQuote(xEXEVersion) + QLatin1Char(',') +
-                           QStringLiteral("[LastPCName] = ") + sqlQuote(s.PCName) +
-                           QLatin1Char(',') + QStringLiteral("[Lastupd] = ") +
-                           sqlQuote(sfg_ServerDate(0)) + QStringLiteral(" WHERE [Suite] = ") +
-                           sqlQuote(s.Suite) + QStringLiteral(" AND [PgmName] = ") +
-                           sqlQuote(sEXEName);
-    sfg_SQLAdd(update, QStringLiteral("NEW"));
+    sfg_SQLAdd(versionRaise(xEXEVersion, s.PCName, sfg_ServerDate(0), s.Suite, sEXEName),
+               QStringLiteral("NEW"));
     return dataModules().common().cmn_ExecSQL();
 }
 

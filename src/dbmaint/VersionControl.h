@@ -12,6 +12,13 @@ bool sfg_ShowVersionMismatch();
 // removed) is smaller than the program's. True when vcVersions was updated.
 bool versionRaiseCheck(const QString& xEXEVersion, const QString& xSystemVersion,
                        const QString& sEXEName);
+class SqlDialect;
+QString versionQuery(const SqlDialect& dialect, const QString& suite, const QString& programName);
+QString versionInsert(const QString& suite, const QString& programName, const QString& title,
+                      const QString& version, const QString& serverDate, const QString& pcName);
+QString versionRaise(const QString& version, const QString& pcName, const QString& serverDate,
+                     const QString& suite, const QString& programName);
+
 // The program name under which vcVersions is read and the one the raise updates.
 QString versionLookupName(const QString& exeName);
 QString versionUpdateName(const QString& exeName);

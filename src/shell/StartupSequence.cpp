@@ -78,15 +78,19 @@ bool StartupSequence::GetINISettings()
     return true;
 }
 
+QString servicesQuery(const QString& suite, const QString& serverName)
+{
+    return QStringLiteral("SELECT * FROM vcServices\r\n") + QStringLiteral(" WHERE Suite = ") +
+           sqlQuote(suite) + QStringLiteral("\r\n") + QStringLiteral(" AND SvrName = ") +
+           sqlQuote(serverName);
+}
+
 bool StartupSequence::GetDatabaseSettings()
 {
     SessionState& s = session();
     DbConnection& common = dataModules().common().OrvellaCommon;
     const QString query = QStringLiteral("vcLoadQuery1");
-    const QString sql = QStringLiteral("SELECT * FROM vcServices\r\n") +
-                        QStringLiteral(" WHERE Suite = ") + sqlQuote(s.Suite) +
-                        QStringLiteral("\r\n") + QStringLiteral(" AND SvrName = ") +
-                        sqlQuote(s.ServerName);
+    const QString sql = servicesQuery(s.Suite, s.ServerName);
     try {
         QSqlQuery& q = common.open(query, sql);
         if (!q.next()) {

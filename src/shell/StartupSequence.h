@@ -24,6 +24,9 @@ public:
     static constexpr const char* UnitName = "MAIN000";
 };
 
+// The read of the services row for a suite and services server.
+QString servicesQuery(const QString& suite, const QString& serverName);
+
 // Step 1: dates as "yyyy/mm/dd", times as "HH:mm:ss", "." as the decimal separator, whatever the
 // workstation's locale.
 void applyRegionalFormats();
