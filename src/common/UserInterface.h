@@ -37,7 +37,7 @@ public:
     virtual void setCursor(CursorState state) = 0;
     // Lets pending window messages be processed once.
     virtual void processEvents() = 0;
-    // Blocks the caller for the given time (retry waits); the real one keeps timers running.
+    // Blocks the caller for the given time (retry waits block the whole program, timers included).
     virtual void wait(int milliseconds) = 0;
 };
 

@@ -45,6 +45,7 @@ void setBoxText(QTextEdit& box, const QString& text, bool centred)
 
 void setOuterHeight(QWidget& window, int outerHeight)
 {
+    window.winId();  // the platform window knows the frame
     const int frame = window.frameGeometry().height() - window.geometry().height();
     window.setFixedHeight(outerHeight - frame);
 }

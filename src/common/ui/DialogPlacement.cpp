@@ -27,7 +27,8 @@ int sfg_CentreLeft(const QWidget& dialog, int xOffset)
     return screen.left() + sfg_CentreLeft(screen.width(), dialog.frameGeometry().width(), xOffset);
 }
 
-void centreOnScreen(QWidget& dialog)
+void placeOnScreen(QWidget& dialog, int xLeftOffset)
 {
-    dialog.move(sfg_CentreLeft(dialog, 0), sfg_CentreTop(dialog, 0));
+    dialog.winId();
+    dialog.move(sfg_CentreLeft(dialog, xLeftOffset), sfg_CentreTop(dialog, 0));
 }

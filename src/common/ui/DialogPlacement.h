@@ -7,5 +7,6 @@ class QWidget;
 // screen coordinates for QWidget::move.
 int sfg_CentreTop(const QWidget& dialog, int xOffset);
 int sfg_CentreLeft(const QWidget& dialog, int xOffset);
-// Centres a dialog on its screen.
-void centreOnScreen(QWidget& dialog);
+// Moves a dialog to top = sfg_CentreTop(dialog, 0), left = sfg_CentreLeft(dialog, xLeftOffset);
+// its window is created first so that the frame counts in its size.
+void placeOnScreen(QWidget& dialog, int xLeftOffset = 0);

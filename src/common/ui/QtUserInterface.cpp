@@ -47,7 +47,7 @@ void QtUserInterface::showError(const ErrorDialogContent& content)
     dialog.xLogMsg = content.logMsg;
     dialog.xVersion = content.version;
     if (!content.showSuggestions) dialog.hideSuggestions();
-    centreOnScreen(dialog);
+    placeOnScreen(dialog);
     dialog.exec();
 }
 
@@ -56,7 +56,7 @@ void QtUserInterface::showMessage(const QString& message, int timerMs)
     TfrmCMN003 dialog(dialogParent());
     dialog.xMessage = message;
     dialog.xTimer = timerMs;
-    centreOnScreen(dialog);
+    placeOnScreen(dialog);
     dialog.exec();
 }
 
@@ -65,7 +65,7 @@ bool QtUserInterface::prompt(const QString& title, const QString& message)
     TfrmCMN004 dialog(dialogParent());
     dialog.xTitle = title;
     dialog.xMessage = message;
-    centreOnScreen(dialog);
+    placeOnScreen(dialog);
     dialog.exec();
     return dialog.xResult;
 }
@@ -77,7 +77,7 @@ void QtUserInterface::showSecurityAccess(const QString& errorNo, const QString& 
     dialog.xErrorNo = errorNo;
     dialog.xPrgName = prgName;
     dialog.xRoutine = routine;
-    dialog.move(sfg_CentreLeft(dialog, offset), sfg_CentreTop(dialog, 0));
+    placeOnScreen(dialog, offset);
     dialog.exec();
 }
 
