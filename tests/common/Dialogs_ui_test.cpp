@@ -107,6 +107,28 @@ TEST_F(DialogsTest, SystemErrorWithoutAdviceIsShorter)
     }
 }
 
+TEST_F(DialogsTest, ReportWhileAnErrorIsOpenStacksASecondDialog)
+{
+    QStringList closedOrder;
+    ModalDriver::run([] { sfg_ReportError("999999", "first", "QRM100", ""); },
+                     [&](QWidget* first) {
+                         ModalDriver::run(
+                             [] { sfg_ReportError("CMN-002", "second", "DataCMN", ""); },
+                             [&](QWidget* second) {
+                                 EXPECT_NE(second, first);
+                                 EXPECT_EQ(second->parentWidget(), first);
+                                 EXPECT_EQ(text(second, "lblErrorNo"), "CMN-002");
+                                 closedOrder << text(second, "lblErrorNo");
+                                 QTest::keyClick(ModalDriver::keyTarget(second), Qt::Key_Return);
+                             });
+                         EXPECT_EQ(QApplication::activeModalWidget(), first);
+                         EXPECT_TRUE(first->isVisible());
+                         closedOrder << text(first, "lblErrorNo");
+                         QTest::keyClick(ModalDriver::keyTarget(first), Qt::Key_Return);
+                     });
+    EXPECT_EQ(closedOrder, QStringList({"CMN-002", "999999"}));
+}
+
 TEST_F(DialogsTest, SystemMessageWithATimerClosesByItself)
 {
     ModalDriver::run([] { sfg_ShowMessage("Member Information SAVED", 50); },

@@ -36,18 +36,30 @@ protected:
     // A point of the panel's fill, right of any text.
     static QPoint fillPoint(const QRect& panel) { return {panel.right() - 3, panel.bottom() - 1}; }
 
+    static bool near(const QColor& pixel, const QColor& colour)
+    {
+        return std::abs(pixel.red() - colour.red()) < 40 &&
+               std::abs(pixel.green() - colour.green()) < 40 &&
+               std::abs(pixel.blue() - colour.blue()) < 40;
+    }
+
+    // Bounds of the pixels close to the colour in the panel right of its icon (6 + 16 pixels).
+    static QRect inkBounds(const QImage& image, const QRect& panel, const QColor& colour)
+    {
+        QRect bounds;
+        for (int y = panel.top(); y <= panel.bottom(); ++y)
+            for (int x = panel.left() + 22; x <= panel.right(); ++x)
+                if (near(image.pixelColor(x, y), colour)) bounds |= QRect(x, y, 1, 1);
+        return bounds;
+    }
+
     // Pixels of the text area (30 px from the left edge on) close to the colour.
     static int pixelsNear(const QImage& image, const QRect& panel, const QColor& colour)
     {
         int count = 0;
         for (int y = panel.top() + 2; y < panel.bottom(); ++y)
-            for (int x = panel.left() + 30; x < panel.right() - 10; ++x) {
-                const QColor pixel = image.pixelColor(x, y);
-                if (std::abs(pixel.red() - colour.red()) < 40 &&
-                    std::abs(pixel.green() - colour.green()) < 40 &&
-                    std::abs(pixel.blue() - colour.blue()) < 40)
-                    ++count;
-            }
+            for (int x = panel.left() + 30; x < panel.right() - 10; ++x)
+                if (near(image.pixelColor(x, y), colour)) ++count;
         return count;
     }
 
@@ -74,8 +86,12 @@ TEST_F(StatusBarTest, ErrorOnPanelOneBesideAButtonPanelPaintsPanelTwoRedWithWhit
     // The icon sits at 6, 2 in the panel.
     const QPoint iconCentre = panel.topLeft() + QPoint(6 + 8, 2 + 8);
     EXPECT_NE(image.pixelColor(iconCentre), QColor(255, 0, 0));
-    // Nothing is written before the text column apart from the icon.
-    EXPECT_EQ(image.pixelColor(panel.left() + 2, panel.center().y()), QColor(255, 0, 0));
+    // The text starts 30 pixels from the left edge and 2 below the top.
+    const QRect ink = inkBounds(image, panel, Qt::white);
+    EXPECT_GE(ink.left(), panel.left() + 30);
+    EXPECT_LE(ink.left(), panel.left() + 32);
+    EXPECT_GE(ink.top(), panel.top() + 2);
+    EXPECT_LE(ink.top(), panel.top() + 8);
     // The button panel and the next message panel are not painted red.
     EXPECT_NE(image.pixelColor(fillPoint(bar.panelRect(1))), QColor(255, 0, 0));
     EXPECT_EQ(image.pixelColor(fillPoint(bar.panelRect(3))), barFill);
