@@ -38,7 +38,7 @@ public:
     virtual void setCursor(CursorState state) = 0;
     // Lets pending window messages be processed once.
     virtual void processEvents() = 0;
-    // Blocks the caller for the given time (the retry waits between connection attempts).
+    // Blocks the caller for the given time (retry waits block the whole program, timers included).
     virtual void wait(int milliseconds) = 0;
 
     // Modal Program Version Mismatch dialog. closeAction runs when the user closes it with Enter

@@ -26,6 +26,7 @@ public:
     void answerPrompt(bool yes) { promptAnswers_.push_back(yes); }
 
     QList<Call> calls;
+    int processEventsCalls = 0;
     QList<Call> ofKind(const QString& kind) const;
     QList<ErrorDialogContent> errors() const;
 
@@ -36,7 +37,8 @@ public:
                             int offset) override;
     void messageBox(MessageBoxIcon icon, const QString& text) override;
     void setCursor(CursorState state) override;
-    void processEvents() override {}
+    // Counted apart from `calls`: many routines let window messages through after their work.
+    void processEvents() override { ++processEventsCalls; }
     void wait(int milliseconds) override;
     QString showVersionMismatch(const QString& exeName, const QString& exeVersion,
                                 const QString& systemVersion,

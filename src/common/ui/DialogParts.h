@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStyle>
+
+class QLabel;
+class QTextEdit;
+class QWidget;
+
+// Small building blocks shared by the standard dialogs.
+
+// The dialog's picture: a standard icon of the style, 48 pixels.
+QLabel* makeDialogPicture(QWidget* parent, QStyle::StandardPixmap icon);
+// A read-only message box that never takes the focus, so Enter reaches the dialog.
+QTextEdit* makeReadOnlyBox(QWidget* parent, const QString& objectName);
+// Shows text whose lines are separated by carriage returns (the suite's convention), optionally
+// with every line centred.
+void setBoxText(QTextEdit& box, const QString& text, bool centred);
+// Sets a window's height including its frame (title bar), as far as the platform reports it.
+void setOuterHeight(QWidget& window, int outerHeight);
