@@ -9,6 +9,7 @@
 #include "common/ui/TfrmCMN003.h"
 #include "common/ui/TfrmCMN004.h"
 #include "common/ui/TfrmCMN008.h"
+#include "common/ui/TfrmCMN010.h"
 
 namespace {
 
@@ -79,6 +80,20 @@ void QtUserInterface::showSecurityAccess(const QString& errorNo, const QString& 
     dialog.xRoutine = routine;
     placeOnScreen(dialog, offset);
     dialog.exec();
+}
+
+QString QtUserInterface::showVersionMismatch(const QString& exeName, const QString& exeVersion,
+                                            const QString& systemVersion,
+                                            const std::function<bool()>& closeAction)
+{
+    TfrmCMN010 dialog(dialogParent());
+    dialog.exeName = exeName;
+    dialog.xEXEVersion = exeVersion;
+    dialog.xSystemVersion = systemVersion;
+    dialog.raiseCheck = closeAction;
+    placeOnScreen(dialog);
+    dialog.exec();
+    return dialog.xReturn;
 }
 
 void QtUserInterface::messageBox(MessageBoxIcon icon, const QString& text)

@@ -12,6 +12,9 @@ public:
     void showSecurityAccess(const QString& errorNo, const QString& prgName, const QString& routine,
                             int offset) override;
     void messageBox(MessageBoxIcon icon, const QString& text) override;
+    QString showVersionMismatch(const QString& exeName, const QString& exeVersion,
+                                const QString& systemVersion,
+                                const std::function<bool()>& closeAction) override;
     void setCursor(CursorState state) override;
     void processEvents() override;
     // Blocks the user-interface thread, as the suite's connection retries do.
