@@ -4,13 +4,13 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "data/ConnectionString.h"
+#include "common/TextHelpers.h"
 #include "shell/session/MachineIdentity.h"
 #include "shell/session/SessionState.h"
 
 QString workFolderBase()
 {
-    const QString configured = trimControl(qEnvironmentVariable("ORVQRM_WORK_FOLDER"));
+    const QString configured = trimBlanks(qEnvironmentVariable("ORVQRM_WORK_FOLDER"));
     QString base = configured.isEmpty() ? QCoreApplication::applicationDirPath()
                                         : QFileInfo(configured).absoluteFilePath();
     if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');

@@ -2,11 +2,11 @@
 
 #include <QLocale>
 
-#include "data/ConnectionString.h"
+#include "common/TextHelpers.h"
 
 double sfg_StrToFloatDef0(const QString& xText)
 {
-    if (trimControl(xText).isEmpty()) return 0;
+    if (trimBlanks(xText).isEmpty()) return 0;
     for (const QChar c : xText) {
         const bool allowed = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
                              c == QLatin1Char('.') || c == QLatin1Char('-');

@@ -2,7 +2,7 @@
 
 #include <QSettings>
 
-#include "data/ConnectionString.h"
+#include "common/TextHelpers.h"
 #include "shell/session/SessionState.h"
 
 namespace {
@@ -19,13 +19,13 @@ QString sessionFilePath()
 {
     const SessionState& s = session();
     return s.ExeFolder + QStringLiteral("Session/orvSSN-") +
-           safeFileNamePart(trimControl(s.SessionID)) + QStringLiteral(".ini");
+           safeFileNamePart(trimBlanks(s.SessionID)) + QStringLiteral(".ini");
 }
 
 void sfg_WriteSession(const QString& xKey, const QString& xValue)
 {
     QSettings ini(sessionFilePath(), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("orv") + trimControl(session().ModuleCode));
+    ini.beginGroup(QStringLiteral("orv") + trimBlanks(session().ModuleCode));
     ini.setValue(xKey, xValue);
     ini.endGroup();
     ini.sync();

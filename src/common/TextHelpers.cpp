@@ -1,10 +1,17 @@
 #include "common/TextHelpers.h"
 
-#include "data/ConnectionString.h"
-
 namespace {
 bool isBlankOrControl(QChar c) { return c.unicode() <= 0x20; }
 }  // namespace
+
+QString trimBlanks(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isBlankOrControl(text.at(start))) ++start;
+    while (end > start && isBlankOrControl(text.at(end - 1))) --end;
+    return text.mid(start, end - start);
+}
 
 QString sfg_TextBefore(const QString& xText, const QString& xStop, const QString& xKeepSpaces)
 {
@@ -15,13 +22,13 @@ QString sfg_TextBefore(const QString& xText, const QString& xStop, const QString
         if (dropBlanks && isBlankOrControl(c)) continue;
         before += c;
     }
-    return trimControl(before);
+    return trimBlanks(before);
 }
 
 QString sfg_FirstWord(const QString& xText)
 {
     const qsizetype blank = xText.indexOf(QLatin1Char(' '));
-    return trimControl(blank < 0 ? xText : xText.left(blank));
+    return trimBlanks(blank < 0 ? xText : xText.left(blank));
 }
 
 QString sfg_PadLeft(const QString& xText, QChar xChar, int xWidth)

@@ -5,6 +5,9 @@
 
 // Small text conversions shared by every window and routine of the suite.
 
+// Trims blanks and control characters at both ends, as the suite's texts are trimmed.
+QString trimBlanks(const QString& text);
+
 // The characters of xText before the first character equal to xStop (a stop of other than one
 // character never matches, so the whole text is taken). With xKeepSpaces "N" blanks and control
 // characters are dropped from them; any other value keeps them. The result is trimmed.
