@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The base of every working folder, ending in "/": the folder named by the environment
+// setting ORVQRM_WORK_FOLDER when it is set (for installations whose program folder is
+// read-only), else the program's folder.
+QString workFolderBase();
+
+// Start-up initialisation, called once before anything else: puts the session record back to
+// its first values, fills the folders, the machine identity and the connector defaults, and
+// creates the working folders that do not exist yet (one that cannot be created is skipped).
+void sfg_InitGlobals();

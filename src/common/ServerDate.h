@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The Common database's current date as "yyyy/mm/dd", or "Not Found" after a database error,
+// which is reported (SFG-007) before returning.
+QString sfg_GetServerDate();
+
+// The server date plus xDays days as "yyyy/mm/dd". Throws ConversionError when the server date
+// could not be read (its text is then "Not Found"); the error report has already been shown.
+QString sfg_ServerDate(int xDays);
+
+// A "yyyy/mm/dd" text plus xDays days, in the same form. Throws ConversionError when xDate is
+// not such a date.
+QString addDaysToDateText(const QString& xDate, int xDays);
+
+// The workstation's clock as "HH:mm:ss" (24-hour).
+QString sfg_LocalTime();

@@ -1,0 +1,32 @@
+#include "common/SessionFile.h"
+
+#include <QSettings>
+
+#include "common/TextHelpers.h"
+#include "shell/session/SessionState.h"
+
+namespace {
+QString safeFileNamePart(QString text)
+{
+    for (QChar& c : text)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20)
+            c = QLatin1Char('_');
+    return text;
+}
+}  // namespace
+
+QString sessionFilePath()
+{
+    const SessionState& s = session();
+    return s.ExeFolder + QStringLiteral("Session/orvSSN-") +
+           safeFileNamePart(trimBlanks(s.SessionID)) + QStringLiteral(".ini");
+}
+
+void sfg_WriteSession(const QString& xKey, const QString& xValue)
+{
+    QSettings ini(sessionFilePath(), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("orv") + trimBlanks(session().ModuleCode));
+    ini.setValue(xKey, xValue);
+    ini.endGroup();
+    ini.sync();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The session ini file: ExeFolder + "Session/orvSSN-" + trimmed SessionID + ".ini".
+// Path separators and control characters in the session name become "_", so that a name
+// built from database values always stays a file in the Session folder.
+QString sessionFilePath();
+
+// Writes xKey=xValue into section "orv" + trimmed ModuleCode of the session file, creating the
+// file (and its folder) when needed.
+void sfg_WriteSession(const QString& xKey, const QString& xValue);
