@@ -1,16 +1,8 @@
 #include "data/ConnectionString.h"
 
+#include "common/TextHelpers.h"
 #include "data/DbError.h"
 #include "shell/session/SessionState.h"
-
-QString trimControl(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start).unicode() <= 0x20) ++start;
-    while (end > start && text.at(end - 1).unicode() <= 0x20) --end;
-    return text.mid(start, end - start);
-}
 
 namespace {
 
@@ -32,11 +24,11 @@ ConnectionItems buildConnectionItems(const QString& xDBConnector, const QString&
                                      const QString& xDBase, const QString& xUser,
                                      const QString& xPswd)
 {
-    const QString connector = trimControl(xDBConnector);
-    const QString host = trimControl(xHost);
-    const QString database = trimControl(xDBase);
-    const QString user = trimControl(xUser);
-    const QString password = trimControl(xPswd);
+    const QString connector = trimBlanks(xDBConnector);
+    const QString host = trimBlanks(xHost);
+    const QString database = trimBlanks(xDBase);
+    const QString user = trimBlanks(xUser);
+    const QString password = trimBlanks(xPswd);
     const QString appName = applicationName();
 
     if (connector.isEmpty()) throw ConnectionError("Database connector cannot be empty.");

@@ -17,5 +17,3 @@ QString sfg_BuildConnectionString(const QString& xDBConnector, const QString& xH
                                   const QString& xDBase, const QString& xUser,
                                   const QString& xPswd);
 
-// Trims blanks and control characters at both ends.
-QString trimControl(const QString& text);

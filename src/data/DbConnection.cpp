@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QUrl>
 
+#include "common/TextHelpers.h"
 #include "data/ConnectionString.h"
 #include "data/DbError.h"
 #include "data/OdbcConnectionString.h"
@@ -23,7 +24,7 @@ QString uniqueQtName(const QString& name)
 
 bool isSqlite(const QString& connector)
 {
-    return trimControl(connector).compare(QLatin1String("SQLITE"), Qt::CaseInsensitive) == 0;
+    return trimBlanks(connector).compare(QLatin1String("SQLITE"), Qt::CaseInsensitive) == 0;
 }
 
 QString loginTimeout(const ConnectionItems& items)
@@ -97,7 +98,7 @@ void DbConnection::useDriver(const QString& qtDriver)
 void DbConnection::checkSettings(const ConnectionTarget& target)
 {
     if (isSqlite(target.connector)) {
-        if (trimControl(target.database).isEmpty())
+        if (trimBlanks(target.database).isEmpty())
             throw ConnectionError(QStringLiteral("Database name cannot be empty."));
         return;
     }
@@ -110,7 +111,7 @@ void DbConnection::connect(const ConnectionTarget& target)
     close();
     checkSettings(target);
     if (isSqlite(target.connector)) {
-        const QString file = trimControl(target.database);
+        const QString file = trimBlanks(target.database);
         dialect_ = &sqliteDialect();
         useDriver(QStringLiteral("QSQLITE"));
         QSqlDatabase db = database();
@@ -153,6 +154,8 @@ QSqlQuery& DbConnection::query(const QString& queryName)
 QSqlQuery& DbConnection::open(const QString& queryName, const QString& sql)
 {
     closeQuery(queryName);
+    if (!isOpen())
+        throw DriverError(QStringLiteral("The connection %1 is not open.").arg(name_), 0);
     auto& slot = queries_[queryName];
     slot = std::make_unique<QSqlQuery>(database());
     slot->setForwardOnly(true);

@@ -3,6 +3,7 @@
 #include "common/UserInterface.h"
 #include "data/BatchExecution.h"
 #include "data/ConnectFailure.h"
+#include "common/TextHelpers.h"
 #include "data/ConnectionString.h"
 #include "data/DbError.h"
 #include "data/ErrorLog.h"
@@ -57,7 +58,7 @@ bool TgData::ConnectDB_ORV(const QString& xDBConnector, const QString& xHost,
     SessionState& s = session();
     s.LastErrorText.clear();
     s.LastErrorHint.clear();
-    s.DBConnector = trimControl(xDBConnector);
+    s.DBConnector = trimBlanks(xDBConnector);
     const QString routine = QStringLiteral("ConnectDB_ORV");
     if (s.DBConnector.isEmpty()) {
         const QString text = QStringLiteral("Database connector cannot be empty.");
@@ -138,7 +139,7 @@ bool TgData::ConnectDB_Remote(const QString& xDBConnector, const QString& xHost,
     SessionState& s = session();
     s.LastErrorText.clear();
     s.LastErrorHint.clear();
-    s.DBConnector = trimControl(xDBConnector);
+    s.DBConnector = trimBlanks(xDBConnector);
     const QString routine = QStringLiteral("ConnectDB_Remote");
     if (s.DBConnector.isEmpty()) {
         const QString text = QStringLiteral("Database connector cannot be empty.");

@@ -13,7 +13,7 @@
 #include "data/TcData.h"
 #include "data/TgData.h"
 #include "dbmaint/VersionControl.h"
-#include "services/LoadCommon.h"
+#include "services/SysLoadCommon.h"
 #include "services/WorkTables.h"
 #include "shell/session/MachineIdentity.h"
 #include "shell/session/SessionState.h"
