@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include "common/SqlLiteral.h"
 #include "data/DbError.h"
 
 void SqlServerDialect::executeBatch(QSqlDatabase& db, const QString& text) const
@@ -34,3 +35,34 @@ const SqlDialect& sqlServerDialect()
     static const SqlServerDialect dialect;
     return dialect;
 }
+
+// ---- Row limits and the suite's stored procedures (data lookups) ----
+
+QString SqlServerDialect::selectTop(int rows) const
+{
+    return QStringLiteral("SELECT TOP(") + QString::number(rows) + QStringLiteral(") ");
+}
+
+QString SqlServerDialect::limitRows(int rows) const
+{
+    Q_UNUSED(rows);
+    return QString();
+}
+
+QString SqlServerDialect::generateNumberSql(const QString& company, const QString& branch,
+                                            const QString& module, const QString& numberType) const
+{
+    return QStringLiteral("EXEC ORVELLA_GENERATE_NUMBER ") + sqlQuote(company) + QLatin1Char(',') +
+           sqlQuote(branch) + QLatin1Char(',') + sqlQuote(module) + QLatin1Char(',') +
+           sqlQuote(numberType);
+}
+
+QString SqlServerDialect::vipPointsSql(bool gsmFamily, int vipNo) const
+{
+    // The member number is an integer, written bare as the procedures expect.
+    return (gsmFamily ? QStringLiteral("EXEC [dbo].GSM_GetVIPPoints ")
+                      : QStringLiteral("EXEC [dbo].POS_GetVIPPoints ")) +
+           QString::number(vipNo);
+}
+
+// ---- end of row limits and stored procedures ----
