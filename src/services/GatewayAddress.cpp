@@ -18,8 +18,8 @@ QUrl gatewayAddress(const QString& base, const QString& user, const QString& pas
 QString withoutSecrets(QString message, const QUrl& address, const QString& password)
 {
     const QString bare = address.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toString();
-    for (const QString& form : {address.toString(QUrl::FullyEncoded), address.toString(),
-                                address.toDisplayString(), address.toString(QUrl::FullyDecoded)})
+    for (const QString& form :
+         {address.toString(QUrl::FullyEncoded), address.toString(), address.toDisplayString()})
         message.replace(form, bare);
     if (!password.isEmpty()) {
         const QString masked = QStringLiteral("*****");
