@@ -5,6 +5,7 @@
 #include "services/SysLoadCommon.h"
 #include "services/SysLoadData.h"
 #include "shell/session/SessionState.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "services/SysSendText.h"
 #include "services/WorkTables.h"
 #include "support/LocalHttpServer.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
 
