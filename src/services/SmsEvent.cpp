@@ -1,3 +1,4 @@
+#include <QList>
 #include <stdexcept>
 
 #include "common/ReportError.h"
@@ -28,6 +29,23 @@ bool sendByKind(const QString& msgType)
     if (msgType == QLatin1String("C"))
         return vipEvent ? syssms_Process_VIPMember_SMS() : sysc_SendSMS_By_TxTp();
     return vipEvent ? syssms_Process_VIPMember_OTP() : sysc_SendOTP_By_TxTp();
+}
+
+struct MessageRow {
+    QString msgType, header, trailer;
+};
+
+// The open message query, from its current (first) row to the end.
+QList<MessageRow> readMessageRows()
+{
+    QSqlQuery& query = dataModules().main().Orvella.query(MessageQuery);
+    QList<MessageRow> rows;
+    do {
+        rows.append({query.value(QStringLiteral("MsgType")).toString(),
+                     query.value(QStringLiteral("TxtHeader")).toString(),
+                     query.value(QStringLiteral("TxtTrailer")).toString()});
+    } while (query.next());
+    return rows;
 }
 
 bool isKnownKind(const QString& msgType)
@@ -78,23 +96,25 @@ bool syssms_SendByTxTp()
         closeQueries();
         return false;
     }
-    QSqlQuery& rows = dataModules().main().Orvella.query(MessageQuery);
+    // The rows are read to the end before anything is sent: the recipient queries and the PIN
+    // requests then never run while a result set is still pending on the same connection.
+    const QList<MessageRow> messageRows = readMessageRows();
+    closeQueries();
     try {
-        do {
-            job.Header = rows.value(QStringLiteral("TxtHeader")).toString();
-            job.Trailer = rows.value(QStringLiteral("TxtTrailer")).toString();
-            const QString msgType = rows.value(QStringLiteral("MsgType")).toString();
-            if (!isKnownKind(msgType)) continue;
+        for (const MessageRow& row : messageRows) {
+            job.Header = row.header;
+            job.Trailer = row.trailer;
+            if (!isKnownKind(row.msgType)) continue;
             const QString header = syssms_FillTemplate(job.Header);
             const QString trailer =
                 job.Trailer.trimmed().isEmpty() ? QString() : syssms_FillTemplate(job.Trailer);
             job.Message = header.trimmed() + QLatin1Char(' ') + trailer.trimmed();
             if (job.Message.trimmed().isEmpty()) continue;
-            if (!sendByKind(msgType)) {
+            if (!sendByKind(row.msgType)) {
                 closeQueries();
                 return false;
             }
-        } while (rows.next());
+        }
     } catch (const std::invalid_argument&) {
         // The server date could not be read (already reported): no template can be filled.
         closeQueries();

@@ -1,3 +1,5 @@
+#include <QStringList>
+
 #include "common/ReportError.h"
 #include "data/DataModules.h"
 #include "data/DbError.h"
@@ -35,12 +37,12 @@ bool sendToRecipients(const QString& sql, const RecipientRule& rule, const QStri
                       const QString& routine)
 {
     DbConnection& main = dataModules().main().Orvella;
+    QStringList numbers;
     try {
         QSqlQuery& query = main.open(RecipientQuery, sql);
         while (query.next()) {
             const QString cellNo = query.value(rule.numberColumn).toString();
-            if (!rule.skipBlankNumber || !cellNo.trimmed().isEmpty())
-                sendToOne(cellNo, rule.writePinRequest);
+            if (!rule.skipBlankNumber || !cellNo.trimmed().isEmpty()) numbers.append(cellNo);
             if (rule.firstRowOnly) break;
         }
     } catch (const DriverError& error) {
@@ -51,7 +53,9 @@ bool sendToRecipients(const QString& sql, const RecipientRule& rule, const QStri
         main.closeQuery(RecipientQuery);
         return false;
     }
+    // Read to the end first, so that the PIN request's write never meets a pending result set.
     main.closeQuery(RecipientQuery);
+    for (const QString& cellNo : numbers) sendToOne(cellNo, rule.writePinRequest);
     return true;
 }
 
