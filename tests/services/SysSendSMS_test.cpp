@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include "data/TcData.h"
 #include "services/ServicesFixture.h"
 #include "shell/session/SessionState.h"
 #include "support/LocalHttpServer.h"
@@ -200,6 +201,16 @@ TEST_F(MessageLayerTest, FailingPinRequestIsReportedAndTheMessageStillGoes)
 
     EXPECT_TRUE(syssms_GetUsers("O"));
     EXPECT_EQ(server.requestLines.size(), 1);
+}
+
+TEST_F(MessageLayerTest, UnreadableServerDateEndsTheRunWithoutSending)
+{
+    site.modules().common().OrvellaCommon.close();
+    SMSJob().TxTp = "POSEMP";
+    EXPECT_FALSE(syssms_SendByTxTp());
+    EXPECT_TRUE(server.requestLines.isEmpty());
+    ASSERT_EQ(ui.errors().size(), 1);
+    EXPECT_EQ(ui.errors().first().errorNo, "SFG-007");
 }
 
 TEST(SmsJob, ResetKeepsTheMessageAndTakesTheSessionUser)
