@@ -29,6 +29,21 @@ public:
     // Sees every statement text sent to this engine (the SQL Server dialect keeps a trace of
     // them for the syntax check of the test run).
     virtual void noteStatement(const QString& sql) const { Q_UNUSED(sql); }
+
+    // ---- Row limits and the suite's stored procedures (data lookups) ----
+    // The start of a SELECT that returns at most `rows` rows ("SELECT TOP(n) " where the
+    // engine has it) and the clause that ends such a statement (" LIMIT n" where it has that).
+    virtual QString selectTop(int rows) const = 0;
+    virtual QString limitRows(int rows) const = 0;
+    // Draws the next number of a document counter: one row whose integer column NUMBER is the
+    // new number (no row, or 0, when the counter cannot give one); the counter is advanced in
+    // the same atomic step, so two workstations never draw the same number.
+    virtual QString generateNumberSql(const QString& company, const QString& branch,
+                                      const QString& module, const QString& numberType) const = 0;
+    // One row whose integer column TotalPoints is a loyalty member's points balance, from the
+    // GSM family when `gsmFamily`, otherwise from the POS family.
+    virtual QString vipPointsSql(bool gsmFamily, int vipNo) const = 0;
+    // ---- end of row limits and stored procedures ----
 };
 
 const SqlDialect& sqlServerDialect();

@@ -10,6 +10,7 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 
+#include "common/SqlLiteral.h"
 #include "data/DbError.h"
 
 namespace {
@@ -64,3 +65,34 @@ const SqlDialect& sqlServerDialect()
     static const SqlServerDialect dialect;
     return dialect;
 }
+
+// ---- Row limits and the suite's stored procedures (data lookups) ----
+
+QString SqlServerDialect::selectTop(int rows) const
+{
+    return QStringLiteral("SELECT TOP(") + QString::number(rows) + QStringLiteral(") ");
+}
+
+QString SqlServerDialect::limitRows(int rows) const
+{
+    Q_UNUSED(rows);
+    return QString();
+}
+
+QString SqlServerDialect::generateNumberSql(const QString& company, const QString& branch,
+                                            const QString& module, const QString& numberType) const
+{
+    return QStringLiteral("EXEC ORVELLA_GENERATE_NUMBER ") + sqlQuote(company) + QLatin1Char(',') +
+           sqlQuote(branch) + QLatin1Char(',') + sqlQuote(module) + QLatin1Char(',') +
+           sqlQuote(numberType);
+}
+
+QString SqlServerDialect::vipPointsSql(bool gsmFamily, int vipNo) const
+{
+    // The member number is an integer, written bare as the procedures expect.
+    return (gsmFamily ? QStringLiteral("EXEC [dbo].GSM_GetVIPPoints ")
+                      : QStringLiteral("EXEC [dbo].POS_GetVIPPoints ")) +
+           QString::number(vipNo);
+}
+
+// ---- end of row limits and stored procedures ----

@@ -13,4 +13,12 @@ public:
         return QStringLiteral("SELECT datetime('now','localtime') as SDate");
     }
     void executeBatch(QSqlDatabase& db, const QStringList& statements) const override;
+
+    // ---- Row limits and the suite's stored procedures (data lookups) ----
+    QString selectTop(int rows) const override;
+    QString limitRows(int rows) const override;
+    QString generateNumberSql(const QString& company, const QString& branch, const QString& module,
+                              const QString& numberType) const override;
+    QString vipPointsSql(bool gsmFamily, int vipNo) const override;
+    // ---- end of row limits and stored procedures ----
 };

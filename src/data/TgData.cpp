@@ -24,7 +24,9 @@ QStringList mainQueries()
                        "qryRebCategory", "qryDealTallyHdr", "qryDealTallyProd",
                        "qryDealTallyDet", "qryDealStructHdr", "qryDealStructDet", "qryDealProd",
                        "qryDealDept",  "qryDealVariant", "qryDealCategory", "qryDealFixedHdr",
-                       "qryDealFixedDet"};
+                       "qryDealFixedDet",
+                       // the message layer's two queries (message rows, recipients)
+                       "qrySMS1", "qrySMS2"};
 }
 
 QStringList remoteQueries()

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
+#include "data/TgData.h"
 #include "shell/StartupSequence.h"
 #include "shell/session/SessionState.h"
 #include "site/SiteBuilder.h"
@@ -43,11 +46,15 @@ protected:
 
 TEST_F(StartupTest, FreshSiteStartsAndConnectsTheMainDatabase)
 {
+    // The title is looked up under the running program's name.
+    common("INSERT INTO vcMainMenu (PgmName, DisplayName) VALUES ('" +
+           QFileInfo(QCoreApplication::applicationFilePath()).fileName() + "', 'Test Title')");
     QString title;
     startup.setApplicationTitle = [&](const QString& t) { title = t; };
     ASSERT_TRUE(startup.run({})) << lastError().message.toStdString();
     EXPECT_TRUE(ui.errors().isEmpty());
-    EXPECT_EQ(title, "ORVELLA : VIP Web Registration");
+    EXPECT_EQ(title, "Test Title");
+    EXPECT_EQ(session().ExeTitle, "Test Title");
     EXPECT_EQ(session().ServerName, "QRMSVR");
     EXPECT_EQ(startup.sDBName, "orvella.db");
     EXPECT_EQ(session().ServiceDefCO, "01");

@@ -1,0 +1,7 @@
+#include "services/SmsJobRecord.h"
+
+SmsJobRecord& SMSJob()
+{
+    static SmsJobRecord record;
+    return record;
+}

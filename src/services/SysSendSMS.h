@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include "services/SmsJobRecord.h"
+
+// Message layer: the messages configured in SysTxanSMS for a transaction type, composed from
+// SMSJob and sent to users, customer contacts or the loyalty member, with a one-time PIN
+// request recorded where the recipient kind asks for one. One run at a time: the records and
+// the two SMS queries are shared, and a PIN request empties SQLBatch1.
+
+// Empties SMSJob except Message; User becomes the session's user; numbers 0.
+void syssms_ResetJob();
+// Processes every message row of SMSJob.TxTp. False when TxTp is blank, no row exists or a
+// recipient query failed; single sends that fail do not make it false.
+bool syssms_SendByTxTp();
+// Opens the message rows on the first SMS query (left open and on its first row when true).
+bool syssms_GetTxTp();
+// Sends SMSJob.Message to the users registered for the kind ("O" or "U").
+bool syssms_GetUsers(const QString& xMsgType);
+// Sends to the customer's contacts that want event messages.
+bool sysc_SendSMS_By_TxTp();
+// Sends to the customer's contacts that want one-time PINs.
+bool sysc_SendOTP_By_TxTp();
+// Send to the loyalty member found by card or cell number (SMSJob.Account).
+bool syssms_Process_VIPMember_SMS();
+bool syssms_Process_VIPMember_OTP();
+// The template with its placeholders filled from SMSJob.
+QString syssms_FillTemplate(const QString& xTemplate);
+// Records a one-time PIN request for the number; the result is that of the write.
+bool syssms_WriteOTP(const QString& xCellNo);
