@@ -9,8 +9,9 @@
 QString slc_GetEXETitle(const QString& xPgmName)
 {
     QString title;
-    const qsizetype dot = xPgmName.indexOf(QLatin1Char('.'));
-    const QString key = dot >= 0 ? xPgmName.left(dot) : QString();
+    // The name up to its first "."; program files here have no extension, so a name without
+    // one is its own key.
+    const QString key = xPgmName.section(QLatin1Char('.'), 0, 0);
     DbConnection& common = dataModules().common().OrvellaCommon;
     const QString queryName = QStringLiteral("vcLoadQuery1");
     try {

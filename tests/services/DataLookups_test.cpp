@@ -23,7 +23,7 @@ TEST_F(DataLookupsTest, ProgramTitleIsLookedUpByTheNameBeforeTheFirstDot)
                          "('orvQRM', 'Loyalty Members'), ('', 'No key');");
     EXPECT_EQ(slc_GetEXETitle("orvQRM.exe"), "Loyalty Members");
     EXPECT_EQ(slc_GetEXETitle("orvQRM.tar.gz"), "Loyalty Members");
-    EXPECT_EQ(slc_GetEXETitle("orvQRM"), "No key");  // no "." looks up the empty key
+    EXPECT_EQ(slc_GetEXETitle("orvQRM"), "Loyalty Members");  // no extension: the whole name
     EXPECT_EQ(slc_GetEXETitle("orvOther.exe"), "");
     EXPECT_TRUE(ui.calls.isEmpty());
 }
