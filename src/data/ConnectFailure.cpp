@@ -1,6 +1,8 @@
 #include "data/ConnectFailure.h"
 
 #include "common/ReportError.h"
+#include "common/UserInterface.h"
+#include "data/DbError.h"
 #include "shell/session/SessionState.h"
 
 namespace ConnectFailure {
@@ -36,12 +38,33 @@ QString otherText(const QString& database, const QString& message)
 
 QString stillClosedText(const QString& database)
 {
-    return QStringLiteral("Failed to connect to database ") + quoted(database) +
-           QLatin1Char('.');
+    return QStringLiteral("Failed to connect to database ") + quoted(database) + QLatin1Char('.');
 }
 
-void report(const QString& errorNo, const QString& text, const QString& hint,
-            const QString& unit, const QString& routine)
+bool reconnect(DbConnection& connection, const ConnectionTarget& target,
+               const std::function<void(const QString&, int)>& log, const QString& errorNo,
+               const QString& unit, const QString& routine)
+{
+    QString lastMessage;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        try {
+            connection.connect(target);
+            return true;
+        } catch (const DriverError& error) {
+            lastMessage = error.message();
+            log(QStringLiteral("Reconnection attempt %1 failed: ").arg(attempt) + lastMessage,
+                error.code());
+            if (attempt < 3) ui().wait(1000 << (attempt - 1));
+        }
+    }
+    report(errorNo,
+           QStringLiteral("Failed to reconnect to database after 3 attempts: ") + lastMessage,
+           ReconnectHint, unit, routine);
+    return false;
+}
+
+void report(const QString& errorNo, const QString& text, const QString& hint, const QString& unit,
+            const QString& routine)
 {
     session().LastErrorText = text;
     session().LastErrorHint = hint;

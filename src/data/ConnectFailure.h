@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+
+#include "data/DbConnection.h"
 
 // The texts a failed connect leaves in LastErrorText / LastErrorHint and reports, shared by the
 // Common and main database objects.
@@ -14,7 +17,14 @@ extern const char* const StillClosedHint;
 extern const char* const ReconnectHint;
 extern const char* const DisconnectHint;
 
+// Up to three attempts to connect, waiting 1 s then 2 s; each failure is logged through log as
+// "Reconnection attempt n failed: " and the driver message; after the third the failure is
+// reported under errorNo. Errors other than driver errors pass to the caller.
+bool reconnect(DbConnection& connection, const ConnectionTarget& target,
+               const std::function<void(const QString&, int)>& log, const QString& errorNo,
+               const QString& unit, const QString& routine);
+
 // Sets LastErrorText/Hint and reports them (text, CR LF, hint) under the given number.
-void report(const QString& errorNo, const QString& text, const QString& hint,
-            const QString& unit, const QString& routine);
+void report(const QString& errorNo, const QString& text, const QString& hint, const QString& unit,
+            const QString& routine);
 }  // namespace ConnectFailure

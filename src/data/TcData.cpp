@@ -8,7 +8,7 @@
 #include "shell/session/SessionState.h"
 
 namespace {
-const QStringList commonQueries{"vcQuery1",     "vcQuery2", "vcQuery3",   "vcLoadQuery1",
+const QStringList commonQueries{"vcQuery1",      "vcQuery2", "vcQuery3",   "vcLoadQuery1",
                                 "vcUpdTemplate", "vcImages", "qryServices"};
 }
 
@@ -66,26 +66,11 @@ bool TcData::ConnectDB_Common()
 
 bool TcData::ReConnect_Common()
 {
-    SessionState& s = session();
     const QString routine = QStringLiteral("ReConnect_Common");
-    QString lastMessage;
-    for (int attempt = 1; attempt <= 3; ++attempt) {
-        try {
-            OrvellaCommon.connect(commonTarget(s.DBConnector));
-            return true;
-        } catch (const DriverError& error) {
-            lastMessage = error.message();
-            LogError(routine,
-                     QStringLiteral("Reconnection attempt %1 failed: ").arg(attempt) + lastMessage,
-                     error.code());
-            if (attempt < 3) ui().wait(1000 << (attempt - 1));
-        }
-    }
-    ConnectFailure::report(QStringLiteral("CMN-007"),
-                           QStringLiteral("Failed to reconnect to database after 3 attempts: ") +
-                               lastMessage,
-                           ConnectFailure::ReconnectHint, UnitName, routine);
-    return false;
+    return ConnectFailure::reconnect(
+        OrvellaCommon, commonTarget(session().DBConnector),
+        [&](const QString& message, int code) { LogError(routine, message, code); },
+        QStringLiteral("CMN-007"), UnitName, routine);
 }
 
 bool TcData::Disconnect_Common()

@@ -1,9 +1,9 @@
 #include "data/TgData.h"
 
+#include "common/TextHelpers.h"
 #include "common/UserInterface.h"
 #include "data/BatchExecution.h"
 #include "data/ConnectFailure.h"
-#include "common/TextHelpers.h"
 #include "data/ConnectionString.h"
 #include "data/DbError.h"
 #include "data/ErrorLog.h"
@@ -15,16 +15,14 @@ namespace {
 QStringList mainQueries()
 {
     return numberedNames("vQuery", 15) +
-           QStringList{"vLoadQuery1",  "vLoadQuery2",   "vMstQuery1",       "vMstQuery2",
-                       "vQryTrig",     "vDebMstQuery",  "vDebBalQuery",     "vUpdTemplate",
-                       "vqrySerials",  "qryImages",     "qryBranch",        "qryCO",
-                       "qryPostGL",    "qryBulk",       "qryPreAudit",      "qryPostAudit",
-                       "qrySTKBalFix", "qryInfinity",   "qryRebMst",        "qryRebDet",
-                       "qryRebProd",   "qryRebDept",    "qryRebBrch",       "qryRebVariant",
-                       "qryRebCategory", "qryDealTallyHdr", "qryDealTallyProd",
-                       "qryDealTallyDet", "qryDealStructHdr", "qryDealStructDet", "qryDealProd",
-                       "qryDealDept",  "qryDealVariant", "qryDealCategory", "qryDealFixedHdr",
-                       "qryDealFixedDet",
+           QStringList{"vLoadQuery1", "vLoadQuery2", "vMstQuery1", "vMstQuery2", "vQryTrig",
+                       "vDebMstQuery", "vDebBalQuery", "vUpdTemplate", "vqrySerials", "qryImages",
+                       "qryBranch", "qryCO", "qryPostGL", "qryBulk", "qryPreAudit", "qryPostAudit",
+                       "qrySTKBalFix", "qryInfinity", "qryRebMst", "qryRebDet", "qryRebProd",
+                       "qryRebDept", "qryRebBrch", "qryRebVariant", "qryRebCategory",
+                       "qryDealTallyHdr", "qryDealTallyProd", "qryDealTallyDet", "qryDealStructHdr",
+                       "qryDealStructDet", "qryDealProd", "qryDealDept", "qryDealVariant",
+                       "qryDealCategory", "qryDealFixedHdr", "qryDealFixedDet",
                        // the message layer's two queries (message rows, recipients)
                        "qrySMS1", "qrySMS2"};
 }
@@ -35,10 +33,7 @@ QStringList remoteQueries()
            QStringList{"remQryTrig", "remQueryImages"};
 }
 
-QStringList& batch(int memoNo)
-{
-    return memoNo == 1 ? session().SQLBatch1 : session().SQLBatch2;
-}
+QStringList& batch(int memoNo) { return memoNo == 1 ? session().SQLBatch1 : session().SQLBatch2; }
 
 }  // namespace
 
@@ -53,8 +48,8 @@ void TgData::LogError(const QString& xProcedure, const QString& xMsg, int xError
     appendErrorLog(QStringLiteral("DataORV_Error.log"), UnitName, xProcedure, xMsg, xErrorCode);
 }
 
-bool TgData::ConnectDB_ORV(const QString& xDBConnector, const QString& xHost,
-                           const QString& xDBase, const QString& xUser, const QString& xPswd)
+bool TgData::ConnectDB_ORV(const QString& xDBConnector, const QString& xHost, const QString& xDBase,
+                           const QString& xUser, const QString& xPswd)
 {
     using namespace ConnectFailure;
     SessionState& s = session();
@@ -94,24 +89,10 @@ bool TgData::ReconnectDB_ORV(const QString& xHost, const QString& xDBase, const 
                              const QString& xPswd)
 {
     const QString routine = QStringLiteral("ReconnectDB_ORV");
-    QString lastMessage;
-    for (int attempt = 1; attempt <= 3; ++attempt) {
-        try {
-            Orvella.connect({session().DBConnector, xHost, xDBase, xUser, xPswd});
-            return true;
-        } catch (const DriverError& error) {
-            lastMessage = error.message();
-            LogError(routine,
-                     QStringLiteral("Reconnection attempt %1 failed: ").arg(attempt) + lastMessage,
-                     error.code());
-            if (attempt < 3) ui().wait(1000 << (attempt - 1));
-        }
-    }
-    ConnectFailure::report(QStringLiteral("ORV-008"),
-                           QStringLiteral("Failed to reconnect to database after 3 attempts: ") +
-                               lastMessage,
-                           ConnectFailure::ReconnectHint, UnitName, routine);
-    return false;
+    return ConnectFailure::reconnect(
+        Orvella, {session().DBConnector, xHost, xDBase, xUser, xPswd},
+        [&](const QString& message, int code) { LogError(routine, message, code); },
+        QStringLiteral("ORV-008"), UnitName, routine);
 }
 
 bool TgData::Disconnect_ORV()

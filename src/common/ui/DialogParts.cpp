@@ -19,6 +19,16 @@ QLabel* makeDialogPicture(QWidget* parent, QStyle::StandardPixmap icon)
     return picture;
 }
 
+QLabel* makeBoldLabel(QWidget* parent, const QString& objectName, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
 QTextEdit* makeReadOnlyBox(QWidget* parent, const QString& objectName)
 {
     auto* box = new QTextEdit(parent);

@@ -11,6 +11,8 @@ class QWidget;
 
 // The dialog's picture: a standard icon of the style, 48 pixels.
 QLabel* makeDialogPicture(QWidget* parent, QStyle::StandardPixmap icon);
+// A bold label, for the values a dialog shows.
+QLabel* makeBoldLabel(QWidget* parent, const QString& objectName, const QString& text = QString());
 // A read-only message box that never takes the focus, so Enter reaches the dialog.
 QTextEdit* makeReadOnlyBox(QWidget* parent, const QString& objectName);
 // Shows text whose lines are separated by carriage returns (the suite's convention), optionally

@@ -9,27 +9,15 @@
 
 #include "common/ui/DialogParts.h"
 
-namespace {
-QLabel* valueLabel(QWidget* parent, const QString& name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-}  // namespace
-
 TfrmCMN008::TfrmCMN008(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmCMN008"));
     setWindowTitle(QStringLiteral("Security Access"));
     setFixedSize(ClientWidth, ClientHeight);
 
-    lblErrorNo = valueLabel(this, QStringLiteral("lblErrorNo"));
-    lblPrgName = valueLabel(this, QStringLiteral("lblPrgName"));
-    lblRoutine = valueLabel(this, QStringLiteral("lblRoutine"));
+    lblErrorNo = makeBoldLabel(this, QStringLiteral("lblErrorNo"));
+    lblPrgName = makeBoldLabel(this, QStringLiteral("lblPrgName"));
+    lblRoutine = makeBoldLabel(this, QStringLiteral("lblRoutine"));
     auto* codes = new QGridLayout;
     codes->addWidget(new QLabel(QStringLiteral("Error Number"), this), 0, 0);
     codes->addWidget(lblErrorNo, 0, 1);

@@ -9,26 +9,14 @@
 
 #include "common/ui/DialogParts.h"
 
-namespace {
-QLabel* boldLabel(QWidget* parent, const QString& text, const QString& name = QString())
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-}  // namespace
-
 TfrmCMN010::TfrmCMN010(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmCMN010"));
     setWindowTitle(QStringLiteral("ORVELLA : Program Version Mismatch"));
     setFixedSize(ClientWidth, ClientHeight);
 
-    auto* heading = boldLabel(this, QStringLiteral("Program Upgrade Required"));
-    auto* available = boldLabel(this, QStringLiteral("A New Version is Available"));
+    auto* heading = makeBoldLabel(this, QString(), QStringLiteral("Program Upgrade Required"));
+    auto* available = makeBoldLabel(this, QString(), QStringLiteral("A New Version is Available"));
     auto* notice = new QLabel(QStringLiteral("The Application will TERMINATE and \n"
                                              "attempt to SYNC Automatically.\n\n"
                                              "Should the Automatic SYNC cannot execute, \n"
@@ -36,9 +24,9 @@ TfrmCMN010::TfrmCMN010(QWidget* parent) : QDialog(parent)
                               this);
     notice->setObjectName(QStringLiteral("lblNotice"));
 
-    lblPgmName = boldLabel(this, QString(), QStringLiteral("lblPgmName"));
-    lblEXEVersion = boldLabel(this, QString(), QStringLiteral("lblEXEVersion"));
-    lblSystemVersion = boldLabel(this, QString(), QStringLiteral("lblSystemVersion"));
+    lblPgmName = makeBoldLabel(this, QStringLiteral("lblPgmName"));
+    lblEXEVersion = makeBoldLabel(this, QStringLiteral("lblEXEVersion"));
+    lblSystemVersion = makeBoldLabel(this, QStringLiteral("lblSystemVersion"));
     auto* values = new QGridLayout;
     values->addWidget(new QLabel(QStringLiteral("Program Name"), this), 0, 0);
     values->addWidget(lblPgmName, 0, 1);
