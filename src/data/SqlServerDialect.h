@@ -13,4 +13,25 @@ public:
     }
     void executeBatch(QSqlDatabase& db, const QString& text) const override;
     void noteStatement(const QString& sql) const override;
+
+    QStringList updateElseInsertSql(const QString& existsQuery, const QString& update,
+                                    const QString& table, const QString& columns,
+                                    const QString& values) const override;
+
+    std::unique_ptr<SchemaInspector> schemaInspector(SchemaLink& link) const override;
+    QString descriptionScanSql(const QStringList& columnNames) const override;
+    QString createTableSql(const TableDefinition& table) const override;
+    QStringList primaryKeySql(const TableDefinition& table) const override;
+    QString dropTableSql(const QString& table) const override;
+    QString addColumnSql(const QString& table, const ColumnDefinition& column) const override;
+    QStringList alterColumnSql(const QString& table, const ColumnDefinition& column,
+                               const TableShape* current) const override;
+    QString dropColumnSql(const QString& table, const QString& column) const override;
+    QString createIndexSql(const QString& table, const QString& name,
+                           const QString& columns) const override;
+
+    // The catalogue queries behind each existence question, one query per question.
+    QString tableExistsSql(const QString& table) const;
+    QString columnExistsSql(const QString& table, const QString& column) const;
+    QString indexExistsSql(const QString& name) const;
 };
