@@ -44,7 +44,8 @@ ColumnDefinition ColumnDefinition::parse(const QString& text)
     static const QRegularExpression head(
         QStringLiteral(R"(^\s*\[([^\]]+)\]\s+([A-Za-z]+)(?:\s*\(\s*([0-9]+|max|MAX)\s*\))?(.*)$)"));
     static const QRegularExpression defaultClause(
-        QStringLiteral(R"(DEFAULT\s*(?:\(\s*('(?:[^']|'')*'|[-0-9.]+)\s*\)|('(?:[^']|'')*'|[-0-9.]+)))"),
+        QStringLiteral(
+            R"(DEFAULT\s*(?:\(\s*('(?:[^']|'')*'|[-0-9.]+)\s*\)|('(?:[^']|'')*'|[-0-9.]+)))"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = head.match(text);
     if (!match.hasMatch())

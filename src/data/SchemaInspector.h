@@ -28,7 +28,8 @@ public:
     virtual bool indexExists(const QString& name) = 0;
     // (table, column) of every column with one of the names, ordered by table and column;
     // nullopt when the question failed.
-    virtual std::optional<QList<QPair<QString, QString>>> columnsNamed(const QStringList& names) = 0;
+    virtual std::optional<QList<QPair<QString, QString>>> columnsNamed(
+        const QStringList& names) = 0;
     // The table as it stands, for engines that rebuild a table to change a column; null when
     // unknown.
     virtual const TableShape* shape(const QString& table) = 0;

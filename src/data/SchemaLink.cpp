@@ -28,8 +28,9 @@ bool SchemaLink::scan(const QString& sql, QList<SchemaRow>& rows)
         rows = read(QStringLiteral("tLoadQuery2"), sql);
         return true;
     } catch (const DriverError& error) {
-        ui().messageBox(MessageBoxIcon::Error,
-                        QStringLiteral("SQL Error on Table: INFORMATION_SCHEMA :-\r") + error.message());
+        ui().messageBox(
+            MessageBoxIcon::Error,
+            QStringLiteral("SQL Error on Table: INFORMATION_SCHEMA :-\r") + error.message());
         return false;
     }
 }

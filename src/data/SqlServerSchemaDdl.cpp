@@ -4,14 +4,14 @@
 #include "data/SqlServerDialect.h"
 #include "data/TableDefinition.h"
 
-QStringList SqlServerDialect::updateElseInsertSql(const QString& existsQuery,
-                                                  const QString& update, const QString& table,
-                                                  const QString& columns,
+QStringList SqlServerDialect::updateElseInsertSql(const QString& existsQuery, const QString& update,
+                                                  const QString& table, const QString& columns,
                                                   const QString& values) const
 {
     return {QStringLiteral("IF EXISTS ( ") + existsQuery + QStringLiteral(" ) ") + update +
-            QStringLiteral(" ELSE ") + QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
-            columns + QStringLiteral(") VALUES (") + values + QStringLiteral(")")};
+            QStringLiteral(" ELSE ") + QStringLiteral("INSERT INTO ") + table +
+            QStringLiteral(" (") + columns + QStringLiteral(") VALUES (") + values +
+            QStringLiteral(")")};
 }
 
 std::unique_ptr<SchemaInspector> SqlServerDialect::schemaInspector(SchemaLink& link) const
@@ -94,7 +94,8 @@ QString SqlServerDialect::createIndexSql(const QString& table, const QString& na
            QStringLiteral("] ON [dbo].[") + table.trimmed() + QStringLiteral("] ") +
            QStringLiteral(" (") + columns.trimmed() + QStringLiteral(")") +
            QStringLiteral(" WITH ( ") + QStringLiteral(" PAD_INDEX = OFF, ") +
-           QStringLiteral(" DROP_EXISTING = OFF, ") + QStringLiteral(" STATISTICS_NORECOMPUTE = OFF, ") +
+           QStringLiteral(" DROP_EXISTING = OFF, ") +
+           QStringLiteral(" STATISTICS_NORECOMPUTE = OFF, ") +
            QStringLiteral(" SORT_IN_TEMPDB = OFF, ") + QStringLiteral(" ONLINE = OFF, ") +
            QStringLiteral(" ALLOW_ROW_LOCKS = ON, ") + QStringLiteral(" ALLOW_PAGE_LOCKS = ON) ") +
            QStringLiteral(" ON [PRIMARY] ");

@@ -36,6 +36,8 @@ public:
     // One read each of every table's columns and of every index, for the kept schema picture.
     QString schemaColumnsSql() const;
     QString schemaIndexesSql() const;
+    // The column's type as this engine declares it ("nvarchar(-1)" for "nvarchar(max)").
+    static QString declaredType(const ColumnDefinition& column);
     // How a defined column stands in a table this engine created.
     static TableShape::Column shapeOf(const ColumnDefinition& column);
 };

@@ -6,7 +6,10 @@
 
 namespace {
 
-QString bracketed(const QString& name) { return QLatin1Char('[') + name.trimmed() + QLatin1Char(']'); }
+QString bracketed(const QString& name)
+{
+    return QLatin1Char('[') + name.trimmed() + QLatin1Char(']');
+}
 
 // "[Name] nvarchar(10) COLLATE NOCASE NOT NULL DEFAULT ''". SQLite takes a constant default
 // without parentheses only, which ALTER TABLE ADD COLUMN requires.
@@ -38,11 +41,19 @@ QString primaryKeyClause(const QString& table, const QString& keyColumn)
 
 }  // namespace
 
+QString SqliteDialect::declaredType(const ColumnDefinition& column)
+{
+    // SQLite takes only a number as a width; -1 stands for "max", as the server's catalogue
+    // reports it.
+    if (column.width == QLatin1String("max")) return column.type + QStringLiteral("(-1)");
+    return column.declaredType();
+}
+
 TableShape::Column SqliteDialect::shapeOf(const ColumnDefinition& column)
 {
     // An INTEGER primary key is SQLite's row id: numbered by the engine like an identity.
     if (column.identity) return {column.name, QStringLiteral("INTEGER"), true, QString(), true};
-    return {column.name, column.declaredType(), column.notNull, column.defaultValue, false};
+    return {column.name, declaredType(column), column.notNull, column.defaultValue, false};
 }
 
 QStringList SqliteDialect::updateElseInsertSql(const QString& existsQuery, const QString& update,
@@ -51,7 +62,8 @@ QStringList SqliteDialect::updateElseInsertSql(const QString& existsQuery, const
 {
     return {update, QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns +
                         QStringLiteral(") SELECT ") + values +
-                        QStringLiteral(" WHERE NOT EXISTS ( ") + existsQuery + QStringLiteral(" )")};
+                        QStringLiteral(" WHERE NOT EXISTS ( ") + existsQuery +
+                        QStringLiteral(" )")};
 }
 
 std::unique_ptr<SchemaInspector> SqliteDialect::schemaInspector(SchemaLink& link) const
@@ -122,7 +134,7 @@ QStringList SqliteDialect::alterColumnSql(const QString& table, const ColumnDefi
     for (TableShape::Column shape : current->columns) {
         if (shape.name.compare(column.name, Qt::CaseInsensitive) == 0) {
             // As on the server: the new type alone, the column nullable, its default kept.
-            shape.declaredType = column.declaredType();
+            shape.declaredType = declaredType(column);
             shape.notNull = false;
         }
         if (shape.primaryKey) keyColumn = shape.name;
@@ -134,13 +146,13 @@ QStringList SqliteDialect::alterColumnSql(const QString& table, const ColumnDefi
     if (!keyColumn.isEmpty()) create += primaryKeyClause(current->name, keyColumn);
     create += QStringLiteral(" )");
     const QString list = names.join(QStringLiteral(", "));
-    QStringList statements{
-        create,
-        QStringLiteral("INSERT INTO ") + bracketed(rebuilt) + QStringLiteral(" (") + list +
-            QStringLiteral(") SELECT ") + list + QStringLiteral(" FROM ") + bracketed(table),
-        QStringLiteral("DROP TABLE ") + bracketed(table),
-        QStringLiteral("ALTER TABLE ") + bracketed(rebuilt) + QStringLiteral(" RENAME TO ") +
-            bracketed(current->name)};
+    QStringList statements{create,
+                           QStringLiteral("INSERT INTO ") + bracketed(rebuilt) +
+                               QStringLiteral(" (") + list + QStringLiteral(") SELECT ") + list +
+                               QStringLiteral(" FROM ") + bracketed(table),
+                           QStringLiteral("DROP TABLE ") + bracketed(table),
+                           QStringLiteral("ALTER TABLE ") + bracketed(rebuilt) +
+                               QStringLiteral(" RENAME TO ") + bracketed(current->name)};
     statements += current->indexSql;
     return statements;
 }

@@ -60,13 +60,13 @@ std::optional<ColumnFacts> SqliteSchemaSnapshot::column(const QString& table, co
     const TableShape::Column* found = findColumn(table, column);
     if (!found) return std::nullopt;
     static const QRegularExpression typePattern(
-        QStringLiteral(R"(^\s*([A-Za-z]+)\s*(?:\(\s*([0-9]+|max)\s*\))?)"),
+        QStringLiteral(R"(^\s*([A-Za-z]+)\s*(?:\(\s*([0-9]+|-1|max)\s*\))?)"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = typePattern.match(found->declaredType);
     ColumnFacts facts;
     facts.dataType = match.captured(1).toLower();
     const QString width = match.captured(2).toLower();
-    facts.maxLength = width == QLatin1String("max") ? -1 : width.toInt();
+    facts.maxLength = width == QLatin1String("max") ? -1 : width.toInt();  // "-1" reads as -1
     return facts;
 }
 
@@ -120,7 +120,7 @@ void SqliteSchemaSnapshot::columnAdded(const QString& table, const ColumnDefinit
 void SqliteSchemaSnapshot::columnChanged(const QString& table, const ColumnDefinition& column)
 {
     if (TableShape::Column* found = findColumn(table, column.name)) {
-        found->declaredType = column.declaredType();
+        found->declaredType = SqliteDialect::declaredType(column);
         found->notNull = false;
     }
 }

@@ -46,31 +46,36 @@ QList<FamilyLayout> catalogueFamilies()
                "[CardNo] nvarchar(30), [AuthCode] nvarchar(20), [MacID] nvarchar(20)")},
         {QStringLiteral("serial numbers"),
          {"DOCSerials", "TempSerials"},
-         table({},
-               "[CO] nvarchar(10), [Branch] nvarchar(10), [TxTp] nvarchar(6), [DocNo] nvarchar(20), "
-               "[LineNo] int DEFAULT 0 NOT NULL, [TranDate] nvarchar(10), [StockCode] nvarchar(25), "
-               "[LinkCode] nvarchar(25), [SerialNo] nvarchar(30), [IMEI2] nvarchar(30), "
-               "[Warranty] nvarchar(10), [Qty] float DEFAULT 0 NOT NULL, [MacID] nvarchar(20)")},
+         table(
+             {},
+             "[CO] nvarchar(10), [Branch] nvarchar(10), [TxTp] nvarchar(6), [DocNo] nvarchar(20), "
+             "[LineNo] int DEFAULT 0 NOT NULL, [TranDate] nvarchar(10), [StockCode] nvarchar(25), "
+             "[LinkCode] nvarchar(25), [SerialNo] nvarchar(30), [IMEI2] nvarchar(30), "
+             "[Warranty] nvarchar(10), [Qty] float DEFAULT 0 NOT NULL, [MacID] nvarchar(20)")},
         {QStringLiteral("vouchers"),
          {"DOCVouchers", "TempVouchers"},
-         table({},
-               "[CO] nvarchar(10), [Branch] nvarchar(10), [TxTp] nvarchar(6), [DocNo] nvarchar(20), "
-               "[LineNo] int DEFAULT 0 NOT NULL, [TranDate] nvarchar(10), [VoucherNo] nvarchar(30), "
-               "[VoucherType] nvarchar(2), [Amount] float DEFAULT 0 NOT NULL, "
-               "[ExpiryDate] nvarchar(10), [MacID] nvarchar(20)")},
+         table(
+             {},
+             "[CO] nvarchar(10), [Branch] nvarchar(10), [TxTp] nvarchar(6), [DocNo] nvarchar(20), "
+             "[LineNo] int DEFAULT 0 NOT NULL, [TranDate] nvarchar(10), [VoucherNo] nvarchar(30), "
+             "[VoucherType] nvarchar(2), [Amount] float DEFAULT 0 NOT NULL, "
+             "[ExpiryDate] nvarchar(10), [MacID] nvarchar(20)")},
         {QStringLiteral("card payments"),
          {"DOCBluPayments", "TempBluPayments"},
-         table({},
-               "[CO] nvarchar(10), [Branch] nvarchar(10), [TxTp] nvarchar(6), [DocNo] nvarchar(20), "
-               "[LineNo] int DEFAULT 0 NOT NULL, [TranDate] nvarchar(10), [TerminalID] nvarchar(20), "
-               "[CardType] nvarchar(20), [CardNo] nvarchar(30), [Amount] float DEFAULT 0 NOT NULL, "
-               "[CashBack] float DEFAULT 0 NOT NULL, [AuthCode] nvarchar(20), "
-               "[RetnCode] nvarchar(10), [RetnMsg] nvarchar(1024), [MacID] nvarchar(20)")},
+         table(
+             {},
+             "[CO] nvarchar(10), [Branch] nvarchar(10), [TxTp] nvarchar(6), [DocNo] nvarchar(20), "
+             "[LineNo] int DEFAULT 0 NOT NULL, [TranDate] nvarchar(10), [TerminalID] nvarchar(20), "
+             "[CardType] nvarchar(20), [CardNo] nvarchar(30), [Amount] float DEFAULT 0 NOT NULL, "
+             "[CashBack] float DEFAULT 0 NOT NULL, [AuthCode] nvarchar(20), "
+             "[RetnCode] nvarchar(10), [RetnMsg] nvarchar(1024), [MacID] nvarchar(20)")},
         {QStringLiteral("line display"),
          {"DOCDetLineDisp", "ORDDetLineDisp", "TempDetLineDisp", "POSParkDetLineDisp"},
-         table({},
-               "[CO] nvarchar(10), [Branch] nvarchar(10), [TxTp] nvarchar(6), [DocNo] nvarchar(20), "
-               "[LineNo] int DEFAULT 0 NOT NULL, [DispText] nvarchar(100), "
-               "[DispValue] float DEFAULT 0 NOT NULL, [DispColour] nvarchar(10), [MacID] nvarchar(20)")},
+         table(
+             {},
+             "[CO] nvarchar(10), [Branch] nvarchar(10), [TxTp] nvarchar(6), [DocNo] nvarchar(20), "
+             "[LineNo] int DEFAULT 0 NOT NULL, [DispText] nvarchar(100), "
+             "[DispValue] float DEFAULT 0 NOT NULL, [DispColour] nvarchar(10), [MacID] "
+             "nvarchar(20)")},
     };
 }

@@ -5,10 +5,12 @@ namespace {
 
 TableDefinition build(const QString& name, const QString& key, const QString& columns, Audit audit)
 {
-    QString text = QLatin1Char('[') + key + QStringLiteral("] int IDENTITY(1, 1) NOT NULL, ") + columns;
+    QString text =
+        QLatin1Char('[') + key + QStringLiteral("] int IDENTITY(1, 1) NOT NULL, ") + columns;
     if (audit == Audit::Yes)
-        text += QStringLiteral(", [DTODate] nvarchar(10), [DTOTime] nvarchar(8), [DTOUser] nvarchar(10), "
-                               "[DTOMacID] nvarchar(20)");
+        text += QStringLiteral(
+            ", [DTODate] nvarchar(10), [DTOTime] nvarchar(8), [DTOUser] nvarchar(10), "
+            "[DTOMacID] nvarchar(20)");
     return TableDefinition::fromText(name, text);
 }
 

@@ -41,12 +41,12 @@ using IndexEntry = IndexDefinition;
 
 // The fixed content the upgrade applies to the till database, in the order it is applied.
 struct SchemaCatalogue {
-    QStringList obsoleteTables;        // dropped first
-    QList<FamilyLayout> families;      // created next
-    QList<TableDefinition> tables;     // the single tables
-    QList<ColumnStep> columnSteps;     // columns added, dropped and re-sized
-    QList<ColumnRef> codeColumns;      // company and branch codes set to nvarchar(10)
-    QStringList descriptionColumns;    // every column of these names set to nvarchar(150)
+    QStringList obsoleteTables;      // dropped first
+    QList<FamilyLayout> families;    // created next
+    QList<TableDefinition> tables;   // the single tables
+    QList<ColumnStep> columnSteps;   // columns added, dropped and re-sized
+    QList<ColumnRef> codeColumns;    // company and branch codes set to nvarchar(10)
+    QStringList descriptionColumns;  // every column of these names set to nvarchar(150)
     QList<IndexEntry> indexes;
 
     // Every table the catalogue creates, families first, in creation order.

@@ -34,12 +34,13 @@ bool isNumericType(const QString& type)
 // The definition of an added column: character types take their width and default, long
 // texts an empty default, numbers a zero default (whatever default was asked for); any other
 // type is added nullable as it stands.
-QString addedColumnDefinition(const QString& type, const QString& width, const QString& defaultValue)
+QString addedColumnDefinition(const QString& type, const QString& width,
+                              const QString& defaultValue)
 {
     const QString kind = type.trimmed().toLower();
     if (isCharacterType(kind)) {
-        const QString literal = defaultValue.trimmed().isEmpty() ? QStringLiteral("''")
-                                                                 : sqlQuote(defaultValue);
+        const QString literal =
+            defaultValue.trimmed().isEmpty() ? QStringLiteral("''") : sqlQuote(defaultValue);
         return type + QStringLiteral("(") + width + QStringLiteral(")") +
                QStringLiteral(" NOT NULL DEFAULT (") + literal + QStringLiteral(") ");
     }
@@ -198,9 +199,9 @@ bool SchemaEngine::sdb_AddColumn(const QString& table, const QString& column, co
 {
     // An existing column is left as it is, whatever its type or width.
     if (sdb_ColumnExists(table, column)) return true;
-    const ColumnDefinition added = ColumnDefinition::parse(
-        QLatin1Char('[') + column + QStringLiteral("] ") +
-        addedColumnDefinition(type, width, defaultValue));
+    const ColumnDefinition added =
+        ColumnDefinition::parse(QLatin1Char('[') + column + QStringLiteral("] ") +
+                                addedColumnDefinition(type, width, defaultValue));
     const bool ok = run({link_.dialect().addColumnSql(table, added)});
     if (ok) {
         ++stats_.columnsAdded;
@@ -247,7 +248,8 @@ bool SchemaEngine::sdb_DropColumn(const QString& table, const QString& column)
     return ok;
 }
 
-bool SchemaEngine::sdb_CreateIndex(const QString& table, const QString& name, const QString& columns)
+bool SchemaEngine::sdb_CreateIndex(const QString& table, const QString& name,
+                                   const QString& columns)
 {
     // Index names are looked up across the whole database.
     if (inspector_->indexExists(name)) return true;

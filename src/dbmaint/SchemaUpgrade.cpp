@@ -51,7 +51,8 @@ bool SchemaEngine::sdb_UpgradeSchema()
     step = 0;
     for (const ColumnRef& code : catalogue.codeColumns) {
         report(QStringLiteral("Code columns"), ++step, catalogue.codeColumns.size());
-        sdb_SetColumnWidth(code.table, code.column, QStringLiteral("nvarchar"), QStringLiteral("10"));
+        sdb_SetColumnWidth(code.table, code.column, QStringLiteral("nvarchar"),
+                           QStringLiteral("10"));
     }
 
     // 6. Description columns, wherever they are; skipped when the scan fails.

@@ -9,8 +9,8 @@ QString tillServerDate(DbConnection& connection)
 {
     const QString format = QStringLiteral("yyyy/MM/dd");
     try {
-        QSqlQuery& query =
-            connection.open(QStringLiteral("tLoadQuery2"), connection.dialect().serverTimestampSql());
+        QSqlQuery& query = connection.open(QStringLiteral("tLoadQuery2"),
+                                           connection.dialect().serverTimestampSql());
         QString date;
         if (query.next())
             date = connection.dialect().toDateTime(query.value(0)).date().toString(format);

@@ -2,8 +2,8 @@
 
 #include <QList>
 
-#include "data/TableDefinition.h"
 #include "data/IndexDefinition.h"
+#include "data/TableDefinition.h"
 
 // The head-office family of member tables. This program reads and writes them but never
 // creates them: the suite's head-office programs do. Sites and tests build them from these
