@@ -21,6 +21,9 @@ public:
     virtual QList<SchemaRow> read(const QString& queryName, const QString& sql) = 0;
     // Runs the statements as one batch in one transaction; false (reported) on failure.
     virtual bool execute(const QStringList& statements) = 0;
+    // Connection settings for the length of an upgrade (the dialect's commit sync); failures
+    // are ignored, the upgrade is only slower.
+    virtual void configure(const QStringList& statements) { Q_UNUSED(statements); }
 
     // The existence check: true when the statement returned at least one row, which is handed
     // back when asked for. A failure is reported and answers false (absent), so the caller goes

@@ -41,7 +41,12 @@ public:
                                             const QString& table, const QString& columns,
                                             const QString& values) const = 0;
 
-    // Schema maintenance. The inspector answers existence questions through the link.
+    // Schema maintenance. It runs hundreds of one-statement batches; an engine that syncs every
+    // commit to disk may relax that for the run (a run cut short is simply run again) and must
+    // restore it afterwards. Empty where there is nothing to relax.
+    virtual QStringList relaxedCommitSyncSql() const { return {}; }
+    virtual QStringList restoredCommitSyncSql() const { return {}; }
+    // The inspector answers existence questions through the link.
     virtual std::unique_ptr<SchemaInspector> schemaInspector(SchemaLink& link) const = 0;
     // The read of the description scan: TABLE_NAME and COLUMN_NAME of the named columns.
     virtual QString descriptionScanSql(const QStringList& columnNames) const = 0;

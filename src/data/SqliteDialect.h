@@ -21,6 +21,15 @@ public:
                                     const QString& table, const QString& columns,
                                     const QString& values) const override;
 
+    // WAL with NORMAL syncs at checkpoints only; FULL is the connection's setting otherwise.
+    QStringList relaxedCommitSyncSql() const override
+    {
+        return {QStringLiteral("PRAGMA synchronous = NORMAL")};
+    }
+    QStringList restoredCommitSyncSql() const override
+    {
+        return {QStringLiteral("PRAGMA synchronous = FULL")};
+    }
     std::unique_ptr<SchemaInspector> schemaInspector(SchemaLink& link) const override;
     QString descriptionScanSql(const QStringList& columnNames) const override;
     QString createTableSql(const TableDefinition& table) const override;

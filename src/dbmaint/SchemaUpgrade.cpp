@@ -1,10 +1,32 @@
 // The upgrade driver: the catalogue applied in its seven phases.
+#include "data/SchemaLink.h"
+#include "data/SqlDialect.h"
 #include "dbmaint/SchemaCatalogue.h"
 #include "dbmaint/SchemaEngine.h"
+
+namespace {
+
+// Relaxes the engine's commit sync for the run and restores it on every way out.
+class CommitSyncScope {
+public:
+    explicit CommitSyncScope(SchemaLink& link) : link_(link)
+    {
+        link_.configure(link_.dialect().relaxedCommitSyncSql());
+    }
+    ~CommitSyncScope() { link_.configure(link_.dialect().restoredCommitSyncSql()); }
+    CommitSyncScope(const CommitSyncScope&) = delete;
+    CommitSyncScope& operator=(const CommitSyncScope&) = delete;
+
+private:
+    SchemaLink& link_;
+};
+
+}  // namespace
 
 bool SchemaEngine::sdb_UpgradeSchema()
 {
     const SchemaCatalogue& catalogue = schemaCatalogue();
+    const CommitSyncScope commitSync(link_);
 
     // 1. Obsolete work tables.
     int step = 0;

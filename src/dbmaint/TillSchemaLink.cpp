@@ -3,6 +3,7 @@
 #include <QSqlRecord>
 
 #include "common/SqlBatch.h"
+#include "data/DbError.h"
 #include "data/TtData.h"
 
 const SqlDialect& TillSchemaLink::dialect() const { return till_.OrvellaTILL.dialect(); }
@@ -28,4 +29,14 @@ bool TillSchemaLink::execute(const QStringList& statements)
     for (qsizetype i = 0; i < statements.size(); ++i)
         sfg_SQLAdd(statements.at(i), i == 0 ? QStringLiteral("NEW") : QString());
     return till_.til_ExecSQL();
+}
+
+void TillSchemaLink::configure(const QStringList& statements)
+{
+    for (const QString& statement : statements) {
+        try {
+            till_.OrvellaTILL.executeCommand(statement);
+        } catch (const DriverError&) {
+        }
+    }
 }

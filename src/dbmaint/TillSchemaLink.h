@@ -13,6 +13,7 @@ public:
     const SqlDialect& dialect() const override;
     QList<SchemaRow> read(const QString& queryName, const QString& sql) override;
     bool execute(const QStringList& statements) override;
+    void configure(const QStringList& statements) override;
 
 private:
     TtData& till_;

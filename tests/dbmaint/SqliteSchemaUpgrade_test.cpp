@@ -101,6 +101,10 @@ TEST_F(SqliteSchemaTest, SecondRunOnlyRenewsTheDroppedWorkTableAndMaxWidths)
     EXPECT_EQ(scalar("SELECT count(*) FROM TempPURXPODetPrice"), "0");
     EXPECT_EQ(scalar("SELECT PromoText FROM STKPromoImages"), "Spring");
     EXPECT_TRUE(ui.errors().isEmpty());
+    // Commits are synced in full again once the upgrade is over.
+    QSqlQuery& sync = site.modules().till().OrvellaTILL.open("tLoadQuery1", "PRAGMA synchronous");
+    ASSERT_TRUE(sync.next());
+    EXPECT_EQ(sync.value(0).toInt(), 2);
 }
 
 TEST_F(SqliteSchemaTest, TablesOfAnOlderCatalogueAreBroughtUpToDateWithTheirRows)

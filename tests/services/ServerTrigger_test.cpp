@@ -44,7 +44,9 @@ TEST(ServerTrigger, CheckNamesTheFirstBlankKeyField)
         EXPECT_EQ(svt_WriteTrigger(), c.error == nullptr) << c.co << "/" << c.branch;
         EXPECT_EQ(serverTrigger().ErrorText,
                   c.error ? QString::fromUtf8(c.error) : QStringLiteral("previous"));
-        if (c.error) EXPECT_TRUE(serverTrigger().SQLText.isEmpty());
+        if (c.error) {
+            EXPECT_TRUE(serverTrigger().SQLText.isEmpty());
+        }
     }
 }
 
