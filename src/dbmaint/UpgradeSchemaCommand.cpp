@@ -55,7 +55,8 @@ int runUpgradeSchema(QTextStream& out, QTextStream& err, bool interactive)
     TtData till;
     try {
         if (!till.ConnectDB_TIL()) {
-            err << "Cannot open the till database: " << session().LastErrorText << '\n';
+            // The reason has been reported above; the report clears LastErrorText.
+            err << "Cannot open the till database " << session().LocalDBName << ".\n";
             err.flush();
             return 2;
         }

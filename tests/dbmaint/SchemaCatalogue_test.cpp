@@ -1,11 +1,11 @@
 // The catalogue is data: these checks keep its parts consistent with one another.
+#include "dbmaint/SchemaCatalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
-
-#include "dbmaint/SchemaCatalogue.h"
 
 namespace {
 
