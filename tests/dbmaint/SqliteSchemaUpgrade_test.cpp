@@ -120,7 +120,10 @@ TEST_F(SqliteSchemaTest, TablesOfAnOlderCatalogueAreBroughtUpToDateWithTheirRows
         "INSERT INTO SYSTax (TaxCode, TaxRate) VALUES ('01', 15), ('02', 0);"
         "CREATE TABLE SYSUser (RecID INTEGER PRIMARY KEY, UserCode nvarchar(10), "
         "UserName nvarchar(50));"
-        "INSERT INTO SYSUser (UserCode, UserName) VALUES ('KWENTO', 'Kwento')");
+        "INSERT INTO SYSUser (UserCode, UserName) VALUES ('KWENTO', 'Kwento');"
+        "CREATE TABLE STKProperty (RecID INTEGER PRIMARY KEY, CO nvarchar(5), "
+        "PropertyCode nvarchar(10), description1 nvarchar(60));"
+        "INSERT INTO STKProperty (CO, PropertyCode, description1) VALUES ('01', 'P1', 'Red')");
     const SchemaUpgradeStats stats = upgrade();
     EXPECT_EQ(stats.statementsFailed, 0);
     EXPECT_TRUE(ui.errors().isEmpty());
@@ -140,6 +143,10 @@ TEST_F(SqliteSchemaTest, TablesOfAnOlderCatalogueAreBroughtUpToDateWithTheirRows
     EXPECT_EQ(declaredType("SYSUser", "EMail"), "nvarchar(100)");
     EXPECT_EQ(declaredType("SYSUser", "CellNo"), "nvarchar(20)");
     EXPECT_EQ(scalar("SELECT '[' || EMail || '][' || CellNo || ']' FROM SYSUser"), "[][]");
+    // The description scan finds the column whatever its spelling.
+    EXPECT_EQ(declaredType("STKProperty", "description1"), "nvarchar(150)");
+    EXPECT_EQ(declaredType("STKProperty", "CO"), "nvarchar(10)");
+    EXPECT_EQ(scalar("SELECT CO || PropertyCode || description1 FROM STKProperty"), "01P1Red");
 }
 
 TEST_F(SqliteSchemaTest, FailingStatementIsReportedAndTheUpgradeGoesOn)
