@@ -48,8 +48,6 @@ public:
     virtual QStringList restoredCommitSyncSql() const { return {}; }
     // The inspector answers existence questions through the link.
     virtual std::unique_ptr<SchemaInspector> schemaInspector(SchemaLink& link) const = 0;
-    // The read of the description scan: TABLE_NAME and COLUMN_NAME of the named columns.
-    virtual QString descriptionScanSql(const QStringList& columnNames) const = 0;
     virtual QString createTableSql(const TableDefinition& table) const = 0;
     // Statements, each its own batch, that give a new table its primary key when the CREATE
     // statement does not.

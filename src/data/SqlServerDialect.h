@@ -19,7 +19,6 @@ public:
                                     const QString& values) const override;
 
     std::unique_ptr<SchemaInspector> schemaInspector(SchemaLink& link) const override;
-    QString descriptionScanSql(const QStringList& columnNames) const override;
     QString createTableSql(const TableDefinition& table) const override;
     QStringList primaryKeySql(const TableDefinition& table) const override;
     QString dropTableSql(const QString& table) const override;
@@ -34,4 +33,6 @@ public:
     QString tableExistsSql(const QString& table) const;
     QString columnExistsSql(const QString& table, const QString& column) const;
     QString indexExistsSql(const QString& name) const;
+    // The read of the description scan: TABLE_NAME and COLUMN_NAME of the named columns.
+    QString descriptionScanSql(const QStringList& columnNames) const;
 };

@@ -31,7 +31,6 @@ public:
         return {QStringLiteral("PRAGMA synchronous = FULL")};
     }
     std::unique_ptr<SchemaInspector> schemaInspector(SchemaLink& link) const override;
-    QString descriptionScanSql(const QStringList& columnNames) const override;
     QString createTableSql(const TableDefinition& table) const override;
     QStringList primaryKeySql(const TableDefinition& table) const override;
     QString dropTableSql(const QString& table) const override;

@@ -88,17 +88,6 @@ QString SqliteDialect::schemaIndexesSql() const
         "FROM sqlite_master WHERE type = 'index'");
 }
 
-QString SqliteDialect::descriptionScanSql(const QStringList& columnNames) const
-{
-    QStringList literals;
-    for (const QString& name : columnNames) literals.append(sqlQuote(name));
-    return QStringLiteral(
-               "SELECT m.name AS TABLE_NAME, p.name AS COLUMN_NAME "
-               "FROM sqlite_master m JOIN pragma_table_info(m.name) p "
-               "WHERE m.type = 'table' AND p.name COLLATE NOCASE IN (") +
-           literals.join(QLatin1Char(',')) + QStringLiteral(") ORDER BY m.name, p.name");
-}
-
 QString SqliteDialect::createTableSql(const TableDefinition& table) const
 {
     QStringList columns;

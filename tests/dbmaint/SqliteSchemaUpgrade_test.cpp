@@ -123,7 +123,11 @@ TEST_F(SqliteSchemaTest, TablesOfAnOlderCatalogueAreBroughtUpToDateWithTheirRows
         "INSERT INTO SYSUser (UserCode, UserName) VALUES ('KWENTO', 'Kwento');"
         "CREATE TABLE STKProperty (RecID INTEGER PRIMARY KEY, CO nvarchar(5), "
         "PropertyCode nvarchar(10), description1 nvarchar(60));"
-        "INSERT INTO STKProperty (CO, PropertyCode, description1) VALUES ('01', 'P1', 'Red')");
+        "INSERT INTO STKProperty (CO, PropertyCode, description1) VALUES ('01', 'P1', 'Red');"
+        "CREATE TABLE DOCDetails (RecID INTEGER PRIMARY KEY, CO nvarchar(10), Branch nvarchar(10), "
+        "TxTp nvarchar(6), DocNo nvarchar(20), LineNo int, StockCode nvarchar(25), "
+        "TranDate nvarchar(10), OldPrice float, ScanFlag nvarchar(1));"
+        "INSERT INTO DOCDetails (CO, DocNo, OldPrice) VALUES ('01', 'INV1', 9.5)");
     const SchemaUpgradeStats stats = upgrade();
     EXPECT_EQ(stats.statementsFailed, 0);
     EXPECT_TRUE(ui.errors().isEmpty());
@@ -147,6 +151,13 @@ TEST_F(SqliteSchemaTest, TablesOfAnOlderCatalogueAreBroughtUpToDateWithTheirRows
     EXPECT_EQ(declaredType("STKProperty", "description1"), "nvarchar(150)");
     EXPECT_EQ(declaredType("STKProperty", "CO"), "nvarchar(10)");
     EXPECT_EQ(scalar("SELECT CO || PropertyCode || description1 FROM STKProperty"), "01P1Red");
+    // Obsolete detail columns are dropped, current ones added.
+    EXPECT_EQ(scalar("SELECT count(*) FROM pragma_table_info('DOCDetails') WHERE name IN "
+                     "('OldPrice', 'ScanFlag')"),
+              "0");
+    EXPECT_EQ(scalar("SELECT DocNo || ':' || VIPPoints || ':' || PromCode FROM DOCDetails"),
+              "INV1:0.0:");
+    EXPECT_EQ(stats.columnsDropped, 2);
 }
 
 TEST_F(SqliteSchemaTest, FailingStatementIsReportedAndTheUpgradeGoesOn)
