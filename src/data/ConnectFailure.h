@@ -15,6 +15,6 @@ extern const char* const ReconnectHint;
 extern const char* const DisconnectHint;
 
 // Sets LastErrorText/Hint and reports them (text, CR LF, hint) under the given number.
-void report(const QString& errorNo, const QString& text, const QString& hint, const QString& unit,
-            const QString& routine);
+void report(const QString& errorNo, const QString& text, const QString& hint,
+            const QString& unit, const QString& routine);
 }  // namespace ConnectFailure
