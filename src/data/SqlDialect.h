@@ -4,8 +4,14 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 
 class QSqlDatabase;
+class SchemaInspector;
+class SchemaLink;
+struct ColumnDefinition;
+struct TableDefinition;
+struct TableShape;
 
 // Everything that differs between the database engines lives behind this interface: one
 // implementation per engine, chosen by the connection, never by an `if` in the logic.
@@ -44,6 +50,32 @@ public:
     // GSM family when `gsmFamily`, otherwise from the POS family.
     virtual QString vipPointsSql(bool gsmFamily, int vipNo) const = 0;
     // ---- end of row limits and stored procedures ----
+
+    // Updates the rows existsQuery finds, or inserts one row when it finds none: one batch.
+    virtual QStringList updateElseInsertSql(const QString& existsQuery, const QString& update,
+                                            const QString& table, const QString& columns,
+                                            const QString& values) const = 0;
+
+    // Schema maintenance. It runs hundreds of one-statement batches; an engine that syncs every
+    // commit to disk may relax that for the run (a run cut short is simply run again) and must
+    // restore it afterwards. Empty where there is nothing to relax.
+    virtual QStringList relaxedCommitSyncSql() const { return {}; }
+    virtual QStringList restoredCommitSyncSql() const { return {}; }
+    // The inspector answers existence questions through the link.
+    virtual std::unique_ptr<SchemaInspector> schemaInspector(SchemaLink& link) const = 0;
+    virtual QString createTableSql(const TableDefinition& table) const = 0;
+    // Statements, each its own batch, that give a new table its primary key when the CREATE
+    // statement does not.
+    virtual QStringList primaryKeySql(const TableDefinition& table) const = 0;
+    virtual QString dropTableSql(const QString& table) const = 0;
+    virtual QString addColumnSql(const QString& table, const ColumnDefinition& column) const = 0;
+    // One batch that gives an existing column the column's type; current is the table as it
+    // stands (engines that alter in place do not need it). Empty when it cannot be done.
+    virtual QStringList alterColumnSql(const QString& table, const ColumnDefinition& column,
+                                       const TableShape* current) const = 0;
+    virtual QString dropColumnSql(const QString& table, const QString& column) const = 0;
+    virtual QString createIndexSql(const QString& table, const QString& name,
+                                   const QString& columns) const = 0;
 };
 
 const SqlDialect& sqlServerDialect();

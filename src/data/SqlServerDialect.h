@@ -21,4 +21,26 @@ public:
                               const QString& numberType) const override;
     QString vipPointsSql(bool gsmFamily, int vipNo) const override;
     // ---- end of row limits and stored procedures ----
+
+    QStringList updateElseInsertSql(const QString& existsQuery, const QString& update,
+                                    const QString& table, const QString& columns,
+                                    const QString& values) const override;
+
+    std::unique_ptr<SchemaInspector> schemaInspector(SchemaLink& link) const override;
+    QString createTableSql(const TableDefinition& table) const override;
+    QStringList primaryKeySql(const TableDefinition& table) const override;
+    QString dropTableSql(const QString& table) const override;
+    QString addColumnSql(const QString& table, const ColumnDefinition& column) const override;
+    QStringList alterColumnSql(const QString& table, const ColumnDefinition& column,
+                               const TableShape* current) const override;
+    QString dropColumnSql(const QString& table, const QString& column) const override;
+    QString createIndexSql(const QString& table, const QString& name,
+                           const QString& columns) const override;
+
+    // The catalogue queries behind each existence question, one query per question.
+    QString tableExistsSql(const QString& table) const;
+    QString columnExistsSql(const QString& table, const QString& column) const;
+    QString indexExistsSql(const QString& name) const;
+    // The read of the description scan: TABLE_NAME and COLUMN_NAME of the named columns.
+    QString descriptionScanSql(const QStringList& columnNames) const;
 };

@@ -1,0 +1,36 @@
+#include "data/SchemaLink.h"
+
+#include "common/ReportError.h"
+#include "common/UserInterface.h"
+#include "data/DbError.h"
+
+bool SchemaLink::sfg_DropIndex(const QString& statement, QList<SchemaRow>* rows)
+{
+    ++queriesIssued_;
+    try {
+        QList<SchemaRow> found = read(QStringLiteral("tLoadQuery1"), statement);
+        const bool any = !found.isEmpty();
+        if (rows) *rows = std::move(found);
+        return any;
+    } catch (const DriverError& error) {
+        sfg_ReportError(QStringLiteral("999999"),
+                        QStringLiteral("SQL Error on Main DB: SysIndexes\r") + error.message(),
+                        QStringLiteral("SysFuncOrvella, SysFuncOrvella, SysFuncGlobal"),
+                        QStringLiteral("sfg_DropIndex"));
+        return false;
+    }
+}
+
+bool SchemaLink::scan(const QString& sql, QList<SchemaRow>& rows)
+{
+    ++queriesIssued_;
+    try {
+        rows = read(QStringLiteral("tLoadQuery2"), sql);
+        return true;
+    } catch (const DriverError& error) {
+        ui().messageBox(
+            MessageBoxIcon::Error,
+            QStringLiteral("SQL Error on Table: INFORMATION_SCHEMA :-\r") + error.message());
+        return false;
+    }
+}

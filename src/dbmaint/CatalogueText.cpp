@@ -1,0 +1,29 @@
+#include "dbmaint/CatalogueText.h"
+
+namespace catalogue {
+namespace {
+
+TableDefinition build(const QString& name, const QString& key, const QString& columns, Audit audit)
+{
+    QString text =
+        QLatin1Char('[') + key + QStringLiteral("] int IDENTITY(1, 1) NOT NULL, ") + columns;
+    if (audit == Audit::Yes)
+        text += QStringLiteral(
+            ", [DTODate] nvarchar(10), [DTOTime] nvarchar(8), [DTOUser] nvarchar(10), "
+            "[DTOMacID] nvarchar(20)");
+    return TableDefinition::fromText(name, text);
+}
+
+}  // namespace
+
+TableDefinition table(const QString& name, const QString& columns, Audit audit)
+{
+    return build(name, QStringLiteral("RecID"), columns, audit);
+}
+
+TableDefinition tableRECID(const QString& name, const QString& columns, Audit audit)
+{
+    return build(name, QStringLiteral("RECID"), columns, audit);
+}
+
+}  // namespace catalogue

@@ -1,0 +1,52 @@
+#include "dbmaint/SchemaMaintenance.h"
+
+#include "data/DataModules.h"
+#include "data/TgData.h"
+#include "data/TtData.h"
+#include "dbmaint/SchemaEngine.h"
+#include "dbmaint/TillSchemaLink.h"
+#include "dbmaint/TillServerDate.h"
+#include "shell/session/SessionState.h"
+
+namespace {
+
+template <typename Work>
+bool withTillEngine(Work work)
+{
+    TtData& till = dataModules().till();
+    TillSchemaLink link(till);
+    SchemaEngine engine(link, [&till] { return tillServerDate(till.OrvellaTILL); });
+    engine.setMainDatabase(&dataModules().main().Orvella);
+    return work(engine);
+}
+
+}  // namespace
+
+bool sdb_CheckDBVersions()
+{
+    return withTillEngine([](SchemaEngine& engine) { return engine.sdb_CheckDBVersions(); });
+}
+
+bool sdb_UpgradeSchema()
+{
+    return withTillEngine([](SchemaEngine& engine) { return engine.sdb_UpgradeSchema(); });
+}
+
+bool sdb_RecordDBVersion(const QString& version)
+{
+    return withTillEngine(
+        [&version](SchemaEngine& engine) { return engine.sdb_RecordDBVersion(version); });
+}
+
+void sdb_MaintainTillSchema()
+{
+    withTillEngine([](SchemaEngine& engine) {
+        engine.sdb_CheckDBVersions();
+        const SessionState& s = session();
+        if (SchemaEngine::isNewer(s.SchemaVersion, s.TillDBVersion)) {
+            engine.sdb_UpgradeSchema();
+            engine.sdb_RecordDBVersion(s.SchemaVersion);
+        }
+        return true;
+    });
+}

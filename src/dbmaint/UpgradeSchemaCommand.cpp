@@ -1,0 +1,104 @@
+#include "dbmaint/UpgradeSchemaCommand.h"
+
+#include <QDir>
+#include <QSysInfo>
+#include <QTextStream>
+
+#include "data/DbError.h"
+#include "data/TtData.h"
+#include "dbmaint/SchemaEngine.h"
+#include "dbmaint/SchemaVersion.h"
+#include "dbmaint/TillSchemaLink.h"
+#include "dbmaint/TillServerDate.h"
+#include "dbmaint/TillSiteSettings.h"
+#include "shell/session/SessionState.h"
+
+namespace {
+
+void useSettings(const TillSiteSettings& settings)
+{
+    SessionState& s = session();
+    if (!settings.connector.isEmpty()) s.TillDBConnector = settings.connector;
+    s.LocalDBHost = settings.host;
+    s.LocalDBUser = settings.user;
+    s.LocalDBPswd = settings.password;
+    s.LocalDBName = settings.database;
+    // The version row is kept per workstation.
+    if (s.PCName.isEmpty()) s.PCName = QSysInfo::machineHostName().left(20).toUpper();
+    if (s.SQLFolder.isEmpty()) s.SQLFolder = QDir::current().filePath(QStringLiteral("SQL")) + "/";
+}
+
+void printSummary(QTextStream& out, const SchemaUpgradeStats& stats)
+{
+    out << "Tables created:      " << stats.tablesCreated << '\n'
+        << "Columns added:       " << stats.columnsAdded << '\n'
+        << "Columns changed:     " << stats.columnsChanged << '\n'
+        << "Columns dropped:     " << stats.columnsDropped << '\n'
+        << "Indexes created:     " << stats.indexesCreated << '\n'
+        << "Statements run:      " << stats.statementsRun << '\n'
+        << "Statements failed:   " << stats.statementsFailed << '\n';
+}
+
+}  // namespace
+
+int runUpgradeSchema(QTextStream& out, QTextStream& err, bool interactive)
+{
+    const QString iniPath = QDir::current().filePath(QStringLiteral("orvQRM.ini"));
+    const std::optional<TillSiteSettings> settings = TillSiteSettings::read(iniPath);
+    if (!settings) {
+        err << "Cannot read " << iniPath << '\n';
+        err.flush();
+        return 2;
+    }
+    useSettings(*settings);
+
+    TtData till;
+    try {
+        if (!till.ConnectDB_TIL()) {
+            // The reason has been reported above; the report clears LastErrorText.
+            err << "Cannot open the till database " << session().LocalDBName << ".\n";
+            err.flush();
+            return 2;
+        }
+    } catch (const ConnectionError& error) {
+        err << "Cannot open the till database: " << error.message() << '\n';
+        err.flush();
+        return 2;
+    }
+
+    TillSchemaLink link(till);
+    SchemaEngine engine(link, [&till] { return tillServerDate(till.OrvellaTILL); });
+    SessionState& s = session();
+    // A database without the version table has no version yet: nothing to read.
+    if (engine.sdb_TableExists(QStringLiteral("SYSTillControl")))
+        engine.sdb_CheckDBVersions();
+    else
+        s.TillDBVersion = QStringLiteral("0.0.0");
+    const QString program = QString::fromLatin1(ProgramSchemaVersion);
+    out << "Till database " << s.LocalDBName << ": schema " << s.TillDBVersion << ", program "
+        << program << '\n';
+    if (!SchemaEngine::isNewer(program, s.TillDBVersion)) {
+        out << "The schema is up to date; nothing to do.\n";
+        out.flush();
+        return 0;
+    }
+
+    QString shownPhase;
+    engine.setProgress([&](const QString& phase, int step, int steps) {
+        if (phase != shownPhase) {
+            if (interactive && !shownPhase.isEmpty()) out << '\n';
+            shownPhase = phase;
+            if (!interactive) out << phase << " (" << steps << " steps)\n";
+        }
+        if (interactive) out << '\r' << phase << ": " << step << '/' << steps;
+        out.flush();
+    });
+    engine.sdb_UpgradeSchema();
+    if (interactive) out << '\n';
+    engine.sdb_RecordDBVersion(program);
+    out << "Schema version " << program << " recorded for " << s.PCName << ".\n";
+    const SchemaUpgradeStats stats = engine.stats();
+    printSummary(out, stats);
+    out.flush();
+    return stats.statementsFailed > 0 ? 1 : 0;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include "data/SchemaLink.h"
+
+// Stands in for a SQL Server till database: answers the schema maintenance's catalogue queries
+// from a scripted schema, applies the DDL it receives to that schema, and records every text it
+// was sent, in order. Every text also goes to the T-SQL syntax check of the test run.
+class RecordingSchemaLink final : public SchemaLink {
+public:
+    struct Column {
+        QString name;
+        QString dataType;
+        int maxLength = 0;  // -1 for max
+    };
+
+    const SqlDialect& dialect() const override;
+    QList<SchemaRow> read(const QString& queryName, const QString& sql) override;
+    bool execute(const QStringList& statements) override;
+
+    // The scripted schema.
+    void addTable(const QString& name, const QList<Column>& columns);
+    bool hasTable(const QString& name) const;
+    const Column* column(const QString& table, const QString& column) const;
+    QHash<QString, QString> indexes;  // lower-case index name -> lower-case table name
+    // SYSTillControl rows by PCName: the recorded DBVersion.
+    QHash<QString, QString> tillVersions;
+    // Statements containing one of these texts fail (reported like the till's batch wrapper).
+    QStringList failWhenContaining;
+    // Reads containing one of these texts raise a database error.
+    QStringList failReadsContaining;
+
+    QStringList sent;      // every read and statement, prefixed "READ " or "EXEC "
+    QStringList executed;  // the statements alone
+
+private:
+    struct Table {
+        QString name;
+        QList<Column> columns;
+    };
+    void apply(const QString& statement);
+    QHash<QString, Table> tables_;  // by lower-case name
+};
