@@ -1,7 +1,6 @@
 #include "dbmaint/UpgradeSchemaCommand.h"
 
 #include <QDir>
-#include <QSysInfo>
 #include <QTextStream>
 
 #include "data/DbError.h"
@@ -11,6 +10,7 @@
 #include "dbmaint/TillSchemaLink.h"
 #include "dbmaint/TillServerDate.h"
 #include "dbmaint/TillSiteSettings.h"
+#include "shell/session/MachineIdentity.h"
 #include "shell/session/SessionState.h"
 
 namespace {
@@ -24,7 +24,7 @@ void useSettings(const TillSiteSettings& settings)
     s.LocalDBPswd = settings.password;
     s.LocalDBName = settings.database;
     // The version row is kept per workstation.
-    if (s.PCName.isEmpty()) s.PCName = QSysInfo::machineHostName().left(20).toUpper();
+    if (s.PCName.isEmpty()) s.PCName = smc_GetPCName();
     if (s.SQLFolder.isEmpty()) s.SQLFolder = QDir::current().filePath(QStringLiteral("SQL")) + "/";
 }
 

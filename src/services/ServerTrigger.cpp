@@ -3,7 +3,8 @@
 #include <QStringList>
 
 #include "common/SqlLiteral.h"
-#include "services/TriggerStamp.h"
+#include "common/ConversionError.h"
+#include "common/ServerDate.h"
 #include "shell/session/SessionState.h"
 
 ServerTrigger& serverTrigger()
@@ -50,8 +51,8 @@ void svt_BuildTriggerSQL()
                        t.Text1,
                        t.Text2,
                        t.Text3,
-                       triggerServerDate(),
-                       triggerLocalTime(),
+                       sfg_ServerDate(0),
+                       sfg_LocalTime(),
                        s.UserCode,
                        s.PCName};
     // ProcessDate .. APIResponse: the processing service's, written empty.
@@ -78,6 +79,12 @@ void svt_BuildTriggerSQL()
 bool svt_WriteTrigger()
 {
     if (!svt_ValidateTrigger()) return false;
-    svt_BuildTriggerSQL();
+    try {
+        svt_BuildTriggerSQL();
+    } catch (const ConversionError&) {
+        // The server date could not be read (already reported): no row without its stamp.
+        serverTrigger().ErrorText = QStringLiteral("Server Date NOT Found");
+        return false;
+    }
     return true;
 }

@@ -1,8 +1,12 @@
 #include "site/AdminCommands.h"
 
+#include <unistd.h>
+
 #include <QDir>
+#include <cstdio>
 
 #include "BuildVersion.h"
+#include "dbmaint/UpgradeSchemaCommand.h"
 #include "site/SiteBuilder.h"
 
 namespace {
@@ -40,6 +44,8 @@ int runAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     int code = 2;
     if (command == QLatin1String("init-site")) {
         code = initSite(arguments, out, err);
+    } else if (command == QLatin1String("upgrade-schema") && arguments.size() == 1) {
+        code = runUpgradeSchema(out, err, isatty(fileno(stdout)));
     } else if (command == QLatin1String("--version") && arguments.size() == 1) {
         out << "orvqrm-admin " << ORV_VERSION_MAJOR << "."
             << QStringLiteral("%1").arg(ORV_VERSION_MINOR, 2, 10, QLatin1Char('0')) << "."

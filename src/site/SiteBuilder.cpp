@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include "common/SqlLiteral.h"
+#include "site/SiteSchema.h"
 
 namespace {
 
@@ -85,8 +86,9 @@ bool SiteBuilder::createCommonDatabase(const QString& file)
 
 bool SiteBuilder::createMainDatabase(const QString& file)
 {
-    // The company and till tables come from the schema engine; the file starts empty.
-    return exec(file, QStringLiteral("PRAGMA user_version = 0;"));
+    // The company and till tables come from the schema engine.
+    return exec(file, QStringLiteral("PRAGMA user_version = 0;")) &&
+           buildSiteSchema(file, &errorText_);
 }
 
 bool SiteBuilder::create(const QString& folder)

@@ -5,6 +5,7 @@
 #include <QDate>
 
 #include "common/SqlBatch.h"
+#include "data/TcData.h"
 #include "data/TgData.h"
 #include "data/TtData.h"
 #include "dbmaint/SchemaEngine.h"
@@ -22,10 +23,20 @@ void fill(const char* co, const char* branch, const char* txtp)
     serverTrigger().TxTp = QString::fromUtf8(txtp);
 }
 
+// The create date is the Common database's date.
+void openCommon(TempSite& site)
+{
+    session().CommonDBConnector = QStringLiteral("SQLITE");
+    session().CommonDBName = site.newDatabase(QStringLiteral("common.db"));
+    ASSERT_TRUE(site.modules().common().ConnectDB_Common());
+}
+
 }  // namespace
 
 TEST(ServerTrigger, CheckNamesTheFirstBlankKeyField)
 {
+    TempSite site;
+    openCommon(site);
     struct Case {
         const char* co;
         const char* branch;
@@ -53,6 +64,7 @@ TEST(ServerTrigger, CheckNamesTheFirstBlankKeyField)
 TEST(ServerTrigger, StatementWritesEveryFieldAsALiteral)
 {
     TempSite site;
+    openCommon(site);
     session().UserCode = QStringLiteral("KWENTO");
     svt_ClearTrigger();
     fill("01", "ST1", "VIPVMX");
@@ -81,6 +93,8 @@ TEST(ServerTrigger, StatementWritesEveryFieldAsALiteral)
 
 TEST(ServerTrigger, FieldsCarryOverBetweenTriggers)
 {
+    TempSite site;
+    openCommon(site);
     svt_ClearTrigger();
     fill("01", "ST1", "VIPVMX");
     serverTrigger().Account = QStringLiteral("1234");
@@ -94,10 +108,23 @@ TEST(ServerTrigger, FieldsCarryOverBetweenTriggers)
     EXPECT_TRUE(serverTrigger().Account.isEmpty());
 }
 
+TEST(ServerTrigger, NoRowWithoutTheServerDate)
+{
+    TempSite site;
+    ScriptedUserInterface ui;  // the Common database is not open: the date read is reported
+    svt_ClearTrigger();
+    fill("01", "ST1", "VIPVMX");
+    EXPECT_FALSE(svt_WriteTrigger());
+    EXPECT_TRUE(serverTrigger().SQLText.isEmpty());
+    ASSERT_EQ(ui.errors().size(), 1);
+    EXPECT_EQ(ui.errors().first().errorNo, "SFG-007");
+}
+
 TEST(ServerTrigger, RowsLandInTheQueueTableTheSchemaCreates)
 {
     TempSite site;
     ScriptedUserInterface ui;
+    openCommon(site);
     const QString file = site.newDatabase(QStringLiteral("orvella.db"));
     session().TillDBConnector = QStringLiteral("SQLITE");
     session().LocalDBName = file;

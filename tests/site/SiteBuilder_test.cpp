@@ -36,7 +36,13 @@ TEST(SiteBuilderTest, InitSiteMakesASiteWhoseCommonDatabaseAnswersTheServicesQue
     EXPECT_EQ(TempSite::scalarSqlite(common, "SELECT DisplayName FROM vcMainMenu WHERE PgmName = 'orvqrm'"),
               "ORVELLA : VIP Web Registration")
         << "names compare without regard to case, as on the suite's server";
-    EXPECT_TRUE(QFile::exists(site.path("demo/orvella.db")));
+    const QString main = site.path("demo/orvella.db");
+    EXPECT_EQ(TempSite::scalarSqlite(main, "SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                                           "AND name IN ('POSVIPMembers', 'GSMVIPMembers', 'SvrTrig', "
+                                           "'SYSNumbers', 'SYSDBConfig', 'SYSTillControl')"),
+              "6");
+    EXPECT_EQ(TempSite::scalarSqlite(main, "SELECT DBVersion FROM SYSTillControl"), "14.29.41");
+    EXPECT_EQ(TempSite::scalarSqlite(main, "SELECT DBVersion FROM SYSDBConfig"), "14.29.41");
 
     // The program's own connection opens the Common database the site names.
     QDir::setCurrent(site.path("demo"));
@@ -44,6 +50,11 @@ TEST(SiteBuilderTest, InitSiteMakesASiteWhoseCommonDatabaseAnswersTheServicesQue
     session().CommonDBName = "common.db";
     EXPECT_TRUE(site.modules().common().ConnectDB_Common());
     EXPECT_TRUE(ui.calls.isEmpty());
+
+    // The companion's schema command finds the site's till database up to date.
+    QString out;
+    EXPECT_EQ(admin({"upgrade-schema"}, &out), 0);
+    EXPECT_TRUE(out.contains("nothing to do")) << out.toStdString();
 }
 
 TEST(SiteBuilderTest, ExistingSiteIsNeverOverwritten)

@@ -1,0 +1,72 @@
+#include "site/SiteSchema.h"
+
+#include "common/SqlBatch.h"
+#include "common/SqlLiteral.h"
+#include "data/DbError.h"
+#include "data/TtData.h"
+#include "dbmaint/SchemaEngine.h"
+#include "dbmaint/SchemaVersion.h"
+#include "dbmaint/TillSchemaLink.h"
+#include "dbmaint/TillServerDate.h"
+#include "members/GsmMemberTables.h"
+#include "shell/session/MachineIdentity.h"
+#include "shell/session/SessionState.h"
+
+namespace {
+
+// The session is the running program's; building a site borrows a few fields and gives them
+// back.
+class BorrowedSession {
+public:
+    BorrowedSession() : saved_(session()) {}
+    ~BorrowedSession() { session() = saved_; }
+
+private:
+    SessionState saved_;
+};
+
+}  // namespace
+
+bool buildSiteSchema(const QString& databaseFile, QString* errorText)
+{
+    BorrowedSession borrowed;
+    SessionState& s = session();
+    s.TillDBConnector = QStringLiteral("SQLITE");
+    s.LocalDBName = databaseFile;
+    if (s.PCName.isEmpty()) s.PCName = smc_GetPCName();
+
+    TtData till;
+    try {
+        if (!till.ConnectDB_TIL()) {
+            *errorText = QStringLiteral("Cannot open %1").arg(databaseFile);
+            return false;
+        }
+    } catch (const ConnectionError& error) {
+        *errorText = error.message();
+        return false;
+    }
+    TillSchemaLink link(till);
+    SchemaEngine engine(link, [&till] { return tillServerDate(till.OrvellaTILL); });
+    engine.sdb_UpgradeSchema();
+    engine.createTables(gsmMemberTables(), gsmMemberIndexes());
+    engine.sdb_RecordDBVersion(QString::fromLatin1(ProgramSchemaVersion));
+
+    // The company database's own version row, which the log-in reads before the till's.
+    sfg_SQLAdd(QStringLiteral("CREATE TABLE IF NOT EXISTS SYSDBConfig (RecID INTEGER PRIMARY KEY, "
+                              "DBVersion TEXT NOT NULL DEFAULT '' COLLATE NOCASE)"),
+               QStringLiteral("NEW"));
+    sfg_SQLAdd(QStringLiteral("INSERT INTO SYSDBConfig (DBVersion) SELECT ") +
+                   sqlQuote(QString::fromLatin1(ProgramSchemaVersion)) +
+                   QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM SYSDBConfig)"),
+               QString());
+    const bool recorded = till.til_ExecSQL();
+
+    const SchemaUpgradeStats stats = engine.stats();
+    if (stats.statementsFailed > 0 || !recorded) {
+        *errorText = QStringLiteral("%1 schema statements failed on %2 (see SQL/SQLError-TIL.TXT)")
+                         .arg(stats.statementsFailed)
+                         .arg(databaseFile);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// Brings a site's company and till database (one SQLite file) up to this program's schema with
+// the schema engine, adds the head-office member tables and the company database's version
+// table, and records the version for this workstation. False with errorText on failure.
+bool buildSiteSchema(const QString& databaseFile, QString* errorText);
