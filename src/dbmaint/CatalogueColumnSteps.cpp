@@ -67,7 +67,9 @@ QList<ColumnStep> catalogueColumnSteps()
          {addText("TillNo", "6"), addInt("RetryCnt"), addText("SAPRetnCode", "20"),
           addText("SAPRetnMsg", "1024"), addText("SAPKey", "50"), addText("APIRequest", "max"),
           addText("APIResponse", "max"), width("DocNo", "30")}},
-        {{"SYSUserSMS"}, {addText("TxtHeader", "1024"), addText("TxtTrailer", "1024")}},
+        // MsgType: the recipient kind the message layer selects users by.
+        {{"SYSUserSMS"},
+         {addText("TxtHeader", "1024"), addText("TxtTrailer", "1024"), addText("MsgType", "1")}},
         {{"SYSCompany"}, {addText("ShortName", "30"), width("ShortName", "30")}},
         {{"SYSParameter"}, {addText("ParamValue", "max")}},
         {{"STKMaster"},

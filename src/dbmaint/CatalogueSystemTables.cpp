@@ -196,7 +196,7 @@ QList<TableDefinition> catalogueSystemTables()
               "[CO] nvarchar(10), [Branch] nvarchar(10), [UserCode] nvarchar(10), [TxTp] "
               "nvarchar(6), "
               "[SMS] nvarchar(1), [EMail] nvarchar(1), [TxtHeader] nvarchar(1024), "
-              "[TxtTrailer] nvarchar(1024)",
+              "[TxtTrailer] nvarchar(1024), [MsgType] nvarchar(1)",
               Audit::No),
         table("SYSTax",
               "[SeqNo] int NOT NULL DEFAULT 0, [TaxCode] nvarchar(2), [TaxDesc] nvarchar(50), "

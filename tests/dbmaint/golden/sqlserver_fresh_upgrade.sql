@@ -147,7 +147,7 @@ READ SELECT * FROM INFORMATION_SCHEMA.[TABLES]  WHERE TABLE_NAME = 'SYSUserParam
 EXEC CREATE TABLE [dbo].[SYSUserParam] ([RecID] int IDENTITY(1, 1) NOT NULL, [CO] nvarchar(10), [Branch] nvarchar(10), [UserCode] nvarchar(10), [ModCode] nvarchar(3), [ParamNo] int DEFAULT 0 NOT NULL, [ParamValue] nvarchar(100), [DTODate] nvarchar(10), [DTOTime] nvarchar(8), [DTOUser] nvarchar(10), [DTOMacID] nvarchar(20) )
 EXEC ALTER TABLE [dbo].[SYSUserParam]  ADD CONSTRAINT [SYSUserParam_idx00] PRIMARY KEY ([RecID])
 READ SELECT * FROM INFORMATION_SCHEMA.[TABLES]  WHERE TABLE_NAME = 'SYSUserSMS'
-EXEC CREATE TABLE [dbo].[SYSUserSMS] ([RecID] int IDENTITY(1, 1) NOT NULL, [CO] nvarchar(10), [Branch] nvarchar(10), [UserCode] nvarchar(10), [TxTp] nvarchar(6), [SMS] nvarchar(1), [EMail] nvarchar(1), [TxtHeader] nvarchar(1024), [TxtTrailer] nvarchar(1024) )
+EXEC CREATE TABLE [dbo].[SYSUserSMS] ([RecID] int IDENTITY(1, 1) NOT NULL, [CO] nvarchar(10), [Branch] nvarchar(10), [UserCode] nvarchar(10), [TxTp] nvarchar(6), [SMS] nvarchar(1), [EMail] nvarchar(1), [TxtHeader] nvarchar(1024), [TxtTrailer] nvarchar(1024), [MsgType] nvarchar(1) )
 EXEC ALTER TABLE [dbo].[SYSUserSMS]  ADD CONSTRAINT [SYSUserSMS_idx00] PRIMARY KEY ([RecID])
 READ SELECT * FROM INFORMATION_SCHEMA.[TABLES]  WHERE TABLE_NAME = 'SYSTax'
 EXEC CREATE TABLE [dbo].[SYSTax] ([RecID] int IDENTITY(1, 1) NOT NULL, [SeqNo] int NOT NULL DEFAULT 0, [TaxCode] nvarchar(2), [TaxDesc] nvarchar(50), [TaxRate] float DEFAULT 0 NOT NULL, [SARSTaxCode] nvarchar(20), [SARSTaxDesc] nvarchar(200), [FromDate] nvarchar(10), [ToDate] nvarchar(10), [SysLock] nvarchar(1) )
@@ -622,6 +622,7 @@ READ SELECT * FROM INFORMATION_SCHEMA.[COLUMNS]  WHERE TABLE_NAME = 'SvrTrig' AN
 READ SELECT * FROM INFORMATION_SCHEMA.[COLUMNS]  WHERE TABLE_NAME = 'SvrTrig' AND COLUMN_NAME = 'DocNo'
 READ SELECT * FROM INFORMATION_SCHEMA.[COLUMNS]  WHERE TABLE_NAME = 'SYSUserSMS' AND COLUMN_NAME = 'TxtHeader'
 READ SELECT * FROM INFORMATION_SCHEMA.[COLUMNS]  WHERE TABLE_NAME = 'SYSUserSMS' AND COLUMN_NAME = 'TxtTrailer'
+READ SELECT * FROM INFORMATION_SCHEMA.[COLUMNS]  WHERE TABLE_NAME = 'SYSUserSMS' AND COLUMN_NAME = 'MsgType'
 READ SELECT * FROM INFORMATION_SCHEMA.[COLUMNS]  WHERE TABLE_NAME = 'SYSCompany' AND COLUMN_NAME = 'ShortName'
 READ SELECT * FROM INFORMATION_SCHEMA.[COLUMNS]  WHERE TABLE_NAME = 'SYSCompany' AND COLUMN_NAME = 'ShortName'
 READ SELECT * FROM INFORMATION_SCHEMA.[COLUMNS]  WHERE TABLE_NAME = 'SYSParameter' AND COLUMN_NAME = 'ParamValue'
