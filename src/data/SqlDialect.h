@@ -7,7 +7,7 @@
 #include <memory>
 
 class QSqlDatabase;
-class SchemaInspector;
+class SchemaProbe;
 class SchemaLink;
 struct ColumnDefinition;
 struct TableDefinition;
@@ -62,7 +62,7 @@ public:
     virtual QStringList relaxedCommitSyncSql() const { return {}; }
     virtual QStringList restoredCommitSyncSql() const { return {}; }
     // The inspector answers existence questions through the link.
-    virtual std::unique_ptr<SchemaInspector> schemaInspector(SchemaLink& link) const = 0;
+    virtual std::unique_ptr<SchemaProbe> schemaProbe(SchemaLink& link) const = 0;
     virtual QString createTableSql(const TableDefinition& table) const = 0;
     // Statements, each its own batch, that give a new table its primary key when the CREATE
     // statement does not.

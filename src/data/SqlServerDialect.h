@@ -26,7 +26,7 @@ public:
                                     const QString& table, const QString& columns,
                                     const QString& values) const override;
 
-    std::unique_ptr<SchemaInspector> schemaInspector(SchemaLink& link) const override;
+    std::unique_ptr<SchemaProbe> schemaProbe(SchemaLink& link) const override;
     QString createTableSql(const TableDefinition& table) const override;
     QStringList primaryKeySql(const TableDefinition& table) const override;
     QString dropTableSql(const QString& table) const override;

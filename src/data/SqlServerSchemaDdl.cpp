@@ -1,6 +1,6 @@
 // The schema maintenance statements of SqlServerDialect, as the suite writes them.
 #include "common/SqlLiteral.h"
-#include "data/InformationSchemaInspector.h"
+#include "data/InformationSchemaProbe.h"
 #include "data/SqlServerDialect.h"
 #include "data/TableDefinition.h"
 
@@ -14,9 +14,9 @@ QStringList SqlServerDialect::updateElseInsertSql(const QString& existsQuery, co
             QStringLiteral(")")};
 }
 
-std::unique_ptr<SchemaInspector> SqlServerDialect::schemaInspector(SchemaLink& link) const
+std::unique_ptr<SchemaProbe> SqlServerDialect::schemaProbe(SchemaLink& link) const
 {
-    return std::make_unique<InformationSchemaInspector>(*this, link);
+    return std::make_unique<InformationSchemaProbe>(*this, link);
 }
 
 QString SqlServerDialect::tableExistsSql(const QString& table) const

@@ -38,7 +38,7 @@ public:
     {
         return {QStringLiteral("PRAGMA synchronous = FULL")};
     }
-    std::unique_ptr<SchemaInspector> schemaInspector(SchemaLink& link) const override;
+    std::unique_ptr<SchemaProbe> schemaProbe(SchemaLink& link) const override;
     QString createTableSql(const TableDefinition& table) const override;
     QStringList primaryKeySql(const TableDefinition& table) const override;
     QString dropTableSql(const QString& table) const override;

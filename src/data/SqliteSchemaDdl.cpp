@@ -66,7 +66,7 @@ QStringList SqliteDialect::updateElseInsertSql(const QString& existsQuery, const
                         QStringLiteral(" )")};
 }
 
-std::unique_ptr<SchemaInspector> SqliteDialect::schemaInspector(SchemaLink& link) const
+std::unique_ptr<SchemaProbe> SqliteDialect::schemaProbe(SchemaLink& link) const
 {
     return std::make_unique<SqliteSchemaSnapshot>(*this, link);
 }

@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "data/SchemaInspector.h"
+#include "data/SchemaProbe.h"
 
 class SchemaLink;
 class SqliteDialect;
@@ -10,7 +10,7 @@ class SqliteDialect;
 // SQLite: the whole schema is read once (two queries) on the first question and then kept up
 // to date from what the maintenance reports it changed, so that hundreds of existence
 // questions cost no query at all.
-class SqliteSchemaSnapshot final : public SchemaInspector {
+class SqliteSchemaSnapshot final : public SchemaProbe {
 public:
     SqliteSchemaSnapshot(const SqliteDialect& dialect, SchemaLink& link)
         : dialect_(dialect), link_(link)

@@ -56,7 +56,7 @@ QString addedColumnDefinition(const QString& type, const QString& width,
 SchemaEngine::SchemaEngine(SchemaLink& link, DateSource serverDate)
     : link_(link),
       serverDate_(std::move(serverDate)),
-      inspector_(link.dialect().schemaInspector(link))
+      inspector_(link.dialect().schemaProbe(link))
 {
 }
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "data/IndexDefinition.h"
-#include "data/SchemaInspector.h"
+#include "data/SchemaProbe.h"
 #include "data/TableDefinition.h"
 #include "dbmaint/SchemaUpgradeStats.h"
 
@@ -63,7 +63,7 @@ private:
 
     SchemaLink& link_;
     DateSource serverDate_;
-    std::unique_ptr<SchemaInspector> inspector_;
+    std::unique_ptr<SchemaProbe> inspector_;
     DbConnection* main_ = nullptr;
     Progress progress_;
     std::optional<ColumnFacts> lastColumn_;  // of the last sdb_ColumnExists

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "data/SchemaInspector.h"
+#include "data/SchemaProbe.h"
 
 class SchemaLink;
 class SqlServerDialect;
 
 // SQL Server: every question is one query on the server's catalogue views, asked when it comes.
-class InformationSchemaInspector final : public SchemaInspector {
+class InformationSchemaProbe final : public SchemaProbe {
 public:
-    InformationSchemaInspector(const SqlServerDialect& dialect, SchemaLink& link)
+    InformationSchemaProbe(const SqlServerDialect& dialect, SchemaLink& link)
         : dialect_(dialect), link_(link)
     {
     }

@@ -1,14 +1,14 @@
-#include "data/InformationSchemaInspector.h"
+#include "data/InformationSchemaProbe.h"
 
 #include "data/SchemaLink.h"
 #include "data/SqlServerDialect.h"
 
-bool InformationSchemaInspector::tableExists(const QString& table)
+bool InformationSchemaProbe::tableExists(const QString& table)
 {
     return link_.sfg_DropIndex(dialect_.tableExistsSql(table), nullptr);
 }
 
-std::optional<ColumnFacts> InformationSchemaInspector::column(const QString& table,
+std::optional<ColumnFacts> InformationSchemaProbe::column(const QString& table,
                                                               const QString& column)
 {
     QList<SchemaRow> rows;
@@ -21,12 +21,12 @@ std::optional<ColumnFacts> InformationSchemaInspector::column(const QString& tab
     return facts;
 }
 
-bool InformationSchemaInspector::indexExists(const QString& name)
+bool InformationSchemaProbe::indexExists(const QString& name)
 {
     return link_.sfg_DropIndex(dialect_.indexExistsSql(name), nullptr);
 }
 
-std::optional<QList<QPair<QString, QString>>> InformationSchemaInspector::columnsNamed(
+std::optional<QList<QPair<QString, QString>>> InformationSchemaProbe::columnsNamed(
     const QStringList& names)
 {
     QList<SchemaRow> rows;

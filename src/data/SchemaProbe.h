@@ -18,9 +18,9 @@ struct ColumnFacts {
 // Answers the schema maintenance's existence questions for one database. Each engine asks in
 // its own way (one catalogue query per question, or one picture of the schema kept up to date);
 // the maintenance tells it what it changed so that a kept picture stays true.
-class SchemaInspector {
+class SchemaProbe {
 public:
-    virtual ~SchemaInspector() = default;
+    virtual ~SchemaProbe() = default;
 
     virtual bool tableExists(const QString& table) = 0;
     virtual std::optional<ColumnFacts> column(const QString& table, const QString& column) = 0;
