@@ -1,7 +1,9 @@
 #include "common/SessionFile.h"
 
-#include <QSettings>
+#include <QDir>
+#include <QFileInfo>
 
+#include "common/IniFile.h"
 #include "common/TextHelpers.h"
 #include "shell/session/SessionState.h"
 
@@ -24,9 +26,10 @@ QString sessionFilePath()
 
 void sfg_WriteSession(const QString& xKey, const QString& xValue)
 {
-    QSettings ini(sessionFilePath(), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("orv") + trimBlanks(session().ModuleCode));
-    ini.setValue(xKey, xValue);
-    ini.endGroup();
-    ini.sync();
+    const QString path = sessionFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    IniFile ini;
+    ini.load(path);  // a missing file starts empty
+    ini.setValue(QStringLiteral("orv") + trimBlanks(session().ModuleCode), xKey, xValue);
+    ini.save(path);
 }

@@ -1,35 +1,16 @@
 #include "dbmaint/TillSiteSettings.h"
 
-#include <QFile>
-#include <QHash>
-#include <QTextStream>
+#include "common/IniFile.h"
 
 std::optional<TillSiteSettings> TillSiteSettings::read(const QString& iniPath)
 {
-    QFile file(iniPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return std::nullopt;
-    QHash<QString, QString> values;  // "section/key" in lower case
-    QString section;
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
-            line.startsWith(QLatin1Char('#')))
-            continue;
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            section = line.mid(1, line.size() - 2).trimmed().toLower();
-            continue;
-        }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals <= 0) continue;
-        const QString key = section + QLatin1Char('/') + line.left(equals).trimmed().toLower();
-        if (!values.contains(key)) values.insert(key, line.mid(equals + 1).trimmed());
-    }
+    IniFile ini;
+    if (!ini.load(iniPath)) return std::nullopt;
     TillSiteSettings settings;
-    settings.connector = values.value(QStringLiteral("common/connector"));
-    settings.host = values.value(QStringLiteral("local/host"));
-    settings.user = values.value(QStringLiteral("local/user"));
-    settings.password = values.value(QStringLiteral("local/pswd"));
-    settings.database = values.value(QStringLiteral("local/dbname"));
+    settings.connector = ini.value(QStringLiteral("common"), QStringLiteral("connector"));
+    settings.host = ini.value(QStringLiteral("local"), QStringLiteral("host"));
+    settings.user = ini.value(QStringLiteral("local"), QStringLiteral("user"));
+    settings.password = ini.value(QStringLiteral("local"), QStringLiteral("pswd"));
+    settings.database = ini.value(QStringLiteral("local"), QStringLiteral("dbname"));
     return settings;
 }

@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <QLocale>
-#include <QSettings>
 
 #include "common/Cursor.h"
+#include "common/IniFile.h"
 #include "common/InitGlobals.h"
 #include "common/ReportError.h"
 #include "common/SqlLiteral.h"
@@ -29,24 +29,6 @@ void applyRegionalFormats()
 
 namespace {
 
-// Reads a key without regard to the letter case of section and key names.
-class IniFile {
-public:
-    explicit IniFile(const QString& path) : settings_(path, QSettings::IniFormat)
-    {
-        for (const QString& key : settings_.allKeys()) keys_.insert(key.toLower(), key);
-    }
-    QString value(const QString& section, const QString& key) const
-    {
-        const QString found = keys_.value((section + QLatin1Char('/') + key).toLower());
-        return found.isEmpty() ? QString() : settings_.value(found).toString();
-    }
-
-private:
-    QSettings settings_;
-    QHash<QString, QString> keys_;
-};
-
 bool isEmbedded(const QString& connector)
 {
     return connector.trimmed().compare(QLatin1String("SQLITE"), Qt::CaseInsensitive) == 0;
@@ -57,8 +39,8 @@ bool isEmbedded(const QString& connector)
 bool StartupSequence::GetINISettings()
 {
     const QString path = QStringLiteral("orvQRM.ini");
-    if (!QFile::exists(path)) return false;
-    const IniFile ini(path);
+    IniFile ini;
+    if (!QFile::exists(path) || !ini.load(path)) return false;
     SessionState& s = session();
     s.DBConnector = ini.value("COMMON", "Connector");
     s.CommonDBHost = ini.value("COMMON", "Host");
@@ -95,10 +77,11 @@ bool StartupSequence::GetDatabaseSettings()
         QSqlQuery& q = common.open(query, sql);
         if (!q.next()) {
             common.closeQuery(query);
-            sfg_ReportError(QStringLiteral("999999"),
-                            QStringLiteral("System Error : Database Settings NOT FOUND for Server: ") +
-                                s.ServerName,
-                            UnitName, QStringLiteral("GetDatabaseSettings"));
+            sfg_ReportError(
+                QStringLiteral("999999"),
+                QStringLiteral("System Error : Database Settings NOT FOUND for Server: ") +
+                    s.ServerName,
+                UnitName, QStringLiteral("GetDatabaseSettings"));
             return false;
         }
         sDBConnector = q.value(QStringLiteral("LocDBConnector")).toString();
