@@ -9,6 +9,7 @@
 #include "services/SmsSendRecord.h"
 #include "services/WorkTables.h"
 #include "shell/session/SessionState.h"
+#include "support/SiteTemplate.h"
 
 namespace {
 
@@ -136,24 +137,20 @@ QString sqliteTable(const QString& table, const QString& columns)
 
 ServicesSite::ServicesSite()
 {
-    commonDb = newDatabase(QStringLiteral("common.db"));
-    mainDb = newDatabase(QStringLiteral("orvella.db"));
-    execSqlite(commonDb, sqliteTable(QStringLiteral("vcMainMenu"), vcMainMenuColumns));
+    // The site the program itself would run in: suite control tables and the schema engine's
+    // tables, plus the tables of the suite's other programs that this module reads.
+    copyTemplateSite(path());
+    commonDb = path(QStringLiteral("common.db"));
+    mainDb = path(QStringLiteral("orvella.db"));
     const std::pair<const char*, const char*> tables[] = {
-        {"SYSAP", SYSAPColumns},
-        {"SYSUser", SYSUserColumns},
-        {"SYSNumbers", SYSNumbersColumns},
-        {"SYSRepImages", SYSRepImagesColumns},
-        {"SYSUserSMS", SYSUserSMSColumns},
-        {"DEBContacts", DEBContactsColumns},
-        {"POSVIPMembers", POSVIPMembersColumns},
         {"SysTxanSMS", SysTxanSMSColumns},
         {"SysTxanOTP", SysTxanOTPColumns},
-        {"POSVIPTxan", VIPTxanColumns},
         {"GSMVIPTxan", VIPTxanColumns},
     };
     for (const auto& [name, columns] : tables)
         execSqlite(mainDb, sqliteTable(QString::fromLatin1(name), QString::fromLatin1(columns)));
+    // The programs' menu starts empty in these tests.
+    execSqlite(commonDb, QStringLiteral("DELETE FROM vcMainMenu"));
 
     modules().common().OrvellaCommon.connect({QStringLiteral("SQLITE"), {}, commonDb, {}, {}});
     modules().main().Orvella.connect({QStringLiteral("SQLITE"), {}, mainDb, {}, {}});

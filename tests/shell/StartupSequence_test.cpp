@@ -8,7 +8,7 @@
 #include "data/TgData.h"
 #include "shell/StartupSequence.h"
 #include "shell/session/SessionState.h"
-#include "site/SiteBuilder.h"
+#include "support/SiteTemplate.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
 
@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         qputenv("ORVQRM_WORK_FOLDER", site.path().toUtf8());
-        ASSERT_TRUE(SiteBuilder().create(site.path("site")));
+        copyTemplateSite(site.path("site"));
         QDir::setCurrent(site.path("site"));
     }
     void TearDown() override { qunsetenv("ORVQRM_WORK_FOLDER"); }
