@@ -32,7 +32,8 @@ TEST_F(MainWindowTest, StartsOnFirstShowAndSaysLogInIsNotAvailable)
     ASSERT_TRUE(QTest::qWaitFor([&] { return window && window->started(); }, 5000))
         << ui.errors().value(0).message.toStdString();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->findChild<QLabel*>("lblNotice")->text().contains("Log-in is not available"));
+    EXPECT_TRUE(
+        window->findChild<QLabel*>("lblNotice")->text().contains("Log-in is not available"));
     EXPECT_TRUE(ui.errors().isEmpty());
     delete window;
 }
