@@ -7,44 +7,24 @@ using catalogue::table;
 
 namespace {
 
-// Goods received: every line table is keyed by company, branch, GRV number and line.
-QString grvLine(const QString& columns)
+// Every work table starts with the key of its document (and a line number for line tables)
+// and ends with the workstation that filled it.
+QString keyed(const char* key, bool line, const QString& columns)
 {
-    return QStringLiteral(
-               "[CO] nvarchar(10), [Branch] nvarchar(10), [GRVNo] nvarchar(20), "
-               "[LineNo] int DEFAULT 0 NOT NULL, ") +
+    return QStringLiteral("[CO] nvarchar(10), [Branch] nvarchar(10), ") + QLatin1String(key) +
+           (line ? QStringLiteral(", [LineNo] int DEFAULT 0 NOT NULL, ") : QStringLiteral(", ")) +
            columns + QStringLiteral(", [MacID] nvarchar(20)");
 }
 
-QString grvHead(const QString& columns)
-{
-    return QStringLiteral("[CO] nvarchar(10), [Branch] nvarchar(10), [GRVNo] nvarchar(20), ") +
-           columns + QStringLiteral(", [MacID] nvarchar(20)");
-}
+const char* const GrvKey = "[GRVNo] nvarchar(20)";                      // goods received
+const char* const OrderKey = "[OrderNo] nvarchar(20)";                  // purchase orders
+const char* const DocKey = "[TxTp] nvarchar(6), [DocNo] nvarchar(20)";  // other documents
 
-// Purchase orders: keyed by company, branch and order number (and line).
-QString orderLine(const QString& columns)
-{
-    return QStringLiteral(
-               "[CO] nvarchar(10), [Branch] nvarchar(10), [OrderNo] nvarchar(20), "
-               "[LineNo] int DEFAULT 0 NOT NULL, ") +
-           columns + QStringLiteral(", [MacID] nvarchar(20)");
-}
-
-QString orderHead(const QString& columns)
-{
-    return QStringLiteral("[CO] nvarchar(10), [Branch] nvarchar(10), [OrderNo] nvarchar(20), ") +
-           columns + QStringLiteral(", [MacID] nvarchar(20)");
-}
-
-// Other documents: keyed by company, branch, transaction type and document number.
-QString docLine(const QString& columns)
-{
-    return QStringLiteral(
-               "[CO] nvarchar(10), [Branch] nvarchar(10), [TxTp] nvarchar(6), "
-               "[DocNo] nvarchar(20), [LineNo] int DEFAULT 0 NOT NULL, ") +
-           columns + QStringLiteral(", [MacID] nvarchar(20)");
-}
+QString grvLine(const QString& columns) { return keyed(GrvKey, true, columns); }
+QString grvHead(const QString& columns) { return keyed(GrvKey, false, columns); }
+QString orderLine(const QString& columns) { return keyed(OrderKey, true, columns); }
+QString orderHead(const QString& columns) { return keyed(OrderKey, false, columns); }
+QString docLine(const QString& columns) { return keyed(DocKey, true, columns); }
 
 }  // namespace
 

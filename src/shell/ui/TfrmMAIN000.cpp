@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QStatusBar>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "shell/session/SessionState.h"
 
