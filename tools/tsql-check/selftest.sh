@@ -22,8 +22,8 @@ expect() {
   fi
 }
 
-# 40 texts, 42 statements: two batches of two, one repeated statement.
-expect "good statements pass" 0 "41 statements checked, 0 failed" "$here/fixtures/good.jsonl"
+# 41 texts, 45 statements: two batches of two, one batch of three, one repeated statement.
+expect "good statements pass" 0 "44 statements checked, 0 failed" "$here/fixtures/good.jsonl"
 
 # Every line of bad.jsonl is one bad statement; each must fail by itself.
 bad_count=$(grep -c . "$here/fixtures/bad.jsonl")

@@ -5,6 +5,7 @@
 const { Parser } = require('node-sql-parser/build/transactsql');
 const { tokenize, LexError, isTrivia, isWord } = require('./tokenize');
 const { checkExecStatement } = require('./execStatement');
+const { checkSetStatement } = require('./setStatement');
 const { adapt } = require('./adaptations');
 const { parserText } = require('./parserText');
 const { astProblems } = require('./astRules');
@@ -75,6 +76,10 @@ function checkStatement(statement) {
   const code = tokens.filter((t) => !isTrivia(t));
   if (isWord(code[0], 'EXEC') || isWord(code[0], 'EXECUTE')) {
     const message = checkExecStatement(code);
+    return { ok: message === null, message, adaptations: [] };
+  }
+  if (isWord(code[0], 'SET')) {
+    const message = checkSetStatement(code);
     return { ok: message === null, message, adaptations: [] };
   }
   const foreign = foreignOperators(code, statement);
