@@ -151,17 +151,37 @@ QSqlQuery& DbConnection::query(const QString& queryName)
     return *slot;
 }
 
+DriverError DbConnection::notOpen() const
+{
+    return DriverError(QStringLiteral("The connection %1 is not open.").arg(name_), 0);
+}
+
 QSqlQuery& DbConnection::open(const QString& queryName, const QString& sql)
 {
     closeQuery(queryName);
-    if (!isOpen())
-        throw DriverError(QStringLiteral("The connection %1 is not open.").arg(name_), 0);
+    if (!isOpen()) throw notOpen();
     auto& slot = queries_[queryName];
     slot = std::make_unique<QSqlQuery>(database());
     slot->setForwardOnly(true);
     dialect_->noteStatement(sql);
     if (!slot->exec(sql)) throw DriverError::from(slot->lastError());
     return *slot;
+}
+
+QSqlQuery& DbConnection::openProcedure(const QString& queryName, const QString& sql)
+{
+    QSqlQuery& query = open(queryName, sql);
+    while (!query.isSelect() && query.nextResult()) {
+    }
+    if (query.lastError().isValid()) throw DriverError::from(query.lastError());
+    return query;
+}
+
+bool DbConnection::nextRow(QSqlQuery& query)
+{
+    if (query.next()) return true;
+    if (query.lastError().isValid()) throw DriverError::from(query.lastError());
+    return false;
 }
 
 void DbConnection::closeQuery(const QString& queryName)
@@ -172,15 +192,28 @@ void DbConnection::closeQuery(const QString& queryName)
 
 void DbConnection::executeBatch(const QStringList& statements)
 {
+    // A closed connection has no error of its own to tell: say what is wrong.
+    if (!isOpen()) throw notOpen();
     QSqlDatabase db = database();
     if (!db.transaction()) throw DriverError::from(db.lastError());
     try {
         dialect_->executeBatch(db, statements);
     } catch (...) {
-        db.rollback();
+        abandonTransaction(db);
         throw;
     }
-    if (!db.commit()) throw DriverError::from(db.lastError());
+    if (!db.commit()) {
+        const DriverError error = DriverError::from(db.lastError());
+        abandonTransaction(db);
+        throw error;
+    }
+}
+
+void DbConnection::abandonTransaction(QSqlDatabase& db)
+{
+    // A connection left inside the transaction would carry its work into the next batch and
+    // commit it there.
+    if (!db.rollback()) close();
 }
 
 void DbConnection::executeCommand(const QString& sql)

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "data/DbError.h"
 #include "data/SqlDialect.h"
 
 // Where a connection goes: the site's settings for one database.
@@ -43,12 +44,20 @@ public:
     // Closes the named query object, runs the statement on it (forward-only, read-only) and
     // returns it positioned before its first row.
     QSqlQuery& open(const QString& queryName, const QString& sql);
+    // As open, for a stored procedure that answers with a row set: the row counts its own
+    // statements may send first are read past.
+    QSqlQuery& openProcedure(const QString& queryName, const QString& sql);
+    // The query's next row; false after the last. Throws DriverError when the driver fails
+    // while reading, which next() alone would take for the end of the rows.
+    static bool nextRow(QSqlQuery& query);
     // The named query object as it stands (created closed on first use).
     QSqlQuery& query(const QString& queryName);
     void closeQuery(const QString& queryName);
     const QStringList& queryNames() const { return queryNames_; }
 
     // Runs a batch as one command inside one transaction; rolls back and rethrows on failure.
+    // A transaction that cannot be ended (commit and rollback both fail) closes the connection,
+    // so that none of its work can be committed later and its next use must reconnect.
     void executeBatch(const QStringList& statements);
     // Runs one statement that returns no rows, outside any transaction.
     void executeCommand(const QString& sql);
@@ -60,6 +69,8 @@ public:
 private:
     void useDriver(const QString& qtDriver);
     QSqlDatabase database() const;
+    DriverError notOpen() const;
+    void abandonTransaction(QSqlDatabase& db);
 
     QString name_;
     QString qtName_;

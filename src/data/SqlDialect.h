@@ -31,6 +31,11 @@ public:
     // Runs a batch (its statements in order, each ending " ;") as one command inside the
     // caller's transaction. Throws DriverError on failure.
     virtual void executeBatch(QSqlDatabase& db, const QStringList& statements) const = 0;
+    // The text of a batch sent as one command.
+    virtual QString batchText(const QStringList& statements) const
+    {
+        return statements.join(QStringLiteral("\r\n"));
+    }
 
     // Sees every statement text sent to this engine (the SQL Server dialect keeps a trace of
     // them for the syntax check of the test run).

@@ -32,18 +32,34 @@ void run(QSqlDatabase& db, const QString& text)
 {
     QSqlQuery command(db);
     if (!command.exec(text)) throw DriverError::from(command.lastError());
+    // SQL Server reports the error of a later statement only when the client moves on to that
+    // statement's result: every result is read before the batch counts as done.
+    while (command.nextResult()) {
+    }
+    if (command.lastError().isValid()) throw DriverError::from(command.lastError());
 }
 
 }  // namespace
 
+QString SqlServerDialect::batchText(const QStringList& statements) const
+{
+    // XACT_ABORT: an error rolls the whole transaction back and ends the batch, so no statement
+    // after a failing one runs and nothing before it can be committed. NOCOUNT: no row-count
+    // results to read through before an error.
+    return (QStringList{QStringLiteral("SET XACT_ABORT ON ;"), QStringLiteral("SET NOCOUNT ON ;")} +
+            statements)
+        .join(QStringLiteral("\r\n"));
+}
+
 void SqlServerDialect::executeBatch(QSqlDatabase& db, const QStringList& statements) const
 {
-    const QString text = statements.join(QStringLiteral("\r\n"));
-    noteStatement(text);
     if (driverRunsBatches(db)) {
+        const QString text = batchText(statements);
+        noteStatement(text);
         run(db, text);  // one command: the server splits the batch itself
         return;
     }
+    noteStatement(statements.join(QStringLiteral("\r\n")));
     for (const QString& statement : statements) run(db, statement);
 }
 

@@ -12,6 +12,7 @@ public:
         return QStringLiteral("SELECT current_timestamp as SDate");
     }
     void executeBatch(QSqlDatabase& db, const QStringList& statements) const override;
+    QString batchText(const QStringList& statements) const override;
     void noteStatement(const QString& sql) const override;
 
     // ---- Row limits and the suite's stored procedures (data lookups) ----

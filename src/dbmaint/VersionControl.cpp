@@ -1,5 +1,6 @@
 #include "dbmaint/VersionControl.h"
 
+#include "common/ConversionError.h"
 #include "common/ReportError.h"
 #include "common/ServerDate.h"
 #include "common/SqlBatch.h"
@@ -96,7 +97,14 @@ bool sg_CheckEXEVersion()
         return true;
     }
 
-    sfg_SQLAdd(versionInsert(s.Suite, programName, s.ExeTitle, s.ProgramVersion, sfg_ServerDate(0),
+    QString serverDate;
+    try {
+        serverDate = sfg_ServerDate(0);
+    } catch (const ConversionError&) {
+        // The server date could not be read (already reported): as for a failed read.
+        return false;
+    }
+    sfg_SQLAdd(versionInsert(s.Suite, programName, s.ExeTitle, s.ProgramVersion, serverDate,
                              s.PCName),
                QStringLiteral("NEW"));
     dataModules().common().cmn_ExecSQL();
@@ -113,7 +121,14 @@ bool versionRaiseCheck(const QString& xEXEVersion, const QString& xSystemVersion
         return false;
     if (system >= program) return false;
     const SessionState& s = session();
-    sfg_SQLAdd(versionRaise(xEXEVersion, s.PCName, sfg_ServerDate(0), s.Suite, sEXEName),
+    QString serverDate;
+    try {
+        serverDate = sfg_ServerDate(0);
+    } catch (const ConversionError&) {
+        // Already reported; the dialog's key handler must not see it: the check fails.
+        return false;
+    }
+    sfg_SQLAdd(versionRaise(xEXEVersion, s.PCName, serverDate, s.Suite, sEXEName),
                QStringLiteral("NEW"));
     return dataModules().common().cmn_ExecSQL();
 }

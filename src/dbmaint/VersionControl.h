@@ -4,7 +4,7 @@
 
 // Compares this program's version with the one registered for it in vcVersions, registers a
 // program that is not listed and offers to raise an older registered version. False only when
-// vcVersions cannot be read.
+// vcVersions cannot be read, or the server date for a new registration cannot.
 bool sg_CheckEXEVersion();
 // The Program Version Mismatch dialog; true when it ended with "OK".
 bool sfg_ShowVersionMismatch();

@@ -15,16 +15,22 @@ QUrl gatewayAddress(const QString& base, const QString& user, const QString& pas
     return QUrl::fromEncoded(full);
 }
 
-QString withoutSecrets(QString message, const QUrl& address, const QString& password)
+QString withoutAddress(QString message, const QUrl& address)
 {
     const QString bare = address.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toString();
     for (const QString& form :
          {address.toString(QUrl::FullyEncoded), address.toString(), address.toDisplayString()})
         message.replace(form, bare);
+    return message;
+}
+
+QString withoutEchoedPassword(QString value, const QUrl& address, const QString& password)
+{
+    value = withoutAddress(value, address);
     if (!password.isEmpty()) {
         const QString masked = QStringLiteral("*****");
-        message.replace(QString::fromLatin1(QUrl::toPercentEncoding(password)), masked);
-        message.replace(password, masked);
+        value.replace(QString::fromLatin1(QUrl::toPercentEncoding(password)), masked);
+        value.replace(password, masked);
     }
-    return message;
+    return value;
 }

@@ -39,9 +39,11 @@ GatewayReply post(const QUrl& address)
 
     GatewayReply result;
     if (timedOut) {
+        result.unreachable = true;
         result.error = QStringLiteral("The SMS gateway did not answer within %1 seconds.")
                            .arg((configuredTimeout + 999) / 1000);
     } else if (reply->error() != QNetworkReply::NoError) {
+        result.unreachable = !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
         result.error = reply->errorString();
     } else {
         result.ok = true;

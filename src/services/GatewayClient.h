@@ -7,8 +7,9 @@
 // What one gateway request came to.
 struct GatewayReply {
     bool ok = false;
-    QString error;    // why it failed (no connection, HTTP failure, no answer in time)
-    QByteArray body;  // the answer when ok
+    bool unreachable = false;  // no answer at all: no connection, or none in time
+    QString error;             // why it failed (no connection, HTTP failure, no answer in time)
+    QByteArray body;           // the answer when ok
 };
 
 // The HTTP side of the gateway: a POST with an empty body that blocks its caller (user input

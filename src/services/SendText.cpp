@@ -24,21 +24,23 @@ bool sysc_SendText()
                                         send.CellNo, send.Text, send.Sender);
     const GatewayReply reply = GatewayClient::post(address);
     if (!reply.ok) {
-        send.ErrorText = QStringLiteral("Error Sending Text Message\r") +
-                         withoutSecrets(reply.error, address, password);
+        send.GatewayUnreachable = reply.unreachable;
+        send.ErrorText =
+            QStringLiteral("Error Sending Text Message\r") + withoutAddress(reply.error, address);
         return false;
     }
 
     ui().processEvents();
     const QString answer = QString::fromUtf8(reply.body);
     const QString status = sysc_JSONValue(answer, QStringLiteral("status"));
-    const QString message = sysc_JSONValue(answer, QStringLiteral("message"));
-    const QString details = sysc_JSONValue(answer, QStringLiteral("details"));
     if (status == QLatin1String("1")) return true;
     // A gateway that echoes the request must not bring the password into the text either.
-    send.ErrorText = withoutSecrets(QStringLiteral("SMS Not Sent\r\rResponse Status = ") + status +
-                                        QStringLiteral("\rMessage = ") + message +
-                                        QStringLiteral("\rDetail = ") + details,
-                                    address, password);
+    const QString message =
+        withoutEchoedPassword(sysc_JSONValue(answer, QStringLiteral("message")), address, password);
+    const QString details =
+        withoutEchoedPassword(sysc_JSONValue(answer, QStringLiteral("details")), address, password);
+    send.ErrorText = QStringLiteral("SMS Not Sent\r\rResponse Status = ") + status +
+                     QStringLiteral("\rMessage = ") + message + QStringLiteral("\rDetail = ") +
+                     details;
     return false;
 }

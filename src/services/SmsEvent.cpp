@@ -36,7 +36,7 @@ struct MessageRow {
     QString msgType, header, trailer;
 };
 
-// The open message query, from its current (first) row to the end.
+// The open message query, from its current (first) row to the end. Throws DriverError.
 QList<MessageRow> readMessageRows()
 {
     QSqlQuery& query = dataModules().main().Orvella.query(MessageQuery);
@@ -45,8 +45,15 @@ QList<MessageRow> readMessageRows()
         rows.append({query.value(QStringLiteral("MsgType")).toString(),
                      query.value(QStringLiteral("TxtHeader")).toString(),
                      query.value(QStringLiteral("TxtTrailer")).toString()});
-    } while (query.next());
+    } while (DbConnection::nextRow(query));
     return rows;
+}
+
+void reportMessageRowsError(const DriverError& error)
+{
+    sfg_ReportError(QStringLiteral("999999"),
+                    QStringLiteral("SQL Error on Table: SysTxanSMS :-\r") + error.message(),
+                    QStringLiteral("SysSendSMS"), QStringLiteral("syssms_GetTxTp"));
 }
 
 bool isKnownKind(const QString& msgType)
@@ -75,11 +82,9 @@ bool syssms_GetTxTp()
         QSqlQuery& query = main.open(
             MessageQuery,
             SmsStatements::messageRows(main.dialect(), s.CO, s.Branch, job.TxTp, job.Mode));
-        if (query.next()) return true;
+        if (DbConnection::nextRow(query)) return true;
     } catch (const DriverError& error) {
-        sfg_ReportError(QStringLiteral("999999"),
-                        QStringLiteral("SQL Error on Table: SysTxanSMS :-\r") + error.message(),
-                        QStringLiteral("SysSendSMS"), QStringLiteral("syssms_GetTxTp"));
+        reportMessageRowsError(error);
     }
     main.closeQuery(MessageQuery);
     return false;
@@ -99,7 +104,14 @@ bool syssms_SendByTxTp()
     }
     // The rows are read to the end before anything is sent: the recipient queries and the PIN
     // requests then never run while a result set is still pending on the same connection.
-    const QList<MessageRow> messageRows = readMessageRows();
+    QList<MessageRow> messageRows;
+    try {
+        messageRows = readMessageRows();
+    } catch (const DriverError& error) {
+        reportMessageRowsError(error);
+        closeQueries();
+        return false;
+    }
     closeQueries();
     try {
         for (const MessageRow& row : messageRows) {

@@ -22,7 +22,8 @@ struct RecipientRule {
     bool firstRowOnly = false;
 };
 
-void sendToOne(const QString& cellNo, bool writePinRequest)
+// False when the gateway could not be reached: the run stops there.
+bool sendToOne(const QString& cellNo, bool writePinRequest)
 {
     // The request is recorded before the message leaves; a failed write is reported by the
     // batch and the message is still sent.
@@ -30,7 +31,9 @@ void sendToOne(const QString& cellNo, bool writePinRequest)
     sysc_ResetSend();
     SMSSend().CellNo = cellNo;
     SMSSend().Text = SMSJob().Message;
-    sysc_SendText();  // single failures are not reported
+    if (sysc_SendText() || !SMSSend().GatewayUnreachable) return true;  // single failures are not reported
+    SMSJob().ErrorText = SMSSend().ErrorText;
+    return false;
 }
 
 bool sendToRecipients(const QString& sql, const RecipientRule& rule, const QString& table,
@@ -40,7 +43,7 @@ bool sendToRecipients(const QString& sql, const RecipientRule& rule, const QStri
     QStringList numbers;
     try {
         QSqlQuery& query = main.open(RecipientQuery, sql);
-        while (query.next()) {
+        while (DbConnection::nextRow(query)) {
             const QString cellNo = query.value(rule.numberColumn).toString();
             if (!rule.skipBlankNumber || !cellNo.trimmed().isEmpty()) numbers.append(cellNo);
             if (rule.firstRowOnly) break;
@@ -55,7 +58,8 @@ bool sendToRecipients(const QString& sql, const RecipientRule& rule, const QStri
     }
     // Read to the end first, so that the PIN request's write never meets a pending result set.
     main.closeQuery(RecipientQuery);
-    for (const QString& cellNo : numbers) sendToOne(cellNo, rule.writePinRequest);
+    for (const QString& cellNo : numbers)
+        if (!sendToOne(cellNo, rule.writePinRequest)) return false;
     return true;
 }
 

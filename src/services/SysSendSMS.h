@@ -12,7 +12,8 @@
 // Empties SMSJob except Message; User becomes the session's user; numbers 0.
 void syssms_ResetJob();
 // Processes every message row of SMSJob.TxTp. False when TxTp is blank, no row exists or a
-// recipient query failed; single sends that fail do not make it false.
+// recipient query failed; single sends that fail do not make it false, but a gateway that
+// cannot be reached ends the run there, false, with the send's error in SMSJob.ErrorText.
 bool syssms_SendByTxTp();
 // Opens the message rows on the first SMS query (left open and on its first row when true).
 bool syssms_GetTxTp();

@@ -12,7 +12,7 @@ int sld_GetVIPPoints(int xVIPNo, const QString& xFamilyCode)
     int points = 0;
     try {
         QSqlQuery& query =
-            main.open(queryName, LookupStatements::vipPoints(main.dialect(), xVIPNo, xFamilyCode));
+            main.openProcedure(queryName, LookupStatements::vipPoints(main.dialect(), xVIPNo, xFamilyCode));
         if (query.next()) points = query.value(QStringLiteral("TotalPoints")).toInt();
     } catch (const DriverError& error) {
         points = 0;
