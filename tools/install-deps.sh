@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev sqlite3
   unixodbc unixodbc-dev odbcinst tdsodbc libsqliteodbc
   libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth libxcb1-dev
   nodejs npm
 )
 

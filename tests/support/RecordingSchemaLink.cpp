@@ -90,11 +90,13 @@ QList<SchemaRow> RecordingSchemaLink::read(const QString& queryName, const QStri
 
 bool RecordingSchemaLink::execute(const QStringList& statements)
 {
-    for (const QString& statement : statements) {
-        sent.append(QStringLiteral("EXEC ") + statement);
-        executed.append(statement);
-        sqlServerDialect().noteStatement(statement);
-    }
+    // The batch as the till's wrapper sends it: each statement ending " ;", in one text.
+    QStringList lines;
+    for (const QString& statement : statements) lines.append(statement + QStringLiteral(" ;"));
+    const QString text = dialect().batchText(lines);
+    sent.append(QStringLiteral("EXEC ") + QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    sqlServerDialect().noteStatement(text);
+    executed.append(statements);
     for (const QString& statement : statements)
         for (const QString& failing : failWhenContaining)
             if (statement.contains(failing)) {

@@ -35,7 +35,7 @@ public:
     // Reads containing one of these texts raise a database error.
     QStringList failReadsContaining;
 
-    QStringList sent;      // every read and statement, prefixed "READ " or "EXEC "
+    QStringList sent;      // every read and batch text as sent, prefixed "READ " or "EXEC "
     QStringList executed;  // the statements alone
 
 private:

@@ -1,6 +1,5 @@
 #include "shell/ui/TfrmMAIN000.h"
 
-#include <QApplication>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -21,10 +20,10 @@ TfrmMAIN000::TfrmMAIN000(QStringList arguments, QWidget* parent)
     notice_->setFont(font);
     notice_->setText(QStringLiteral("Starting..."));
     setCentralWidget(notice_);
-    startup_.setApplicationTitle = [](const QString& title) {
-        QApplication::setApplicationDisplayName(title);
-    };
+    startup_.setApplicationTitle = [this](const QString& title) { setApplicationTitle(title); };
 }
+
+void TfrmMAIN000::setApplicationTitle(const QString& title) { setWindowIconText(title); }
 
 void TfrmMAIN000::showEvent(QShowEvent* event)
 {

@@ -13,6 +13,10 @@ public:
     explicit TfrmMAIN000(QStringList arguments, QWidget* parent = nullptr);
 
     const StartupSequence& startup() const { return startup_; }
+    // The program's title. Qt would append an application display name to every window's
+    // caption on X11 and Windows, so the title travels as the main window's icon text (the
+    // name task bars show for it) and captions stay exactly their own.
+    void setApplicationTitle(const QString& title);
     // True once the start-up has run to its end.
     bool started() const { return started_; }
 

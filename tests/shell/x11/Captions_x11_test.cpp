@@ -1,0 +1,115 @@
+// Window captions as a real X server holds them. Qt appends an application display name to
+// every caption there (not on the offscreen platform the other tests use), so the captions are
+// read back from the X server (Xvfb, started by CTest through xvfb-run).
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QTest>
+#include <memory>
+
+#include "common/ui/TfrmCMN001.h"
+#include "common/ui/TfrmCMN003.h"
+#include "common/ui/TfrmCMN004.h"
+#include "common/ui/TfrmCMN008.h"
+#include "common/ui/TfrmCMN010.h"
+#include "shell/session/SessionState.h"
+#include "shell/ui/TfrmMAIN000.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/SiteTemplate.h"
+#include "support/TempSite.h"
+
+namespace {
+
+// A UTF-8 text property of an X window, as the window manager and task bar read it.
+class XProperties {
+public:
+    XProperties() : connection_(xcb_connect(nullptr, nullptr)) {}
+    ~XProperties() { xcb_disconnect(connection_); }
+
+    bool ok() const { return !xcb_connection_has_error(connection_); }
+
+    QString text(WId window, const char* property)
+    {
+        const xcb_atom_t name = atom(property);
+        const xcb_atom_t utf8 = atom("UTF8_STRING");
+        const auto cookie = xcb_get_property(connection_, 0, xcb_window_t(window), name, utf8, 0, 1024);
+        std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
+            xcb_get_property_reply(connection_, cookie, nullptr), &free);
+        if (!reply) return QString();
+        return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                                 xcb_get_property_value_length(reply.get()));
+    }
+
+private:
+    xcb_atom_t atom(const char* name)
+    {
+        const auto cookie = xcb_intern_atom(connection_, 0, uint16_t(strlen(name)), name);
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
+            xcb_intern_atom_reply(connection_, cookie, nullptr), &free);
+        return reply ? reply->atom : XCB_ATOM_NONE;
+    }
+
+    xcb_connection_t* connection_;
+};
+
+QString captionOnScreen(XProperties& x, QWidget& window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return QStringLiteral("<not exposed>");
+    QApplication::sync();
+    return x.text(window.winId(), "_NET_WM_NAME");
+}
+
+class CaptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override { qputenv("ORVQRM_WORK_FOLDER", site.path().toUtf8()); }
+    void TearDown() override { qunsetenv("ORVQRM_WORK_FOLDER"); }
+
+    ScriptedUserInterface ui;
+    TempSite site;
+    XProperties x;
+};
+
+TEST_F(CaptionsTest, MainWindowAndStandardDialogsShowExactlyTheirOwnCaptions)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    ASSERT_TRUE(x.ok());
+    copyTemplateSite(site.path("site"));
+    QDir::setCurrent(site.path("site"));
+
+    QPointer<TfrmMAIN000> window = new TfrmMAIN000({});
+    window->setApplicationTitle("before the start-up");
+    window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window && window->started(); }, 10000))
+        << ui.errors().value(0).message.toStdString();
+    ASSERT_FALSE(session().ExeTitle.isEmpty());
+
+    EXPECT_EQ(captionOnScreen(x, *window), "Loyalty Module : Registrations");
+    // The program's title, set by the start-up, reaches the task bar as the window's icon name.
+    EXPECT_EQ(x.text(window->winId(), "_NET_WM_ICON_NAME"), session().ExeTitle);
+
+    TfrmCMN001 error(window);
+    EXPECT_EQ(captionOnScreen(x, error), "System Error");
+    TfrmCMN003 message(window);
+    EXPECT_EQ(captionOnScreen(x, message), "System Message");
+    TfrmCMN004 prompt(window);
+    EXPECT_EQ(captionOnScreen(x, prompt), "System Prompt");
+    TfrmCMN008 access(window);
+    EXPECT_EQ(captionOnScreen(x, access), "Security Access");
+    TfrmCMN010 version(window);
+    EXPECT_EQ(captionOnScreen(x, version), "ORVELLA : Program Version Mismatch");
+    delete window;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
