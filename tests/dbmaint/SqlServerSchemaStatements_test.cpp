@@ -63,6 +63,11 @@ TEST_F(SqlServerSchemaTest, FreshUpgradeMatchesGoldenStatements)
     engine.sdb_UpgradeSchema();
     engine.sdb_RecordDBVersion(QStringLiteral("14.29.41"));
     expectGolden(QStringLiteral("sqlserver_fresh_upgrade.sql"), link.sent);
+    const QStringList indexStatements = link.executed.filter(QStringLiteral(" INDEX "));
+    EXPECT_EQ(indexStatements.size(), 208);
+    for (const QString& statement : indexStatements)
+        EXPECT_TRUE(statement.startsWith(QStringLiteral("CREATE NONCLUSTERED INDEX ")))
+            << "not unique: " << statement.toStdString();
 
     const SchemaUpgradeStats stats = engine.stats();
     EXPECT_EQ(stats.tablesCreated, 158);

@@ -160,6 +160,31 @@ TEST_F(SqliteSchemaTest, TablesOfAnOlderCatalogueAreBroughtUpToDateWithTheirRows
     EXPECT_EQ(stats.columnsDropped, 2);
 }
 
+TEST_F(SqliteSchemaTest, CatalogueIndexesAreNotUnique)
+{
+    upgrade();
+    // Origin "c": made by CREATE INDEX (the primary keys have origin "pk").
+    const QString created = QStringLiteral(
+        "FROM sqlite_master m, pragma_index_list(m.name) i WHERE m.type = 'table' AND i.origin = 'c'");
+    EXPECT_EQ(scalar("SELECT count(*) " + created), "208");
+    EXPECT_EQ(scalar("SELECT group_concat(i.name) " + created + " AND i.\"unique\" = 1"), "");
+}
+
+TEST_F(SqliteSchemaTest, NarrowerCatalogueWidthIsAppliedWithTheRows)
+{
+    TempSite::execSqlite(
+        file,
+        "CREATE TABLE POSPayOuts (RecID INTEGER PRIMARY KEY, CO nvarchar(10), DocNo nvarchar(20));"
+        "INSERT INTO POSPayOuts (CO, DocNo) VALUES ('01', 'PO1'), ('02', 'PO22');");
+    const SchemaUpgradeStats stats = upgrade();
+    EXPECT_EQ(stats.statementsFailed, 0);
+    EXPECT_TRUE(ui.errors().isEmpty());
+    EXPECT_EQ(declaredType("POSPayOuts", "DocNo"), "nvarchar(15)");
+    EXPECT_EQ(scalar("SELECT group_concat(CO || '/' || DocNo, ';') FROM "
+                     "(SELECT * FROM POSPayOuts ORDER BY RecID)"),
+              "01/PO1;02/PO22");
+}
+
 TEST_F(SqliteSchemaTest, FailingStatementIsReportedAndTheUpgradeGoesOn)
 {
     // A table holding an index's name makes that CREATE INDEX fail.

@@ -5,6 +5,7 @@
 #include "dbmaint/VersionControl.h"
 #include "shell/session/SessionState.h"
 #include "site/SiteBuilder.h"
+#include "support/OdbcTestDriver.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
 
@@ -99,6 +100,65 @@ TEST_F(VersionControlTest, NamesWithTwoPointsLookUpTheFirstPartButRaiseTheFullNa
     EXPECT_TRUE(versionRaiseCheck("14.02.07", "14.02.05", "orv.QRM"));
     EXPECT_EQ(column("orv.QRM", "Version"), "14.02.07");
     EXPECT_FALSE(versionRaiseCheck("14.02.07", "x.y", "orv.QRM")) << "not comparable: nothing raised";
+}
+
+TEST_F(VersionControlTest, EqualNumbersWrittenDifferentlyAreNotRaised)
+{
+    registered("orvQRM", "14.0.207");  // 140207 either way
+    EXPECT_FALSE(versionRaiseCheck("14.02.07", "14.0.207", "orvQRM"));
+    EXPECT_EQ(column("orvQRM", "Version"), "14.0.207");
+    EXPECT_TRUE(ui.calls.isEmpty());
+}
+
+// The server date failing inside the version check and inside the dialog's raise check (which
+// runs from a key handler): reported once, handled like a failed read, nothing escapes.
+class VersionControlServerDateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SessionState& s = session();
+        s.CommonDBConnector = "SQLOLEDB.1";
+        s.CommonDBHost = "db1";
+        s.CommonDBName = "OrvellaCommon";
+        s.Suite = "ORVELLA";
+        s.ExeName = "orvQRM";
+        s.ProgramVersion = "14.02.07";
+        ASSERT_TRUE(site.modules().common().ConnectDB_Common());
+        driver.failStatement("current_timestamp", "08S01", 10054, "Communication link failure");
+    }
+    bool wroteVcVersions() const
+    {
+        for (const QString& text : driver.executedTexts())
+            if (text.contains("INSERT INTO vcVersions") || text.contains("UPDATE vcVersions")) return true;
+        return false;
+    }
+
+    OdbcTestDriver driver;
+    ScriptedUserInterface ui;
+    TempSite site;
+};
+
+TEST_F(VersionControlServerDateTest, UnlistedProgramEndsTheCheckAsAFailedRead)
+{
+    driver.answerStatement("FROM vcVersions", {OdbcTestDriver::rowSet({"Version", "Description"}, {})});
+    bool result = true;
+    EXPECT_NO_THROW(result = sg_CheckEXEVersion());
+    EXPECT_FALSE(result);
+    ASSERT_EQ(ui.errors().size(), 1);
+    EXPECT_EQ(ui.errors().first().errorNo, "SFG-007");
+    EXPECT_FALSE(wroteVcVersions());
+}
+
+TEST_F(VersionControlServerDateTest, RaiseCheckFailsAndTheDialogEndsWithStart)
+{
+    session().SystemVersion = "14.02.05";
+    bool result = true;
+    EXPECT_NO_THROW(result = sfg_ShowVersionMismatch());
+    EXPECT_FALSE(result) << "the dialog ended with START";
+    ASSERT_EQ(ui.ofKind("version").size(), 1);
+    ASSERT_EQ(ui.errors().size(), 1);
+    EXPECT_EQ(ui.errors().first().errorNo, "SFG-007");
+    EXPECT_FALSE(wroteVcVersions());
 }
 
 }  // namespace
