@@ -25,14 +25,14 @@ protected:
     }
     void TearDown() override { GatewayClient::setTimeoutMs(30000); }
 
-    static void useGateway(const QString& address)
+    static void useGateway(const QString& address, const QString& password = GatewayPassword)
     {
         WorkTable& params = workTables().ParamTable;
         params.reset();
         params.append({"SYS", "99", "", "ORVELLA"});
         params.append({"SYS", "104", "", address});
         params.append({"SYS", "105", "", GatewayUser});
-        params.append({"SYS", "106", "", GatewayPassword});
+        params.append({"SYS", "106", "", password});
     }
 
     TempSite site;
@@ -124,6 +124,7 @@ TEST_F(SendTextTest, UnreachableGatewayIsASendingError)
     EXPECT_TRUE(SMSSend().ErrorText.startsWith(QStringLiteral("Error Sending Text Message\r")))
         << SMSSend().ErrorText.toStdString();
     EXPECT_GT(SMSSend().ErrorText.size(), QStringLiteral("Error Sending Text Message\r").size());
+    EXPECT_TRUE(SMSSend().GatewayUnreachable);
 }
 
 TEST_F(SendTextTest, HttpFailureNamesNeitherTheRequestNorThePassword)
@@ -136,6 +137,7 @@ TEST_F(SendTextTest, HttpFailureNamesNeitherTheRequestNorThePassword)
     EXPECT_TRUE(text.contains(server.address(QStringLiteral("/api/sms")))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("s3cr"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("password"))) << text.toStdString();
+    EXPECT_FALSE(SMSSend().GatewayUnreachable) << "the gateway answered";
     EXPECT_TRUE(ui.calls.isEmpty());
 }
 
@@ -148,6 +150,16 @@ TEST_F(SendTextTest, GatewayEchoingThePasswordDoesNotBringItIntoTheErrorText)
     EXPECT_TRUE(SMSSend().ErrorText.contains(QStringLiteral("bad login orv user/*****")));
 }
 
+TEST_F(SendTextTest, PasswordIsMaskedOnlyInWhatTheGatewayEchoes)
+{
+    useGateway(server.address(QStringLiteral("/api/sms?")), QStringLiteral("0"));
+    server.answer(200, R"({"status":0,"message":"Login failed for password 0"})");
+    EXPECT_FALSE(sysc_SendText());
+    EXPECT_EQ(SMSSend().ErrorText,
+              QStringLiteral("SMS Not Sent\r\rResponse Status = 0\rMessage = Login failed for "
+                             "password *****\rDetail = "));
+}
+
 TEST_F(SendTextTest, SilentGatewayEndsWithATimeOut)
 {
     server.staySilent();
@@ -157,6 +169,7 @@ TEST_F(SendTextTest, SilentGatewayEndsWithATimeOut)
     EXPECT_EQ(SMSSend().ErrorText,
               QStringLiteral("Error Sending Text Message\rThe SMS gateway did not answer within 1 "
                              "seconds."));
+    EXPECT_TRUE(SMSSend().GatewayUnreachable);
 }
 
 TEST(CellNumber, FollowsTheTenDigitPattern)

@@ -5,6 +5,7 @@
 #include <QDate>
 
 #include "data/TcData.h"
+#include "services/GatewayClient.h"
 #include "services/ServicesFixture.h"
 #include "shell/session/SessionState.h"
 #include "support/LocalHttpServer.h"
@@ -154,6 +155,20 @@ TEST_F(MessageLayerTest, FailedSingleSendsDoNotStopTheRun)
     SMSJob().TxTp = "POSEMP";
     EXPECT_TRUE(syssms_SendByTxTp());
     EXPECT_EQ(received.size(), 5);
+    EXPECT_TRUE(ui.calls.isEmpty());
+}
+
+TEST_F(MessageLayerTest, GatewayThatDoesNotAnswerEndsTheRunThere)
+{
+    server.staySilent();
+    GatewayClient::setTimeoutMs(300);
+    SMSJob().TxTp = "POSEMP";
+    const bool processed = syssms_SendByTxTp();
+    GatewayClient::setTimeoutMs(30000);
+    EXPECT_FALSE(processed);
+    EXPECT_EQ(server.requestLines.size(), 1) << "no further recipient waits as long again";
+    EXPECT_EQ(SMSJob().ErrorText,
+              "Error Sending Text Message\rThe SMS gateway did not answer within 1 seconds.");
     EXPECT_TRUE(ui.calls.isEmpty());
 }
 
