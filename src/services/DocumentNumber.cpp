@@ -12,8 +12,8 @@ void sg_GenerateDocNo(const QString& xCO, const QString& xBranch, const QString&
     DbConnection& main = dataModules().main().Orvella;
     const QString queryName = QStringLiteral("vLoadQuery1");
     try {
-        QSqlQuery& query =
-            main.openProcedure(queryName, main.dialect().generateNumberSql(xCO, xBranch, xModule, xTxTp));
+        QSqlQuery& query = main.openProcedure(
+            queryName, main.dialect().generateNumberSql(xCO, xBranch, xModule, xTxTp));
         // A counter that cannot give a number answers 0 or no row at all.
         const int number = query.next() ? query.value(QStringLiteral("NUMBER")).toInt() : 0;
         xNumber = QString::number(number);

@@ -31,7 +31,8 @@ bool sendToOne(const QString& cellNo, bool writePinRequest)
     sysc_ResetSend();
     SMSSend().CellNo = cellNo;
     SMSSend().Text = SMSJob().Message;
-    if (sysc_SendText() || !SMSSend().GatewayUnreachable) return true;  // single failures are not reported
+    // Single failures are not reported.
+    if (sysc_SendText() || !SMSSend().GatewayUnreachable) return true;
     SMSJob().ErrorText = SMSSend().ErrorText;
     return false;
 }

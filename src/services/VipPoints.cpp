@@ -11,8 +11,8 @@ int sld_GetVIPPoints(int xVIPNo, const QString& xFamilyCode)
     const QString queryName = QStringLiteral("vLoadQuery1");
     int points = 0;
     try {
-        QSqlQuery& query =
-            main.openProcedure(queryName, LookupStatements::vipPoints(main.dialect(), xVIPNo, xFamilyCode));
+        QSqlQuery& query = main.openProcedure(
+            queryName, LookupStatements::vipPoints(main.dialect(), xVIPNo, xFamilyCode));
         if (query.next()) points = query.value(QStringLiteral("TotalPoints")).toInt();
     } catch (const DriverError& error) {
         points = 0;

@@ -37,7 +37,8 @@ TEST(IniFileTest, KeysAreLookedUpInTheirOwnSectionOnly)
 {
     QTemporaryDir dir;
     IniFile ini;
-    ASSERT_TRUE(ini.load(writeFile(dir, "[COMMON]\r\nHost=db1\r\n[Local]\r\nUser=till\r\nPswd=tillpw\r\n")));
+    ASSERT_TRUE(ini.load(
+        writeFile(dir, "[COMMON]\r\nHost=db1\r\n[Local]\r\nUser=till\r\nPswd=tillpw\r\n")));
     EXPECT_EQ(ini.value("COMMON", "User"), "") << "never the next section's";
     EXPECT_EQ(ini.value("COMMON", "Pswd"), "");
     EXPECT_EQ(ini.value("Local", "User"), "till");

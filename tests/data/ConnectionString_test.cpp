@@ -73,7 +73,8 @@ TEST_F(ConnectionStringTest, ArgumentsAreTrimmedOfBlanksAndControlCharacters)
               sfg_BuildConnectionString("SQLODBC", "HOST", "DB", "", ""));
     EXPECT_EQ(sfg_BuildConnectionString("SQLOLEDB", "H", "D", " sa ", "\tpw \r\n"),
               "Provider=SQLOLEDB;User ID=sa;Password=pw;Initial Catalog=D;Data Source=H;Connect "
-              "Timeout=15;Use Encryption for Data=False;OLE DB Services=-1;Application Name=orvQRM;");
+              "Timeout=15;Use Encryption for Data=False;OLE DB Services=-1;Application "
+              "Name=orvQRM;");
     // A user of one blank and an empty password count as both empty.
     EXPECT_TRUE(sfg_BuildConnectionString("SQLNCLI", "H", "D", " ", "")
                     .contains("Integrated Security=SSPI;"));
@@ -119,8 +120,8 @@ TEST(OdbcConnectionStringTest, OleDbKeysMapToOdbcAndValuesCannotAddKeys)
               "DRIVER={FreeTDS};UID=sa;PWD={p;w}}d};DATABASE=Orvella;SERVER=db1,1433;"
               "Encryption=off;APP=orvQRM;");
     // A ";" alone forces the braces: "pw;APP=x" stays one password, not a second APP key.
-    EXPECT_EQ(odbcConnectionString(buildConnectionItems("SQLOLEDB", "db1", "Orvella", "sa", "pw;APP=x"),
-                                   "FreeTDS"),
+    EXPECT_EQ(odbcConnectionString(
+                  buildConnectionItems("SQLOLEDB", "db1", "Orvella", "sa", "pw;APP=x"), "FreeTDS"),
               "DRIVER={FreeTDS};UID=sa;PWD={pw;APP=x};DATABASE=Orvella;SERVER=db1;"
               "Encryption=off;APP=orvQRM;");
     const ConnectionItems trusted = buildConnectionItems("MSOLEDBSQL", "db1", "Orvella", "", "");

@@ -42,11 +42,12 @@ TEST_F(SqlServerBehaviourTest, BatchGoesAsOneCommandThatAbortsOnTheFirstError)
     EXPECT_EQ(driver.executedTexts().last(),
               "SET XACT_ABORT ON ;\r\nSET NOCOUNT ON ;\r\nINSERT INTO T (a) VALUES ('one') ;\r\n"
               "INSERT INTO T (a) VALUES ('two') ;");
-    EXPECT_EQ(driver.committed(),
-              QStringList({"INSERT INTO T (a) VALUES ('one')", "INSERT INTO T (a) VALUES ('two')"}));
+    EXPECT_EQ(driver.committed(), QStringList({"INSERT INTO T (a) VALUES ('one')",
+                                               "INSERT INTO T (a) VALUES ('two')"}));
 }
 
-TEST_F(SqlServerBehaviourTest, SecondStatementFailingLeavesNothingCommittedAndShowsTheServersMessage)
+TEST_F(SqlServerBehaviourTest,
+       SecondStatementFailingLeavesNothingCommittedAndShowsTheServersMessage)
 {
     driver.failStatement("VALUES ('two')", "23000", 2627,
                          "Violation of PRIMARY KEY constraint 'T_idx00'.");
@@ -57,7 +58,8 @@ TEST_F(SqlServerBehaviourTest, SecondStatementFailingLeavesNothingCommittedAndSh
     ASSERT_EQ(ui.errors().size(), 1);
     const ErrorDialogContent error = ui.errors().first();
     EXPECT_EQ(error.errorNo, "900001");
-    EXPECT_TRUE(error.message.startsWith("\rSQL Error on Command[1] : \r")) << error.message.toStdString();
+    EXPECT_TRUE(error.message.startsWith("\rSQL Error on Command[1] : \r"))
+        << error.message.toStdString();
     EXPECT_TRUE(error.message.contains("Violation of PRIMARY KEY constraint 'T_idx00'."))
         << error.message.toStdString();
 }
@@ -120,7 +122,8 @@ TEST_F(SqlServerBehaviourTest, OneConnectionServesOnePendingResultSetAtATime)
 TEST_F(SqlServerBehaviourTest, DriverErrorWhileReadingRowsIsThrownNotTakenForTheEnd)
 {
     QJsonObject rows = OdbcTestDriver::rowSet({"CellNo"}, {{"0820000001"}});
-    rows.insert("fetchError", QJsonObject{{"state", "40001"}, {"native", 1205},
+    rows.insert("fetchError", QJsonObject{{"state", "40001"},
+                                          {"native", 1205},
                                           {"message", "Transaction was deadlocked"}});
     driver.answerStatement("FROM SysUser", {rows});
     QSqlQuery& query = main().Orvella.open("vQuery1", "SELECT CellNo FROM SysUser");

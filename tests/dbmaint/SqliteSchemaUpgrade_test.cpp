@@ -165,7 +165,8 @@ TEST_F(SqliteSchemaTest, CatalogueIndexesAreNotUnique)
     upgrade();
     // Origin "c": made by CREATE INDEX (the primary keys have origin "pk").
     const QString created = QStringLiteral(
-        "FROM sqlite_master m, pragma_index_list(m.name) i WHERE m.type = 'table' AND i.origin = 'c'");
+        "FROM sqlite_master m, pragma_index_list(m.name) i "
+        "WHERE m.type = 'table' AND i.origin = 'c'");
     EXPECT_EQ(scalar("SELECT count(*) " + created), "208");
     EXPECT_EQ(scalar("SELECT group_concat(i.name) " + created + " AND i.\"unique\" = 1"), "");
 }

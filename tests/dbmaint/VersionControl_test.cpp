@@ -129,7 +129,8 @@ protected:
     bool wroteVcVersions() const
     {
         for (const QString& text : driver.executedTexts())
-            if (text.contains("INSERT INTO vcVersions") || text.contains("UPDATE vcVersions")) return true;
+            if (text.contains("INSERT INTO vcVersions") || text.contains("UPDATE vcVersions"))
+                return true;
         return false;
     }
 
@@ -140,7 +141,8 @@ protected:
 
 TEST_F(VersionControlServerDateTest, UnlistedProgramEndsTheCheckAsAFailedRead)
 {
-    driver.answerStatement("FROM vcVersions", {OdbcTestDriver::rowSet({"Version", "Description"}, {})});
+    driver.answerStatement("FROM vcVersions",
+                           {OdbcTestDriver::rowSet({"Version", "Description"}, {})});
     bool result = true;
     EXPECT_NO_THROW(result = sg_CheckEXEVersion());
     EXPECT_FALSE(result);

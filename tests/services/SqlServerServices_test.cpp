@@ -55,10 +55,12 @@ protected:
 
 TEST_F(SqlServerServicesTest, NumbersAreReadPastTheRowCountsAProcedureSendsFirst)
 {
-    driver.answerStatement("EXEC ORVELLA_GENERATE_NUMBER",
-                           {OdbcTestDriver::rowCount(1), OdbcTestDriver::rowSet({"NUMBER"}, {{1042}})});
-    driver.answerStatement("POS_GetVIPPoints", {OdbcTestDriver::rowCount(3), OdbcTestDriver::rowCount(1),
-                                                OdbcTestDriver::rowSet({"TotalPoints"}, {{250}})});
+    driver.answerStatement(
+        "EXEC ORVELLA_GENERATE_NUMBER",
+        {OdbcTestDriver::rowCount(1), OdbcTestDriver::rowSet({"NUMBER"}, {{1042}})});
+    driver.answerStatement("POS_GetVIPPoints",
+                           {OdbcTestDriver::rowCount(3), OdbcTestDriver::rowCount(1),
+                            OdbcTestDriver::rowSet({"TotalPoints"}, {{250}})});
     QString number;
     sg_GenerateDocNo("C01", "B01", "POS", number, "POSVPM");
     EXPECT_EQ(number, "1042");
@@ -70,9 +72,10 @@ TEST_F(SqlServerServicesTest, PinRunReadsEveryQueryToTheEndBeforeWritingAndSendi
 {
     // Without MARS a PIN request written while the recipients (or the message rows) were still
     // pending on the connection would be refused as busy.
-    driver.answerStatement("FROM SysTxanSMS",
-                           {OdbcTestDriver::rowSet({"MsgType", "TxtHeader", "TxtTrailer"},
-                                                   {{"O", "Staff PIN @OTP#", ""}, {"O", "Again @OTP#", ""}})});
+    driver.answerStatement(
+        "FROM SysTxanSMS",
+        {OdbcTestDriver::rowSet({"MsgType", "TxtHeader", "TxtTrailer"},
+                                {{"O", "Staff PIN @OTP#", ""}, {"O", "Again @OTP#", ""}})});
     driver.answerStatement("FROM SysUserSMS",
                            {OdbcTestDriver::rowSet({"UserCode", "CellNo"},
                                                    {{"U1", "0820000001"}, {"U2", "0820000002"}})});
@@ -91,7 +94,8 @@ TEST_F(SqlServerServicesTest, DriverErrorWhileReadingRecipientsIsReportedAndNoth
                            {OdbcTestDriver::rowSet({"MsgType", "TxtHeader", "TxtTrailer"},
                                                    {{"U", "Happy birthday", ""}})});
     QJsonObject users = OdbcTestDriver::rowSet({"UserCode", "CellNo"}, {{"U1", "0820000001"}});
-    users.insert("fetchError", QJsonObject{{"state", "40001"}, {"native", 1205},
+    users.insert("fetchError", QJsonObject{{"state", "40001"},
+                                           {"native", 1205},
                                            {"message", "Transaction was deadlocked"}});
     driver.answerStatement("FROM SysUserSMS", {users});
 
@@ -101,7 +105,8 @@ TEST_F(SqlServerServicesTest, DriverErrorWhileReadingRecipientsIsReportedAndNoth
     EXPECT_EQ(error.errorNo, "999999");
     EXPECT_TRUE(error.message.startsWith("\rSQL Error on Table: SysUserSMS :-\r"))
         << error.message.toStdString();
-    EXPECT_TRUE(error.message.contains("Transaction was deadlocked")) << error.message.toStdString();
+    EXPECT_TRUE(error.message.contains("Transaction was deadlocked"))
+        << error.message.toStdString();
     EXPECT_EQ(error.prgName, "SysSendSMS");
     EXPECT_EQ(error.routine, "syssms_GetUsers");
     EXPECT_TRUE(gateway.requestLines.isEmpty());
@@ -111,7 +116,8 @@ TEST_F(SqlServerServicesTest, DriverErrorWhileReadingMessageRowsIsReported)
 {
     QJsonObject rows = OdbcTestDriver::rowSet({"MsgType", "TxtHeader", "TxtTrailer"},
                                               {{"U", "Happy birthday", ""}});
-    rows.insert("fetchError", QJsonObject{{"state", "40001"}, {"native", 1205},
+    rows.insert("fetchError", QJsonObject{{"state", "40001"},
+                                          {"native", 1205},
                                           {"message", "Transaction was deadlocked"}});
     driver.answerStatement("FROM SysTxanSMS", {rows});
 

@@ -42,9 +42,10 @@ protected:
 
 TEST_F(SiteSettingsTest, TheNineKeysReachTheConnectionStrings)
 {
-    readIni("[COMMON]\r\nConnector=SQLODBC\r\nHost=cmnhost,1433\r\nUser=cmnuser\r\n"
-            "Pswd= cmn;pw \r\nDBName=OrvellaCommon\r\n"
-            "[Local]\r\nHost=tillhost\r\nUser=tilluser\r\nPswd=till}pw\r\nDBName=OrvellaTill\r\n");
+    readIni(
+        "[COMMON]\r\nConnector=SQLODBC\r\nHost=cmnhost,1433\r\nUser=cmnuser\r\n"
+        "Pswd= cmn;pw \r\nDBName=OrvellaCommon\r\n"
+        "[Local]\r\nHost=tillhost\r\nUser=tilluser\r\nPswd=till}pw\r\nDBName=OrvellaTill\r\n");
     ASSERT_TRUE(site.modules().common().ConnectDB_Common());
     ASSERT_TRUE(site.modules().till().ConnectDB_TIL());
     ASSERT_TRUE(site.modules().common().ReConnect_Common());  // with the ini's connector
@@ -72,8 +73,9 @@ TEST_F(SiteSettingsTest, TheNineKeysReachTheConnectionStrings)
 
 TEST_F(SiteSettingsTest, CommonSectionWithoutCredentialsConnectsTrustedNotWithTheTillsOnes)
 {
-    readIni("[COMMON]\r\nHost=cmnhost\r\nDBName=OrvellaCommon\r\n"
-            "[Local]\r\nHost=tillhost\r\nUser=tilluser\r\nPswd=tillpw\r\nDBName=OrvellaTill\r\n");
+    readIni(
+        "[COMMON]\r\nHost=cmnhost\r\nDBName=OrvellaCommon\r\n"
+        "[Local]\r\nHost=tillhost\r\nUser=tilluser\r\nPswd=tillpw\r\nDBName=OrvellaTill\r\n");
     ASSERT_TRUE(site.modules().common().ConnectDB_Common());
     const QMap<QString, QString> common = connection(0);
     EXPECT_EQ(common.value("TRUSTED_CONNECTION"), "Yes");

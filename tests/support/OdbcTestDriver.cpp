@@ -64,7 +64,8 @@ void OdbcTestDriver::failStatement(const QString& containing, const QString& sta
             times);
 }
 
-void OdbcTestDriver::answerStatement(const QString& containing, const QJsonArray& results, int times)
+void OdbcTestDriver::answerStatement(const QString& containing, const QJsonArray& results,
+                                     int times)
 {
     addRule("statements", {{"match", containing}, {"results", results}}, times);
 }
@@ -80,7 +81,8 @@ QJsonObject OdbcTestDriver::rowSet(const QStringList& columns, const QList<QVari
 
 void OdbcTestDriver::failCommit(const QString& message, int times)
 {
-    addRule("commit", {{"error", QJsonObject{{"state", "08S01"}, {"native", 10054}, {"message", message}}}},
+    addRule("commit",
+            {{"error", QJsonObject{{"state", "08S01"}, {"native", 10054}, {"message", message}}}},
             times);
 }
 
@@ -93,7 +95,8 @@ void OdbcTestDriver::failRollback(const QString& message, int times)
 
 void OdbcTestDriver::failConnect(const QString& message, int times)
 {
-    addRule("connect", {{"error", QJsonObject{{"state", "08001"}, {"native", 53}, {"message", message}}}},
+    addRule("connect",
+            {{"error", QJsonObject{{"state", "08001"}, {"native", 53}, {"message", message}}}},
             times);
 }
 

@@ -94,7 +94,8 @@ bool RecordingSchemaLink::execute(const QStringList& statements)
     QStringList lines;
     for (const QString& statement : statements) lines.append(statement + QStringLiteral(" ;"));
     const QString text = dialect().batchText(lines);
-    sent.append(QStringLiteral("EXEC ") + QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    sent.append(QStringLiteral("EXEC ") +
+                QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     sqlServerDialect().noteStatement(text);
     executed.append(statements);
     for (const QString& statement : statements)

@@ -35,7 +35,8 @@ public:
     {
         const xcb_atom_t name = atom(property);
         const xcb_atom_t utf8 = atom("UTF8_STRING");
-        const auto cookie = xcb_get_property(connection_, 0, xcb_window_t(window), name, utf8, 0, 1024);
+        const auto cookie =
+            xcb_get_property(connection_, 0, xcb_window_t(window), name, utf8, 0, 1024);
         std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
             xcb_get_property_reply(connection_, cookie, nullptr), &free);
         if (!reply) return QString();

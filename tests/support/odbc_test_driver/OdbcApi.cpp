@@ -42,7 +42,7 @@ struct Statement : Handle {
     Connection* connection = nullptr;
     std::vector<Result> results;
     size_t current = 0;
-    long row = -1;           // current row of a row set; rows.size() once fetched to the end
+    long row = -1;  // current row of a row set; rows.size() once fetched to the end
     SQLUSMALLINT dataColumn = 0;
     qsizetype dataOffset = 0;  // bytes of the column's value already handed out
 
@@ -88,9 +88,9 @@ QString text(const SQLWCHAR* chars, SQLINTEGER length)
 SQLRETURN putText(const QString& value, bool wide, SQLPOINTER buffer, SQLLEN bufferBytes,
                   SQLLEN* length, bool lengthInBytes)
 {
-    const QByteArray bytes = wide ? QByteArray(reinterpret_cast<const char*>(value.utf16()),
-                                               value.size() * 2)
-                                  : value.toUtf8();
+    const QByteArray bytes =
+        wide ? QByteArray(reinterpret_cast<const char*>(value.utf16()), value.size() * 2)
+             : value.toUtf8();
     const int unit = wide ? 2 : 1;
     if (length) *length = lengthInBytes ? bytes.size() : bytes.size() / unit;
     if (!buffer || bufferBytes < unit) return bytes.isEmpty() ? SQL_SUCCESS : SQL_SUCCESS_WITH_INFO;
@@ -176,33 +176,33 @@ SQLRETURN columnAttribute(Statement* s, SQLUSMALLINT column, SQLUSMALLINT field,
     if (!r || column < 1 || column > r->columns.size())
         return s->fail(QStringLiteral("07009"), QStringLiteral("Invalid descriptor index"));
     switch (field) {
-    case SQL_DESC_NAME:
-    case SQL_DESC_LABEL:
-    case SQL_COLUMN_NAME:
-        return putShortText(r->columns.at(column - 1), wide, chars, bufferBytes, length, true);
-    case SQL_DESC_BASE_TABLE_NAME:
-    case SQL_DESC_TABLE_NAME:
-    case SQL_DESC_BASE_COLUMN_NAME:
-    case SQL_DESC_TYPE_NAME:
-    case SQL_DESC_SCHEMA_NAME:
-    case SQL_DESC_CATALOG_NAME:
-        return putShortText(QString(), wide, chars, bufferBytes, length, true);
-    case SQL_DESC_TYPE:
-    case SQL_DESC_CONCISE_TYPE:
-        if (number) *number = columnType(*r, column - 1);
-        return SQL_SUCCESS;
-    case SQL_DESC_LENGTH:
-    case SQL_DESC_OCTET_LENGTH:
-    case SQL_DESC_DISPLAY_SIZE:
-    case SQL_COLUMN_LENGTH:
-        if (number) *number = SQLLEN(columnSize(*r, column - 1));
-        return SQL_SUCCESS;
-    case SQL_DESC_NULLABLE:
-        if (number) *number = SQL_NULLABLE;
-        return SQL_SUCCESS;
-    default:
-        if (number) *number = 0;  // unsigned, auto-increment, ...: no
-        return SQL_SUCCESS;
+        case SQL_DESC_NAME:
+        case SQL_DESC_LABEL:
+        case SQL_COLUMN_NAME:
+            return putShortText(r->columns.at(column - 1), wide, chars, bufferBytes, length, true);
+        case SQL_DESC_BASE_TABLE_NAME:
+        case SQL_DESC_TABLE_NAME:
+        case SQL_DESC_BASE_COLUMN_NAME:
+        case SQL_DESC_TYPE_NAME:
+        case SQL_DESC_SCHEMA_NAME:
+        case SQL_DESC_CATALOG_NAME:
+            return putShortText(QString(), wide, chars, bufferBytes, length, true);
+        case SQL_DESC_TYPE:
+        case SQL_DESC_CONCISE_TYPE:
+            if (number) *number = columnType(*r, column - 1);
+            return SQL_SUCCESS;
+        case SQL_DESC_LENGTH:
+        case SQL_DESC_OCTET_LENGTH:
+        case SQL_DESC_DISPLAY_SIZE:
+        case SQL_COLUMN_LENGTH:
+            if (number) *number = SQLLEN(columnSize(*r, column - 1));
+            return SQL_SUCCESS;
+        case SQL_DESC_NULLABLE:
+            if (number) *number = SQL_NULLABLE;
+            return SQL_SUCCESS;
+        default:
+            if (number) *number = 0;  // unsigned, auto-increment, ...: no
+            return SQL_SUCCESS;
     }
 }
 
@@ -285,39 +285,41 @@ SQLRETURN getData(Statement* s, SQLUSMALLINT column, SQLSMALLINT targetType, SQL
         return SQL_SUCCESS;
     }
     switch (targetType) {
-    case SQL_C_SLONG:
-    case SQL_C_LONG:
-    case SQL_C_ULONG:
-        *static_cast<SQLINTEGER*>(target) = SQLINTEGER(value.toLongLong());
-        if (indicator) *indicator = sizeof(SQLINTEGER);
-        break;
-    case SQL_C_SBIGINT:
-    case SQL_C_UBIGINT:
-        *static_cast<SQLBIGINT*>(target) = value.toLongLong();
-        if (indicator) *indicator = sizeof(SQLBIGINT);
-        break;
-    case SQL_C_DOUBLE:
-        *static_cast<SQLDOUBLE*>(target) = value.toDouble();
-        if (indicator) *indicator = sizeof(SQLDOUBLE);
-        break;
-    case SQL_C_CHAR:
-    case SQL_C_WCHAR:
-    case SQL_C_DEFAULT: {
-        const bool wide = targetType == SQL_C_WCHAR;
-        const QString full = isInteger(value) ? QString::number(value.toLongLong()) : value.toString();
-        const QString rest = full.mid(s->dataOffset / (wide ? 2 : 1));
-        SQLLEN length = 0;
-        const SQLRETURN r = putText(rest, wide, target, bufferBytes, &length, true);
-        if (indicator) *indicator = length;
-        if (r == SQL_SUCCESS_WITH_INFO) {
-            s->dataOffset += bufferBytes - (wide ? 2 : 1);
-            s->diags.push_back({QStringLiteral("01004"), 0, QStringLiteral("String data, right truncated")});
-            return r;
+        case SQL_C_SLONG:
+        case SQL_C_LONG:
+        case SQL_C_ULONG:
+            *static_cast<SQLINTEGER*>(target) = SQLINTEGER(value.toLongLong());
+            if (indicator) *indicator = sizeof(SQLINTEGER);
+            break;
+        case SQL_C_SBIGINT:
+        case SQL_C_UBIGINT:
+            *static_cast<SQLBIGINT*>(target) = value.toLongLong();
+            if (indicator) *indicator = sizeof(SQLBIGINT);
+            break;
+        case SQL_C_DOUBLE:
+            *static_cast<SQLDOUBLE*>(target) = value.toDouble();
+            if (indicator) *indicator = sizeof(SQLDOUBLE);
+            break;
+        case SQL_C_CHAR:
+        case SQL_C_WCHAR:
+        case SQL_C_DEFAULT: {
+            const bool wide = targetType == SQL_C_WCHAR;
+            const QString full =
+                isInteger(value) ? QString::number(value.toLongLong()) : value.toString();
+            const QString rest = full.mid(s->dataOffset / (wide ? 2 : 1));
+            SQLLEN length = 0;
+            const SQLRETURN r = putText(rest, wide, target, bufferBytes, &length, true);
+            if (indicator) *indicator = length;
+            if (r == SQL_SUCCESS_WITH_INFO) {
+                s->dataOffset += bufferBytes - (wide ? 2 : 1);
+                s->diags.push_back(
+                    {QStringLiteral("01004"), 0, QStringLiteral("String data, right truncated")});
+                return r;
+            }
+            break;
         }
-        break;
-    }
-    default:
-        return s->fail(QStringLiteral("HY003"), QStringLiteral("Program type out of range"));
+        default:
+            return s->fail(QStringLiteral("HY003"), QStringLiteral("Program type out of range"));
     }
     s->dataOffset = -1;
     return SQL_SUCCESS;
@@ -343,49 +345,50 @@ SQLRETURN getInfo(Connection* c, SQLUSMALLINT type, bool wide, SQLPOINTER value,
         return putShortText(QString::fromLatin1(s), wide, value, bufferBytes, length, true);
     };
     switch (type) {
-    case SQL_DBMS_NAME:
-        return string("Microsoft SQL Server");
-    case SQL_DBMS_VER:
-        return string("16.00.0000");
-    case SQL_DRIVER_NAME:
-        return putShortText(DriverName, wide, value, bufferBytes, length, true);
-    case SQL_DRIVER_VER:
-        return string("01.00.0000");
-    case SQL_DRIVER_ODBC_VER:
-        return string("03.80");
-    case SQL_MULT_RESULT_SETS:
-        return string("Y");
-    case SQL_IDENTIFIER_QUOTE_CHAR:
-        return string("\"");
-    case SQL_DATA_SOURCE_READ_ONLY:
-    case SQL_NEED_LONG_DATA_LEN:
-        return string("N");
-    case SQL_BATCH_SUPPORT:
-        return number(SQL_BS_SELECT_EXPLICIT | SQL_BS_ROW_COUNT_EXPLICIT | SQL_BS_SELECT_PROC |
-                      SQL_BS_ROW_COUNT_PROC);
-    case SQL_CONVERT_CHAR:
-    case SQL_CONVERT_VARCHAR:
-    case SQL_CONVERT_LONGVARCHAR:
-        return number(SQL_CVT_CHAR | SQL_CVT_VARCHAR | SQL_CVT_WCHAR | SQL_CVT_WVARCHAR |
-                      SQL_CVT_WLONGVARCHAR);
-    case SQL_SCHEMA_USAGE:
-    case SQL_CATALOG_USAGE:
-    case SQL_GETDATA_EXTENSIONS:
-        return number(0);
-    case SQL_TXN_CAPABLE:
-        return shortNumber(SQL_TC_ALL);
-    case SQL_IDENTIFIER_CASE:
-        return shortNumber(SQL_IC_MIXED);
-    case SQL_CURSOR_COMMIT_BEHAVIOR:
-    case SQL_CURSOR_ROLLBACK_BEHAVIOR:
-        return shortNumber(SQL_CB_CLOSE);
-    case SQL_MAX_CONCURRENT_ACTIVITIES:
-    case SQL_MAX_DRIVER_CONNECTIONS:
-        return shortNumber(0);
-    case SQL_ASYNC_MODE:
-        return number(SQL_AM_NONE);
-    default:
-        return c->fail(QStringLiteral("HY096"), QStringLiteral("Information type out of range"));
+        case SQL_DBMS_NAME:
+            return string("Microsoft SQL Server");
+        case SQL_DBMS_VER:
+            return string("16.00.0000");
+        case SQL_DRIVER_NAME:
+            return putShortText(DriverName, wide, value, bufferBytes, length, true);
+        case SQL_DRIVER_VER:
+            return string("01.00.0000");
+        case SQL_DRIVER_ODBC_VER:
+            return string("03.80");
+        case SQL_MULT_RESULT_SETS:
+            return string("Y");
+        case SQL_IDENTIFIER_QUOTE_CHAR:
+            return string("\"");
+        case SQL_DATA_SOURCE_READ_ONLY:
+        case SQL_NEED_LONG_DATA_LEN:
+            return string("N");
+        case SQL_BATCH_SUPPORT:
+            return number(SQL_BS_SELECT_EXPLICIT | SQL_BS_ROW_COUNT_EXPLICIT | SQL_BS_SELECT_PROC |
+                          SQL_BS_ROW_COUNT_PROC);
+        case SQL_CONVERT_CHAR:
+        case SQL_CONVERT_VARCHAR:
+        case SQL_CONVERT_LONGVARCHAR:
+            return number(SQL_CVT_CHAR | SQL_CVT_VARCHAR | SQL_CVT_WCHAR | SQL_CVT_WVARCHAR |
+                          SQL_CVT_WLONGVARCHAR);
+        case SQL_SCHEMA_USAGE:
+        case SQL_CATALOG_USAGE:
+        case SQL_GETDATA_EXTENSIONS:
+            return number(0);
+        case SQL_TXN_CAPABLE:
+            return shortNumber(SQL_TC_ALL);
+        case SQL_IDENTIFIER_CASE:
+            return shortNumber(SQL_IC_MIXED);
+        case SQL_CURSOR_COMMIT_BEHAVIOR:
+        case SQL_CURSOR_ROLLBACK_BEHAVIOR:
+            return shortNumber(SQL_CB_CLOSE);
+        case SQL_MAX_CONCURRENT_ACTIVITIES:
+        case SQL_MAX_DRIVER_CONNECTIONS:
+            return shortNumber(0);
+        case SQL_ASYNC_MODE:
+            return number(SQL_AM_NONE);
+        default:
+            return c->fail(QStringLiteral("HY096"),
+                           QStringLiteral("Information type out of range"));
     }
 }
 
@@ -442,26 +445,27 @@ SQLRETURN getStatementAttribute(Statement* s, SQLINTEGER attribute, SQLPOINTER v
 {
     s->diags.clear();
     switch (attribute) {
-    case SQL_ATTR_APP_ROW_DESC:
-    case SQL_ATTR_APP_PARAM_DESC:
-    case SQL_ATTR_IMP_ROW_DESC:
-    case SQL_ATTR_IMP_PARAM_DESC:
-        return s->fail(QStringLiteral("HYC00"), QStringLiteral("Descriptors are not supported"));
-    case SQL_ATTR_CURSOR_SCROLLABLE: {
-        const SQLULEN answer = SQL_NONSCROLLABLE;
-        if (value) std::memcpy(value, &answer, sizeof answer);
-        return SQL_SUCCESS;
-    }
-    case SQL_ATTR_ROW_NUMBER: {
-        const SQLULEN answer = SQLULEN(s->row + 1);
-        if (value) std::memcpy(value, &answer, sizeof answer);
-        return SQL_SUCCESS;
-    }
-    default: {
-        const SQLULEN answer = 0;
-        if (value) std::memcpy(value, &answer, sizeof answer);
-        return SQL_SUCCESS;
-    }
+        case SQL_ATTR_APP_ROW_DESC:
+        case SQL_ATTR_APP_PARAM_DESC:
+        case SQL_ATTR_IMP_ROW_DESC:
+        case SQL_ATTR_IMP_PARAM_DESC:
+            return s->fail(QStringLiteral("HYC00"),
+                           QStringLiteral("Descriptors are not supported"));
+        case SQL_ATTR_CURSOR_SCROLLABLE: {
+            const SQLULEN answer = SQL_NONSCROLLABLE;
+            if (value) std::memcpy(value, &answer, sizeof answer);
+            return SQL_SUCCESS;
+        }
+        case SQL_ATTR_ROW_NUMBER: {
+            const SQLULEN answer = SQLULEN(s->row + 1);
+            if (value) std::memcpy(value, &answer, sizeof answer);
+            return SQL_SUCCESS;
+        }
+        default: {
+            const SQLULEN answer = 0;
+            if (value) std::memcpy(value, &answer, sizeof answer);
+            return SQL_SUCCESS;
+        }
     }
 }
 
@@ -479,7 +483,8 @@ SQLRETURN endTransaction(SQLSMALLINT handleType, SQLHANDLE handle, SQLSMALLINT c
 SQLRETURN unsupported(Handle* h)
 {
     h->diags.clear();
-    return h->fail(QStringLiteral("IM001"), QStringLiteral("Driver does not support this function"));
+    return h->fail(QStringLiteral("IM001"),
+                   QStringLiteral("Driver does not support this function"));
 }
 
 }  // namespace
@@ -489,41 +494,41 @@ extern "C" {
 SQLRETURN SQL_API SQLAllocHandle(SQLSMALLINT type, SQLHANDLE input, SQLHANDLE* output)
 {
     switch (type) {
-    case SQL_HANDLE_ENV:
-        *output = new Environment;
-        return SQL_SUCCESS;
-    case SQL_HANDLE_DBC:
-        *output = new Connection;
-        return SQL_SUCCESS;
-    case SQL_HANDLE_STMT: {
-        auto* s = new Statement;
-        s->connection = as<Connection>(input);
-        s->connection->statements.push_back(s);
-        *output = s;
-        return SQL_SUCCESS;
-    }
-    default:
-        return SQL_ERROR;
+        case SQL_HANDLE_ENV:
+            *output = new Environment;
+            return SQL_SUCCESS;
+        case SQL_HANDLE_DBC:
+            *output = new Connection;
+            return SQL_SUCCESS;
+        case SQL_HANDLE_STMT: {
+            auto* s = new Statement;
+            s->connection = as<Connection>(input);
+            s->connection->statements.push_back(s);
+            *output = s;
+            return SQL_SUCCESS;
+        }
+        default:
+            return SQL_ERROR;
     }
 }
 
 SQLRETURN SQL_API SQLFreeHandle(SQLSMALLINT type, SQLHANDLE handle)
 {
     switch (type) {
-    case SQL_HANDLE_ENV:
-        delete as<Environment>(handle);
-        break;
-    case SQL_HANDLE_DBC:
-        delete as<Connection>(handle);
-        break;
-    case SQL_HANDLE_STMT: {
-        Statement* s = as<Statement>(handle);
-        std::erase(s->connection->statements, s);
-        delete s;
-        break;
-    }
-    default:
-        return SQL_ERROR;
+        case SQL_HANDLE_ENV:
+            delete as<Environment>(handle);
+            break;
+        case SQL_HANDLE_DBC:
+            delete as<Connection>(handle);
+            break;
+        case SQL_HANDLE_STMT: {
+            Statement* s = as<Statement>(handle);
+            std::erase(s->connection->statements, s);
+            delete s;
+            break;
+        }
+        default:
+            return SQL_ERROR;
     }
     return SQL_SUCCESS;
 }
@@ -569,9 +574,9 @@ SQLRETURN SQL_API SQLDriverConnect(SQLHDBC connection, SQLHWND, SQLCHAR* in, SQL
                          outLength);
 }
 
-SQLRETURN SQL_API SQLDriverConnectW(SQLHDBC connection, SQLHWND, SQLWCHAR* in,
-                                    SQLSMALLINT inLength, SQLWCHAR* out, SQLSMALLINT outChars,
-                                    SQLSMALLINT* outLength, SQLUSMALLINT)
+SQLRETURN SQL_API SQLDriverConnectW(SQLHDBC connection, SQLHWND, SQLWCHAR* in, SQLSMALLINT inLength,
+                                    SQLWCHAR* out, SQLSMALLINT outChars, SQLSMALLINT* outLength,
+                                    SQLUSMALLINT)
 {
     return driverConnect(as<Connection>(connection), text(in, inLength), true, out, outChars,
                          outLength);
@@ -609,8 +614,14 @@ SQLRETURN SQL_API SQLGetConnectAttrW(SQLHDBC connection, SQLINTEGER attribute, S
     return getConnectAttribute(as<Connection>(connection), attribute, value);
 }
 
-SQLRETURN SQL_API SQLSetStmtAttr(SQLHSTMT, SQLINTEGER, SQLPOINTER, SQLINTEGER) { return SQL_SUCCESS; }
-SQLRETURN SQL_API SQLSetStmtAttrW(SQLHSTMT, SQLINTEGER, SQLPOINTER, SQLINTEGER) { return SQL_SUCCESS; }
+SQLRETURN SQL_API SQLSetStmtAttr(SQLHSTMT, SQLINTEGER, SQLPOINTER, SQLINTEGER)
+{
+    return SQL_SUCCESS;
+}
+SQLRETURN SQL_API SQLSetStmtAttrW(SQLHSTMT, SQLINTEGER, SQLPOINTER, SQLINTEGER)
+{
+    return SQL_SUCCESS;
+}
 
 SQLRETURN SQL_API SQLGetStmtAttr(SQLHSTMT statement, SQLINTEGER attribute, SQLPOINTER value,
                                  SQLINTEGER, SQLINTEGER*)
@@ -646,7 +657,10 @@ SQLRETURN SQL_API SQLExecDirectW(SQLHSTMT statement, SQLWCHAR* sql, SQLINTEGER l
     return executeDirect(as<Statement>(statement), text(sql, length));
 }
 
-SQLRETURN SQL_API SQLMoreResults(SQLHSTMT statement) { return moreResults(as<Statement>(statement)); }
+SQLRETURN SQL_API SQLMoreResults(SQLHSTMT statement)
+{
+    return moreResults(as<Statement>(statement));
+}
 
 SQLRETURN SQL_API SQLNumResultCols(SQLHSTMT statement, SQLSMALLINT* count)
 {
@@ -674,8 +688,8 @@ SQLRETURN SQL_API SQLDescribeColW(SQLHSTMT statement, SQLUSMALLINT column, SQLWC
                                   SQLSMALLINT nameChars, SQLSMALLINT* nameLength, SQLSMALLINT* type,
                                   SQLULEN* size, SQLSMALLINT* digits, SQLSMALLINT* nullable)
 {
-    return describeColumn(as<Statement>(statement), column, true, name, nameChars, nameLength,
-                          type, size, digits, nullable);
+    return describeColumn(as<Statement>(statement), column, true, name, nameChars, nameLength, type,
+                          size, digits, nullable);
 }
 
 SQLRETURN SQL_API SQLColAttribute(SQLHSTMT statement, SQLUSMALLINT column, SQLUSMALLINT field,

@@ -87,7 +87,8 @@ std::vector<Result> Session::execute(const QString& text)
     record({{"event", "execute"}, {"text", text}});
     std::vector<Result> results;
     for (const QString& statement : splitStatements(text)) {
-        const std::optional<QJsonObject> rule = Script::take(QStringLiteral("statements"), statement);
+        const std::optional<QJsonObject> rule =
+            Script::take(QStringLiteral("statements"), statement);
         if (rule && rule->contains(QStringLiteral("error"))) {
             Result failed;
             failed.isError = true;
