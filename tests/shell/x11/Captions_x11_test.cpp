@@ -50,7 +50,7 @@ private:
         const auto cookie = xcb_intern_atom(connection_, 0, uint16_t(strlen(name)), name);
         std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
             xcb_intern_atom_reply(connection_, cookie, nullptr), &free);
-        return reply ? reply->atom : XCB_ATOM_NONE;
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     }
 
     xcb_connection_t* connection_;

@@ -66,11 +66,19 @@ struct Statement : Handle {
 
 const QString DriverName = QStringLiteral("liborvqrm_test_odbc.so");
 
+// A text argument; a terminating NUL counted in its length is not part of it.
+QString withoutNul(QString text)
+{
+    while (text.endsWith(QChar(0))) text.chop(1);
+    return text;
+}
+
 QString text(const SQLCHAR* chars, SQLINTEGER length)
 {
     if (!chars) return {};
     const char* data = reinterpret_cast<const char*>(chars);
-    return QString::fromUtf8(data, length == SQL_NTS ? qsizetype(std::strlen(data)) : length);
+    return withoutNul(
+        QString::fromUtf8(data, length == SQL_NTS ? qsizetype(std::strlen(data)) : length));
 }
 
 QString text(const SQLWCHAR* chars, SQLINTEGER length)
@@ -80,7 +88,7 @@ QString text(const SQLWCHAR* chars, SQLINTEGER length)
     if (length == SQL_NTS)
         for (size = 0; chars[size]; ++size) {
         }
-    return QString::fromUtf16(reinterpret_cast<const char16_t*>(chars), size);
+    return withoutNul(QString::fromUtf16(reinterpret_cast<const char16_t*>(chars), size));
 }
 
 // Copies a text into a caller's buffer of `bufferBytes` bytes, NUL-terminated and cut to fit;
@@ -405,6 +413,42 @@ SQLRETURN diagRecord(SQLSMALLINT handleType, SQLHANDLE handle, SQLSMALLINT numbe
     if (native) *native = d.native;
     return putShortText(d.message, wide, message, messageChars * (wide ? 2 : 1), messageLength,
                         false);
+}
+
+SQLRETURN diagField(SQLHANDLE handle, SQLSMALLINT number, SQLSMALLINT field, bool wide,
+                    SQLPOINTER value, SQLSMALLINT bufferBytes, SQLSMALLINT* length)
+{
+    if (!handle) return SQL_INVALID_HANDLE;
+    const Handle* h = static_cast<Handle*>(handle);
+    const auto integer = [&](SQLINTEGER n) {
+        if (value) std::memcpy(value, &n, sizeof n);
+        return SQL_SUCCESS;
+    };
+    if (field == SQL_DIAG_NUMBER) return integer(SQLINTEGER(h->diags.size()));
+    if (field == SQL_DIAG_RETURNCODE) {
+        const SQLRETURN code = h->diags.empty() ? SQL_SUCCESS : SQL_ERROR;
+        if (value) std::memcpy(value, &code, sizeof code);
+        return SQL_SUCCESS;
+    }
+    if (field == SQL_DIAG_CURSOR_ROW_COUNT || field == SQL_DIAG_ROW_COUNT) return integer(0);
+    if (number < 1 || size_t(number) > h->diags.size()) return SQL_NO_DATA;
+    const DiagRecord& d = h->diags[size_t(number - 1)];
+    switch (field) {
+    case SQL_DIAG_SQLSTATE:
+        return putShortText(d.state, wide, value, bufferBytes, length, true);
+    case SQL_DIAG_NATIVE:
+        return integer(d.native);
+    case SQL_DIAG_MESSAGE_TEXT:
+        return putShortText(d.message, wide, value, bufferBytes, length, true);
+    case SQL_DIAG_CLASS_ORIGIN:
+    case SQL_DIAG_SUBCLASS_ORIGIN:
+        return putShortText(QStringLiteral("ISO 9075"), wide, value, bufferBytes, length, true);
+    case SQL_DIAG_ROW_NUMBER:
+    case SQL_DIAG_COLUMN_NUMBER:
+        return integer(SQL_NO_COLUMN_NUMBER);
+    default:
+        return putShortText(QString(), wide, value, bufferBytes, length, true);
+    }
 }
 
 SQLRETURN driverConnect(Connection* c, const QString& in, bool wide, SQLPOINTER out,
@@ -743,6 +787,20 @@ SQLRETURN SQL_API SQLGetDiagRecW(SQLSMALLINT handleType, SQLHANDLE handle, SQLSM
 {
     return diagRecord(handleType, handle, number, true, state, native, message, messageChars,
                       messageLength);
+}
+
+SQLRETURN SQL_API SQLGetDiagField(SQLSMALLINT, SQLHANDLE handle, SQLSMALLINT number,
+                                  SQLSMALLINT field, SQLPOINTER value, SQLSMALLINT bufferBytes,
+                                  SQLSMALLINT* length)
+{
+    return diagField(handle, number, field, false, value, bufferBytes, length);
+}
+
+SQLRETURN SQL_API SQLGetDiagFieldW(SQLSMALLINT, SQLHANDLE handle, SQLSMALLINT number,
+                                   SQLSMALLINT field, SQLPOINTER value, SQLSMALLINT bufferBytes,
+                                   SQLSMALLINT* length)
+{
+    return diagField(handle, number, field, true, value, bufferBytes, length);
 }
 
 // Catalogue functions Qt requires to exist; the tests never call them.
