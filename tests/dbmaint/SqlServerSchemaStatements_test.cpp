@@ -26,7 +26,9 @@ SchemaEngine engineOn(RecordingSchemaLink& link)
 
 QString goldenPath(const QString& name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("golden/") + name);
+    // An absolute folder: the compiler cache makes __FILE__ relative, and tests move the
+    // working directory.
+    return QDir(QStringLiteral(ORVQRM_GOLDEN_DIR)).filePath(name);
 }
 
 // Compares with the golden file; ORVQRM_UPDATE_GOLDEN=1 writes it instead (then review the diff).

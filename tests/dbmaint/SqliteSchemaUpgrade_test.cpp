@@ -175,7 +175,8 @@ TEST_F(SqliteSchemaTest, NarrowerCatalogueWidthIsAppliedWithTheRows)
 {
     TempSite::execSqlite(
         file,
-        "CREATE TABLE POSPayOuts (RecID INTEGER PRIMARY KEY, CO nvarchar(10), DocNo nvarchar(20));"
+        "CREATE TABLE POSPayOuts (RecID INTEGER PRIMARY KEY, CO nvarchar(10), Branch nvarchar(10), "
+        "TillNo nvarchar(5), TranDate nvarchar(10), UserCode nvarchar(10), DocNo nvarchar(20));"
         "INSERT INTO POSPayOuts (CO, DocNo) VALUES ('01', 'PO1'), ('02', 'PO22');");
     const SchemaUpgradeStats stats = upgrade();
     EXPECT_EQ(stats.statementsFailed, 0);

@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const Variables[] = {"ODBCSYSINI", "ORVQRM_ODBC_DRIVER", "ORVQRM_TEST_ODBC_SCRIPT",
+const char* const Variables[] = {"ORVQRM_ODBC_DRIVER", "ORVQRM_TEST_ODBC_SCRIPT",
                                  "ORVQRM_TEST_ODBC_RECORD"};
 
 void writeFile(const QString& path, const QByteArray& content)
@@ -19,17 +19,14 @@ void writeFile(const QString& path, const QByteArray& content)
 
 }  // namespace
 
+QString OdbcTestDriver::name() { return QStringLiteral(ORVQRM_TEST_ODBC_DRIVER_PATH); }
+
 OdbcTestDriver::OdbcTestDriver()
 {
     if (!dir_.isValid()) throw std::runtime_error("no temporary folder");
     for (const char* variable : Variables)
         if (qEnvironmentVariableIsSet(variable)) savedEnvironment_[variable] = qgetenv(variable);
-    writeFile(dir_.filePath("odbcinst.ini"),
-              "[" + name().toUtf8() + "]\nDescription=Scripted SQL Server stand-in\nDriver=" +
-                  QByteArray(ORVQRM_TEST_ODBC_DRIVER_PATH) + "\n");
-    writeFile(dir_.filePath("odbc.ini"), "");
     writeFile(dir_.filePath("script.json"), "{}");
-    qputenv("ODBCSYSINI", dir_.path().toUtf8());
     qputenv("ORVQRM_ODBC_DRIVER", name().toUtf8());
     qputenv("ORVQRM_TEST_ODBC_SCRIPT", dir_.filePath("script.json").toUtf8());
     qputenv("ORVQRM_TEST_ODBC_RECORD", dir_.filePath("record.jsonl").toUtf8());

@@ -8,9 +8,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-// The scriptable ODBC test driver (tests/support/odbc_test_driver) registered for one test: a
-// temporary odbcinst.ini names it, ODBCSYSINI points there and ORVQRM_ODBC_DRIVER selects it,
-// so every SQL Server connection the test opens reaches it. It behaves as SQL Server without
+// The scriptable ODBC test driver (tests/support/odbc_test_driver) selected for one test:
+// ORVQRM_ODBC_DRIVER names its library, so every SQL Server connection the test opens reaches
+// it. (unixODBC reads where its odbcinst.ini lies once per process, so a driver registered in a
+// test's own odbcinst.ini would not be found once another test had opened an ODBC connection;
+// the driver manager takes a library path in place of a registered name.) It behaves as SQL Server without
 // MARS: one result per statement, the error of a later statement of a text delivered when the
 // client moves on to it, one pending result set per connection. The environment is restored
 // when the object goes.
@@ -21,7 +23,8 @@ public:
     OdbcTestDriver(const OdbcTestDriver&) = delete;
     OdbcTestDriver& operator=(const OdbcTestDriver&) = delete;
 
-    static QString name() { return QStringLiteral("orvQRM Test Server"); }
+    // What a connection string names as its driver: the library's path.
+    static QString name();
 
     // ---- the script; times < 0: every time ----
     void failStatement(const QString& containing, const QString& state, int native,
