@@ -9,6 +9,7 @@
 #include "data/TgData.h"
 #include "shell/session/SessionState.h"
 #include "support/OdbcTestDriver.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
 

@@ -11,6 +11,7 @@
 #include "shell/session/SessionState.h"
 #include "support/LocalHttpServer.h"
 #include "support/OdbcTestDriver.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
 

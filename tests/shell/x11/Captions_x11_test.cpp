@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTest>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "common/ui/TfrmCMN010.h"
 #include "shell/session/SessionState.h"
 #include "shell/ui/TfrmMAIN000.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/SiteTemplate.h"
 #include "support/TempSite.h"
@@ -80,28 +82,29 @@ TEST_F(CaptionsTest, MainWindowAndStandardDialogsShowExactlyTheirOwnCaptions)
     ASSERT_TRUE(x.ok());
     copyTemplateSite(site.path("site"));
     QDir::setCurrent(site.path("site"));
+    // The program's title is looked up under the running program's name.
+    TempSite::execSqlite(site.path("site/common.db"),
+                         "INSERT INTO vcMainMenu (PgmName, DisplayName) VALUES ('" +
+                             QFileInfo(QCoreApplication::applicationFilePath()).fileName() +
+                             "', 'ORVELLA : Test Title')");
 
     QPointer<TfrmMAIN000> window = new TfrmMAIN000({});
     window->setApplicationTitle("before the start-up");
     window->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window && window->started(); }, 10000))
         << ui.errors().value(0).message.toStdString();
-    ASSERT_FALSE(session().ExeTitle.isEmpty());
+    ASSERT_EQ(session().ExeTitle, "ORVELLA : Test Title");
 
     EXPECT_EQ(captionOnScreen(x, *window), "Loyalty Module : Registrations");
     // The program's title, set by the start-up, reaches the task bar as the window's icon name.
     EXPECT_EQ(x.text(window->winId(), "_NET_WM_ICON_NAME"), session().ExeTitle);
 
-    TfrmCMN001 error(window);
-    EXPECT_EQ(captionOnScreen(x, error), "System Error");
-    TfrmCMN003 message(window);
-    EXPECT_EQ(captionOnScreen(x, message), "System Message");
-    TfrmCMN004 prompt(window);
-    EXPECT_EQ(captionOnScreen(x, prompt), "System Prompt");
-    TfrmCMN008 access(window);
-    EXPECT_EQ(captionOnScreen(x, access), "Security Access");
-    TfrmCMN010 version(window);
-    EXPECT_EQ(captionOnScreen(x, version), "ORVELLA : Program Version Mismatch");
+    // Over the main window, as the launchers place them; the window deletes them.
+    EXPECT_EQ(captionOnScreen(x, *new TfrmCMN001(window)), "System Error");
+    EXPECT_EQ(captionOnScreen(x, *new TfrmCMN003(window)), "System Message");
+    EXPECT_EQ(captionOnScreen(x, *new TfrmCMN004(window)), "System Prompt");
+    EXPECT_EQ(captionOnScreen(x, *new TfrmCMN008(window)), "Security Access");
+    EXPECT_EQ(captionOnScreen(x, *new TfrmCMN010(window)), "ORVELLA : Program Version Mismatch");
     delete window;
 }
 
