@@ -91,6 +91,8 @@ TEST_F(SqlServerBehaviourTest, TransactionThatCannotBeEndedClosesTheConnection)
     EXPECT_FALSE(main().orv_ExecSQL(1));
     EXPECT_FALSE(main().Orvella.isOpen());
     EXPECT_TRUE(driver.committed().isEmpty());
+    ASSERT_EQ(driver.events("lost").size(), 1) << "the transaction went with the connection";
+    EXPECT_EQ(driver.events("lost").first().value("statements").toArray().size(), 2);
 
     // The next batch finds the connection closed and says so.
     sfg_SQLAdd("INSERT INTO T (a) VALUES ('three')", "NEW");
