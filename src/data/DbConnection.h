@@ -7,8 +7,9 @@
 #include <map>
 #include <memory>
 
-#include "data/DbError.h"
 #include "data/SqlDialect.h"
+
+class DriverError;
 
 // Where a connection goes: the site's settings for one database.
 struct ConnectionTarget {
