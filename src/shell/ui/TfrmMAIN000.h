@@ -13,8 +13,11 @@ public:
     explicit TfrmMAIN000(QStringList arguments, QWidget* parent = nullptr);
 
     const StartupSequence& startup() const { return startup_; }
-    // True once the start-up has run to its end.
+    // True once the start-up, log-in included, has run to its end.
     bool started() const { return started_; }
+
+    // Start-up step 12: the log-in dialog; true when the user logged in.
+    bool UserLogIn();
 
 protected:
     void showEvent(QShowEvent* event) override;
