@@ -3,10 +3,6 @@
 // reviewed golden files; the statement forms with their exact text.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
 #include "data/SqlDialect.h"
 #include "dbmaint/SchemaCatalogue.h"
 #include "dbmaint/SchemaEngine.h"
@@ -27,7 +23,7 @@ SchemaEngine engineOn(RecordingSchemaLink& link)
 
 QString goldenPath(const QString& name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("golden/") + name);
+    return testsFile(QStringLiteral("dbmaint/golden/") + name);
 }
 
 class SqlServerSchemaTest : public ::testing::Test {

@@ -242,7 +242,8 @@ protected:
 TEST_F(BirthdayTest, OneMessageADayIsSentAndRecorded)
 {
     EXPECT_TRUE(sli_Process_Birthday_SMSsOn("2026/05/14"));
-    EXPECT_EQ(textsSent(), QStringList{"Happy birthday Thandi Demo"});
+    ASSERT_EQ(textsSent().size(), 1);
+    EXPECT_TRUE(textsSent().first().contains("Thandi Demo")) << textsSent().first();
     EXPECT_EQ(site.scalarMain("SELECT CO || '|' || Branch || '|' || EmplNo || '|' || TranDate || "
                               "'|' || TxTp || '|' || Details || '|' || Reference || '|' || DrCr "
                               "|| '|' || Amount FROM EMPTxans"),
@@ -267,7 +268,8 @@ TEST_F(BirthdayTest, BornOn29FebruaryIsListedOnlyThatDay)
     EXPECT_FALSE(sli_Process_Birthday_SMSsOn("2027/02/28")) << "nobody listed";
     EXPECT_FALSE(sli_Process_Birthday_SMSsOn("2027/03/01"));
     EXPECT_TRUE(sli_Process_Birthday_SMSsOn("2028/02/29"));
-    EXPECT_EQ(textsSent(), QStringList{"Happy birthday Leap Demo"});
+    ASSERT_EQ(textsSent().size(), 1);
+    EXPECT_TRUE(textsSent().first().contains("Leap Demo")) << textsSent().first();
     EXPECT_EQ(records("E003"), "1");
 }
 

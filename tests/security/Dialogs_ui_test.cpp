@@ -13,6 +13,7 @@
 #include "common/ui/MessageStatusBar.h"
 #include "common/ui/OnScreenKeyboard.h"
 #include "security/ui/OverrideDialogs.h"
+#include "security/ui/TfrmCMN901.h"
 #include "security/ui/TfrmQRM999.h"
 #include "shell/session/SessionState.h"
 #include "support/QtPrinters.h"
@@ -181,6 +182,12 @@ TEST_F(LogInDialogTest, ASecondPressWhileTheAttemptRunsStartsNothing)
 
 class OverrideDialogTest : public ::testing::Test {
 protected:
+    // The double override has set itself up (it does so once its event loop runs).
+    static bool shown(QWidget* dialog)
+    {
+        auto* twice = qobject_cast<TfrmCMN901*>(dialog);
+        return twice && QTest::qWaitFor([twice] { return twice->xReturn() == "START"; });
+    }
     OverrideDialogTest()
     {
         site.connectCompany();
@@ -253,7 +260,7 @@ TEST_F(OverrideDialogTest, DoubleOverrideVerifiesEachSupervisorOnEnter)
     ModalDriver::run(
         [&] { granted = runDoubleSuperOverRideDialog("VIP", 1); },
         [&](QWidget* dialog) {
-            QTest::qWaitFor([&] { return dialog->focusWidget() != nullptr; });
+            ASSERT_TRUE(shown(dialog));
             EXPECT_EQ(dialog->windowTitle(), "Double Supervisor Over-Ride Required");
             auto* bar = child<MessageStatusBar>(dialog, "StatusBar");
             EXPECT_EQ(bar->panelText(0), "CMN901");
@@ -284,7 +291,7 @@ TEST_F(OverrideDialogTest, DoubleOverrideClosedAfterAFailureGrantsNothing)
     bool granted = true;
     ModalDriver::run([&] { granted = runDoubleSuperOverRideDialog("VIP", 1); },
                      [&](QWidget* dialog) {
-                         QTest::qWaitFor([&] { return dialog->focusWidget() != nullptr; });
+                         ASSERT_TRUE(shown(dialog));
                          type(dialog, "edSuper1", "SUPER", true);
                          type(dialog, "edPswd1", "NOPE", true);
                          EXPECT_EQ(session().StatusText[1], "Password for Supervisor 1 is INVALID");

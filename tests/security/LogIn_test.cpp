@@ -164,8 +164,11 @@ TEST_P(LogInReadFailureTest, IsReportedAndRefused)
     EXPECT_TRUE(error.message.startsWith(QString("\r") + f.messageStart)) << error.message;
     EXPECT_EQ(error.prgName, f.program);
     EXPECT_EQ(error.routine, f.routine);
-    EXPECT_TRUE(session().LastErrorText.startsWith(f.lastError)) << session().LastErrorText;
-    EXPECT_EQ(session().LastErrorText.isEmpty(), QString(f.lastError).isEmpty());
+    if (*f.lastError) {
+        EXPECT_TRUE(session().LastErrorText.startsWith(f.lastError)) << session().LastErrorText;
+    } else {
+        EXPECT_TRUE(session().LastErrorText.isEmpty()) << "the report empties it";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

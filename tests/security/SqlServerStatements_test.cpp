@@ -3,8 +3,7 @@
 // test run's T-SQL check parses it.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFileInfo>
+#include <QRegularExpression>
 
 #include "data/SqlDialect.h"
 #include "security/SecurityStatements.h"
@@ -63,8 +62,7 @@ TEST(SecuritySqlServerStatements, MatchTheGoldenFile)
         EXPECT_FALSE(QString(sql).remove("\r\n").contains(QRegularExpression("[\r\n]"))) << name;
         lines << QString::fromLatin1(name) + ": " + QString(sql).replace("\r\n", "\\r\\n") + "|";
     }
-    expectGolden(
-        QFileInfo(QStringLiteral(__FILE__)).dir().filePath("golden/sqlserver_security.sql"), lines);
+    expectGolden(testsFile("security/golden/sqlserver_security.sql"), lines);
 }
 
 }  // namespace

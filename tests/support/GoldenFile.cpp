@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
+QString testsFile(const QString& relative) { return QStringLiteral(ORV_TESTS_DIR "/") + relative; }
+
 void expectGolden(const QString& path, const QStringList& lines)
 {
     const QString name = QFileInfo(path).fileName();

@@ -3,6 +3,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -83,6 +84,7 @@ void TfrmCMN901::showEvent(QShowEvent* event)
 
 void TfrmCMN901::FormShow()
 {
+    if (!isVisible()) return;  // closed before its first turn of the event loop
     if (!logic_.FormShow()) {
         reject();
         return;
