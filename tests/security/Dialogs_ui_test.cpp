@@ -130,7 +130,8 @@ TEST_F(LogInDialogTest, OnScreenKeyboardTypesThroughTheFieldsRules)
         EXPECT_EQ(dialog.focusWidget(), password()) << "keys never take the focus";
         for (int i = 0; i < 6; ++i) QTest::mouseClick(key("Backspace"), Qt::LeftButton);
         QTest::mouseClick(key("Shift"), Qt::LeftButton);
-        EXPECT_EQ(key("Q")->text(), "Q");
+        EXPECT_TRUE(keyboard->shiftOn());
+        EXPECT_TRUE(key("Shift")->isChecked());
 
         // Pasting goes through the same rules.
         QApplication::clipboard()->setText("abc def ghi jkl");
@@ -307,6 +308,33 @@ TEST_F(OverrideDialogTest, DoubleOverrideWithoutAccessNumberClosesByItself)
     EXPECT_FALSE(granted);
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_EQ(ui.errors().first().errorNo, "100412");
+}
+
+}  // namespace
+
+namespace {
+
+// The keyboard on its own, typing into ordinary fields as the member windows have them.
+TEST(OnScreenKeyboardWidget, TypesIntoTheFocusedFieldOfItsWindow)
+{
+    QWidget window;
+    auto* first = new QLineEdit(&window);
+    auto* second = new QLineEdit(&window);
+    auto* keyboard = new OnScreenKeyboard(&window);
+    window.show();
+    first->setFocus();
+    const auto press = [&](const char* name) {
+        QTest::mouseClick(keyboard->findChild<QPushButton*>(QByteArray("kbKey_") + name),
+                          Qt::LeftButton);
+    };
+    for (const char* name : {"A", "Shift", "B", "Shift", "At", "Dot", "Space", "7"}) press(name);
+    EXPECT_EQ(first->text(), "aB@. 7");
+    press("Backspace");
+    press("Tab");
+    EXPECT_EQ(window.focusWidget(), second);
+    press("C");
+    EXPECT_EQ(second->text(), "c");
+    EXPECT_EQ(first->text(), "aB@. ");
 }
 
 }  // namespace

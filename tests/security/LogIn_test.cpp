@@ -85,6 +85,7 @@ struct Refusal {
     const char* lastError;
     const char* box;  // "Log-in Process" box, or ""
 };
+void PrintTo(const Refusal& value, std::ostream* out) { *out << value.name; }
 
 class LogInRefusalTest : public LogInTest, public ::testing::WithParamInterface<Refusal> {};
 
@@ -149,6 +150,7 @@ struct ReadFailure {
     const char* routine;
     const char* lastError;  // what stays for the log-in box
 };
+void PrintTo(const ReadFailure& value, std::ostream* out) { *out << value.name; }
 
 class LogInReadFailureTest : public LogInTest, public ::testing::WithParamInterface<ReadFailure> {};
 

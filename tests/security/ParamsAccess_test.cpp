@@ -226,6 +226,7 @@ struct LoaderFailure {
     const char* program;
     const char* routine;
 };
+void PrintTo(const LoaderFailure& value, std::ostream* out) { *out << value.name; }
 
 class LoaderFailureTest : public ParamsAccessTest,
                           public ::testing::WithParamInterface<LoaderFailure> {};

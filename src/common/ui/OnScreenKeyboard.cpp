@@ -72,7 +72,6 @@ OnScreenKeyboard::OnScreenKeyboard(QWidget* parent) : QWidget(parent)
                 key->setCheckable(true);
                 connect(key, &QPushButton::clicked, this, &OnScreenKeyboard::toggleShift);
             } else if (spec.key == Letter) {
-                letterKeys_.append(key);
                 const QChar letter = QLatin1Char(spec.label[0]);
                 connect(key, &QPushButton::clicked, this, [this, letter] { pressLetter(letter); });
             } else {
@@ -128,8 +127,6 @@ void OnScreenKeyboard::toggleShift()
 {
     shift_ = !shift_;
     shiftKey_->setChecked(shift_);
-    for (QPushButton* key : letterKeys_)
-        key->setText(shift_ ? key->text().toUpper() : key->text().toLower());
 }
 
 QIcon OnScreenKeyboard::toggleIcon()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QIcon>
-#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -11,7 +10,7 @@ class QPushButton;
 // it is attached to as an ordinary key press, so that field's own rules (upper case, length
 // limits, validators, Enter and Tab handling) apply exactly as for a real keyboard. The keys
 // never take the focus, so the field keeps it between presses. Letters come in lower case
-// unless Shift is on; the field decides whether they stay so.
+// unless Shift is on (it stays on until pressed again); the field decides whether they stay so.
 //
 //   auto* keyboard = new OnScreenKeyboard(window);   // types into window's focused field
 //   layout->addWidget(keyboard);                     // then show or hide it as wanted
@@ -40,7 +39,6 @@ private:
     QWidget* target() const;
 
     QPointer<QWidget> window_;
-    QList<QPushButton*> letterKeys_;
     QPushButton* shiftKey_ = nullptr;
     bool shift_ = false;
 };

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -13,8 +14,31 @@
 #include "security/ui/SecurityDialogParts.h"
 
 namespace {
+
 constexpr int FieldLength = 10;
+
+// The dialog's picture: a padlock.
+QPixmap padlock()
+{
+    QPixmap picture(64, 64);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(70, 80, 95), 6));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(18, 6, 28, 32), 0, 180 * 16);
+    painter.drawLine(QPointF(18, 22), QPointF(18, 30));
+    painter.drawLine(QPointF(46, 22), QPointF(46, 30));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(214, 160, 40));
+    painter.drawRoundedRect(QRectF(10, 28, 44, 32), 5, 5);
+    painter.setBrush(QColor(70, 80, 95));
+    painter.drawEllipse(QPointF(32, 41), 4, 4);
+    painter.drawRect(QRectF(30.5, 43, 3, 9));
+    return picture;
 }
+
+}  // namespace
 
 TfrmQRM999::TfrmQRM999(QWidget* parent) : QDialog(parent)
 {
@@ -22,8 +46,10 @@ TfrmQRM999::TfrmQRM999(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Orvella : Loyalty Member Registration"));
     setFixedWidth(ClientWidth);
 
-    Image1 = makeDialogPicture(this, QStyle::SP_DriveNetIcon);
+    Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(padlock());
+    Image1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     QFont entryFont = font();
     entryFont.setPointSize(14);
