@@ -14,9 +14,6 @@
 #include "security/SysLogIn.h"
 #include "shell/session/SessionState.h"
 
-DbConnection& LogInUnit::company() { return dataModules().main().Orvella; }
-DbConnection& LogInUnit::common() { return dataModules().common().OrvellaCommon; }
-
 bool sli_GetCompanySettings()
 {
     SessionState& s = session();

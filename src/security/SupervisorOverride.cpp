@@ -5,9 +5,9 @@
 
 #include "common/ReportError.h"
 #include "common/TextHelpers.h"
-#include "data/DataModules.h"
+#include "data/DbConnection.h"
 #include "data/DbError.h"
-#include "data/TgData.h"
+#include "security/LogInUnit.h"
 #include "security/QueryRows.h"
 #include "security/SecurityStatements.h"
 #include "shell/session/SessionState.h"
@@ -15,8 +15,6 @@
 namespace {
 
 const QString LetterQuery = QStringLiteral("vQuery3");
-
-DbConnection& mainDatabase() { return dataModules().main().Orvella; }
 
 // Where a letter read goes wrong: the report it makes.
 struct LetterErrors {
@@ -30,7 +28,7 @@ std::optional<QString> effectiveLetter(const QString& groupSql, const QString& u
     QString letter = QStringLiteral("N");
     const auto read = [&](const QString& sql, const QString& errorNo, const QString& table) {
         try {
-            if (const auto row = readFirstRow(mainDatabase(), LetterQuery, sql))
+            if (const auto row = readFirstRow(LogInUnit::company(), LetterQuery, sql))
                 letter = columnText(*row, QStringLiteral("Options"));
             return true;
         } catch (const DriverError& error) {
@@ -69,8 +67,8 @@ SingleOverride::Reply SingleOverride::btnProceedClick(const QString& code, const
 {
     std::optional<QSqlRecord> user;
     try {
-        user = readFirstRow(mainDatabase(), QStringLiteral("qryCMN900"),
-                            SecurityStatements::userByCode(mainDatabase().dialect(), code));
+        user = readFirstRow(LogInUnit::company(), QStringLiteral("qryCMN900"),
+                            SecurityStatements::userByCode(LogInUnit::company().dialect(), code));
     } catch (const DriverError& error) {
         sfg_ReportError(QStringLiteral("100099"),
                         QStringLiteral("Error Reading SYSUSER\r") + error.message(),
@@ -112,7 +110,7 @@ SingleOverride::Reply SingleOverride::btnProceedClick(const QString& code, const
 bool SingleOverride::LoadSuperAccess(const QString& code)
 {
     const SessionState& s = session();
-    const SqlDialect& d = mainDatabase().dialect();
+    const SqlDialect& d = LogInUnit::company().dialect();
     const auto letter = effectiveLetter(
         SecurityStatements::supervisorGroupLetter(d, s.CO, sSuperGroupCode, xModCode, xAccessNo),
         SecurityStatements::supervisorUserLetter(d, s.CO, s.Branch, code, xModCode, xAccessNo),
@@ -157,7 +155,7 @@ DoubleOverride::Reply DoubleOverride::VerifySupervisor(int n, const Entry& first
 
     std::optional<QSqlRecord> user;
     try {
-        user = readFirstRow(mainDatabase(), QStringLiteral("qryCMN901"),
+        user = readFirstRow(LogInUnit::company(), QStringLiteral("qryCMN901"),
                             SecurityStatements::doubleSupervisor(entry.code));
     } catch (const DriverError& error) {
         sfg_ReportError(QStringLiteral("100411"),
@@ -217,7 +215,7 @@ DoubleOverride::Reply DoubleOverride::btnOKClick(const Entry& first, const Entry
 bool DoubleOverride::Allowed_To_OverRide(int n)
 {
     const SessionState& s = session();
-    const SqlDialect& d = mainDatabase().dialect();
+    const SqlDialect& d = LogInUnit::company().dialect();
     const QString& user = n == 1 ? sSuperUser1 : sSuperUser2;
     const QString& group = n == 1 ? sUserGroup1 : sUserGroup2;
     const auto letter = effectiveLetter(

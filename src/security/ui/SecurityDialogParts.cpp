@@ -49,3 +49,13 @@ void showStatus(MessageStatusBar& bar, const QString& message)
     sfg_StatusReset(bar, 1);
     if (!message.isEmpty()) sfg_StatusMessage(QStringLiteral("Error"), message, bar, 1);
 }
+
+WorkInProgress::WorkInProgress(std::initializer_list<QPushButton*> buttons) : buttons_(buttons)
+{
+    for (QPushButton* button : buttons_) button->setEnabled(false);
+}
+
+WorkInProgress::~WorkInProgress()
+{
+    for (QPushButton* button : buttons_) button->setEnabled(true);
+}

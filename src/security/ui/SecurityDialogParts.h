@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <initializer_list>
 
 class MessageStatusBar;
 class QEvent;
@@ -21,3 +23,17 @@ MessageStatusBar* makeOverrideStatusBar(QWidget* parent, const QString& unit,
                                         const QString& caption);
 // Shows an "Error" message on panel 1 after clearing it; an empty message only clears it.
 void showStatus(MessageStatusBar& bar, const QString& message);
+
+// Disables the buttons that start work while it runs, so that a second click, or an Enter that
+// waited while window messages were let through, cannot start it again. They come back on when
+// the work ends, however it ends.
+class WorkInProgress {
+public:
+    WorkInProgress(std::initializer_list<QPushButton*> buttons);
+    ~WorkInProgress();
+    WorkInProgress(const WorkInProgress&) = delete;
+    WorkInProgress& operator=(const WorkInProgress&) = delete;
+
+private:
+    QList<QPushButton*> buttons_;
+};

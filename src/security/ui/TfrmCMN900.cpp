@@ -61,9 +61,13 @@ void TfrmCMN900::showEvent(QShowEvent* event)
 
 void TfrmCMN900::btnProceedClick()
 {
-    showStatus(*StatusBar, QString());
-    const SingleOverride::Reply reply =
-        logic_.btnProceedClick(edSuperCode->text(), edSuperPswd->text());
+    if (!btnProceed->isEnabled()) return;  // a check is running
+    SingleOverride::Reply reply;
+    {
+        const WorkInProgress busy{btnProceed, btnCancel};
+        showStatus(*StatusBar, QString());
+        reply = logic_.btnProceedClick(edSuperCode->text(), edSuperPswd->text());
+    }
     if (reply.close) {
         accept();
         return;

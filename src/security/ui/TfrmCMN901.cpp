@@ -123,8 +123,13 @@ void TfrmCMN901::showReply(const DoubleOverride::Reply& reply)
 
 void TfrmCMN901::btnOKClick()
 {
-    showStatus(*StatusBar, QString());
-    const DoubleOverride::Reply reply = logic_.btnOKClick(entry(1), entry(2));
+    if (!btnOK->isEnabled()) return;  // a check is running
+    DoubleOverride::Reply reply;
+    {
+        const WorkInProgress busy{btnOK, btnCancel};
+        showStatus(*StatusBar, QString());
+        reply = logic_.btnOKClick(entry(1), entry(2));
+    }
     if (reply.passed) {
         accept();
         return;
@@ -148,10 +153,14 @@ bool TfrmCMN901::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == edPswd1 || watched == edPswd2) {
         auto* password = static_cast<QLineEdit*>(watched);
-        if (trimBlanks(password->text()).isEmpty()) return true;
+        if (trimBlanks(password->text()).isEmpty() || !btnOK->isEnabled()) return true;
         const int n = password == edPswd1 ? 1 : 2;
-        showStatus(*StatusBar, QString());
-        const DoubleOverride::Reply reply = logic_.VerifySupervisor(n, entry(1), entry(2));
+        DoubleOverride::Reply reply;
+        {
+            const WorkInProgress busy{btnOK, btnCancel};
+            showStatus(*StatusBar, QString());
+            reply = logic_.VerifySupervisor(n, entry(1), entry(2));
+        }
         if (reply.passed) {
             if (n == 1)
                 edSuper2->setFocus();

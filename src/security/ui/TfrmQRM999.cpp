@@ -122,21 +122,14 @@ void TfrmQRM999::btnKeyboardClick()
     setOuterHeight(*this, show ? KeyboardHeight : CompactHeight);
 }
 
-void TfrmQRM999::setBusy(bool busy)
-{
-    // A second click, or an Enter that waited while the attempt ran, must not start another.
-    busy_ = busy;
-    btnOK->setEnabled(!busy);
-    btnCancel->setEnabled(!busy);
-}
-
 void TfrmQRM999::btnOKClick()
 {
-    if (busy_) return;
-    setBusy(true);
-    const LogInAttempt result =
-        logInAttempt(edUserCode->text(), edUserPswd->text(), xDBHost, xDBname);
-    setBusy(false);
+    if (!btnOK->isEnabled()) return;  // an attempt is running
+    LogInAttempt result;
+    {
+        const WorkInProgress busy{btnOK, btnCancel};
+        result = logInAttempt(edUserCode->text(), edUserPswd->text(), xDBHost, xDBname);
+    }
     if (result.loggedIn) {
         xReturn = QStringLiteral("OK");
         accept();

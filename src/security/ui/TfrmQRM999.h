@@ -36,8 +36,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void setBusy(bool busy);
-
     QLabel* Image1;
     QLineEdit* edUserCode;
     QLineEdit* edUserPswd;
@@ -45,5 +43,4 @@ private:
     QPushButton* btnCancel;
     QPushButton* btnKeyboard;
     OnScreenKeyboard* kbKeyboard;
-    bool busy_ = false;
 };
