@@ -228,6 +228,15 @@ TEST_F(LogInTest, EntryLetterSOpensTheSingleOverride)
     EXPECT_TRUE(ui.ofKind("security").isEmpty()) << "the module entry check is silent";
 }
 
+TEST_F(LogInTest, MenuSystemAndTouchModulesHaveNoEntryRightToCheck)
+{
+    for (const char* module : {"MNU", "SYS", "TSH"}) {
+        session().ModuleCode = module;
+        EXPECT_TRUE(logIn("CLERK", "CLERK1")) << module << ": " << session().LastErrorText;
+    }
+    EXPECT_TRUE(ui.ofKind("override").isEmpty());
+}
+
 // ---- the schema step ------------------------------------------------------------------------
 
 class LogInSchemaTest : public LogInTest {
