@@ -58,12 +58,13 @@ void overlay(const QString& xScope, const QString& xParamNo, const QString& xPar
 
 // Runs a main-database read whose rows are overlaid on one scope; a failure is reported.
 void overlayStored(const QString& sql, const QString& scope, const QString& errorNo,
-                   const QString& table, const QString& routine)
+                   const QString& table, const QString& routine, bool named = true)
 {
     DbConnection& main = dataModules().main().Orvella;
     try {
-        forEachRow(main, LoadQuery, sql, [&scope](const QSqlRecord& row) {
-            overlay(scope, columnText(row, "ParamNo"), columnText(row, "ParamName"),
+        forEachRow(main, LoadQuery, sql, [&scope, named](const QSqlRecord& row) {
+            overlay(scope, columnText(row, "ParamNo"),
+                    named ? columnText(row, "ParamName") : QString(),
                     columnText(row, "ParamValue"));
         });
     } catch (const DriverError& error) {
@@ -121,7 +122,7 @@ void par_LoadParam_UserGroup()
     overlayStored(SecurityStatements::groupParameters(dataModules().main().Orvella.dialect(), runCO,
                                                       session().UserGroup),
                   QStringLiteral("USER"), QStringLiteral("800003"), QStringLiteral("SYSGrpParam"),
-                  QStringLiteral("par_LoadParam_UserGroup"));
+                  QStringLiteral("par_LoadParam_UserGroup"), false);
 }
 
 void par_LoadParam_Module(const QString& xModule, const QString& xBranchFilter)
