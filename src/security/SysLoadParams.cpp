@@ -56,7 +56,8 @@ void overlay(const QString& xScope, const QString& xParamNo, const QString& xPar
     table.append({xScope, xParamNo, xParamName, xParamValue});
 }
 
-// Runs a main-database read whose rows are overlaid on one scope; a failure is reported.
+// Runs a main-database read whose rows are overlaid on one scope (without their names when
+// not `named`); a failure is reported.
 void overlayStored(const QString& sql, const QString& scope, const QString& errorNo,
                    const QString& table, const QString& routine, bool named = true)
 {
