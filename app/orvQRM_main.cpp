@@ -1,13 +1,13 @@
 #include <QApplication>
 
-#include "common/ui/QtUserInterface.h"
 #include "data/DataModules.h"
+#include "security/ui/ProgramUserInterface.h"
 #include "shell/ui/TfrmMAIN000.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QtUserInterface userInterface;
+    ProgramUserInterface userInterface;
     setUserInterface(&userInterface);
 
     // The main window first, then the data-access objects; the window is shown only when all

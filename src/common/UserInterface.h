@@ -35,6 +35,12 @@ public:
                                     const QString& routine, int offset) = 0;
     // Plain message box with an OK button.
     virtual void messageBox(MessageBoxIcon icon, const QString& text) = 0;
+    // The same with a caption of its own.
+    virtual void titledMessageBox(MessageBoxIcon icon, const QString& title, const QString& text)
+    {
+        Q_UNUSED(title);
+        messageBox(icon, text);
+    }
     virtual void setCursor(CursorState state) = 0;
     // Lets pending window messages be processed once.
     virtual void processEvents() = 0;
@@ -53,6 +59,33 @@ public:
         Q_UNUSED(systemVersion);
         return closeAction() ? QStringLiteral("OK") : QStringLiteral("START");
     }
+
+    // Modal supervisor override for a function of a module: one supervisor (single) or two
+    // different ones (double) sign on at this workstation. True when the override was granted;
+    // where no dialog can be shown, nothing is granted.
+    virtual bool superOverride(const QString& modCode, int accessNo)
+    {
+        Q_UNUSED(modCode);
+        Q_UNUSED(accessNo);
+        return false;
+    }
+    virtual bool doubleSuperOverride(const QString& modCode, int accessNo)
+    {
+        Q_UNUSED(modCode);
+        Q_UNUSED(accessNo);
+        return false;
+    }
+
+    // Long work in progress: shows the title, what is being done and how far it is (steps 0:
+    // no measure, only that work goes on), and lets the screen repaint. hideProgress ends it.
+    virtual void showProgress(const QString& title, const QString& text, int step, int steps)
+    {
+        Q_UNUSED(title);
+        Q_UNUSED(text);
+        Q_UNUSED(step);
+        Q_UNUSED(steps);
+    }
+    virtual void hideProgress() {}
 };
 
 // The process-wide implementation; a console fallback until one is installed.

@@ -25,6 +25,8 @@ public:
     virtual QString noLock() const = 0;
     // Query giving the server's current date and time in a column SDate.
     virtual QString serverTimestampSql() const = 0;
+    // Query giving 1 in a column Installed when the server has full-text search installed.
+    virtual QString fullTextInstalledSql() const = 0;
     // The SDate value above as a date and time in the workstation's clock.
     virtual QDateTime toDateTime(const QVariant& value) const;
 

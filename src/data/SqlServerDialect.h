@@ -11,6 +11,10 @@ public:
     {
         return QStringLiteral("SELECT current_timestamp as SDate");
     }
+    QString fullTextInstalledSql() const override
+    {
+        return QStringLiteral("SELECT FULLTEXTSERVICEPROPERTY('IsFullTextInstalled') AS Installed");
+    }
     void executeBatch(QSqlDatabase& db, const QStringList& statements) const override;
     QString batchText(const QStringList& statements) const override;
     void noteStatement(const QString& sql) const override;

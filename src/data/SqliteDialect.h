@@ -15,6 +15,11 @@ public:
     {
         return QStringLiteral("SELECT datetime('now','localtime') as SDate");
     }
+    // The embedded engine has no full-text service.
+    QString fullTextInstalledSql() const override
+    {
+        return QStringLiteral("SELECT 0 AS Installed");
+    }
     void executeBatch(QSqlDatabase& db, const QStringList& statements) const override;
 
     // ---- Row limits and the suite's stored procedures (data lookups) ----

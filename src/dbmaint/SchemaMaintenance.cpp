@@ -38,15 +38,17 @@ bool sdb_RecordDBVersion(const QString& version)
         [&version](SchemaEngine& engine) { return engine.sdb_RecordDBVersion(version); });
 }
 
-void sdb_MaintainTillSchema()
+void sdb_MaintainTillSchema(const std::function<void(const QString&, int, int)>& progress)
 {
-    withTillEngine([](SchemaEngine& engine) {
+    withTillEngine([&progress](SchemaEngine& engine) {
         engine.sdb_CheckDBVersions();
         const SessionState& s = session();
-        if (SchemaEngine::isNewer(s.SchemaVersion, s.TillDBVersion)) {
-            engine.sdb_UpgradeSchema();
+        if (!SchemaEngine::isNewer(s.SchemaVersion, s.TillDBVersion)) return true;
+        engine.setProgress(progress);
+        const int failedBefore = engine.stats().statementsFailed;
+        engine.sdb_UpgradeSchema();
+        if (engine.stats().statementsFailed == failedBefore)
             engine.sdb_RecordDBVersion(s.SchemaVersion);
-        }
         return true;
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // The schema maintenance as the log-in uses it, on the process's data-access objects: the
 // version check reads the main and till databases, the upgrade and the version record go to
@@ -10,5 +11,8 @@ bool sdb_UpgradeSchema();
 bool sdb_RecordDBVersion(const QString& version);
 
 // The log-in's use of the three: check; when the program's schema version is newer than the
-// recorded one, upgrade and record it. Results are not consulted: the log-in goes on.
-void sdb_MaintainTillSchema();
+// recorded one, upgrade and record it. The version is recorded only when no upgrade statement
+// failed, so that a failed upgrade is tried again at the next log-in; either way the log-in
+// goes on. `progress` (phase title, step, steps in the phase) follows the upgrade.
+void sdb_MaintainTillSchema(
+    const std::function<void(const QString&, int, int)>& progress = nullptr);

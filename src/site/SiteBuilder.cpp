@@ -2,11 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
 #include "common/SqlLiteral.h"
+#include "site/SecuritySeed.h"
 #include "site/SiteSchema.h"
 
 namespace {
@@ -81,14 +83,16 @@ bool SiteBuilder::createCommonDatabase(const QString& file)
                 l.defaultCompany, l.defaultBranch, l.headOfficeBranch}) +
         QStringLiteral(";\nINSERT INTO vcMainMenu (PgmName, DisplayName) VALUES ") +
         values({l.programName, l.programTitle}) + QStringLiteral(";");
-    return exec(file, resourceText(QStringLiteral("suite-control.sqlite.sql")) + seed);
+    return exec(file, resourceText(QStringLiteral("suite-control.sqlite.sql")) + seed +
+                          securityCommonSeed(l));
 }
 
 bool SiteBuilder::createMainDatabase(const QString& file)
 {
     // The company and till tables come from the schema engine.
     return exec(file, QStringLiteral("PRAGMA user_version = 0;")) &&
-           buildSiteSchema(file, &errorText_);
+           buildSiteSchema(file, &errorText_) &&
+           exec(file, securityMainSeed(layout_, QDate::currentDate()));
 }
 
 bool SiteBuilder::create(const QString& folder)

@@ -3,14 +3,11 @@
 // reviewed golden files; the statement forms with their exact text.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
 #include "data/SqlDialect.h"
 #include "dbmaint/SchemaCatalogue.h"
 #include "dbmaint/SchemaEngine.h"
 #include "shell/session/SessionState.h"
+#include "support/GoldenFile.h"
 #include "support/RecordingSchemaLink.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
@@ -26,28 +23,7 @@ SchemaEngine engineOn(RecordingSchemaLink& link)
 
 QString goldenPath(const QString& name)
 {
-    // An absolute folder: the compiler cache makes __FILE__ relative, and tests move the
-    // working directory.
-    return QDir(QStringLiteral(ORVQRM_GOLDEN_DIR)).filePath(name);
-}
-
-// Compares with the golden file; ORVQRM_UPDATE_GOLDEN=1 writes it instead (then review the diff).
-void expectGolden(const QString& name, const QStringList& sent)
-{
-    const QString text = sent.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    QFile file(goldenPath(name));
-    if (qEnvironmentVariableIntValue("ORVQRM_UPDATE_GOLDEN") == 1) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-    const QStringList expected = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    const QStringList actual = text.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < std::min(expected.size(), actual.size()); ++i)
-        ASSERT_EQ(actual[i].toStdString(), expected[i].toStdString())
-            << name.toStdString() << " line " << i + 1;
-    ASSERT_EQ(actual.size(), expected.size()) << name.toStdString();
+    return testsFile(QStringLiteral("dbmaint/golden/") + name);
 }
 
 class SqlServerSchemaTest : public ::testing::Test {
@@ -64,7 +40,7 @@ TEST_F(SqlServerSchemaTest, FreshUpgradeMatchesGoldenStatements)
     SchemaEngine engine = engineOn(link);
     engine.sdb_UpgradeSchema();
     engine.sdb_RecordDBVersion(QStringLiteral("14.29.41"));
-    expectGolden(QStringLiteral("sqlserver_fresh_upgrade.sql"), link.sent);
+    expectGolden(goldenPath(QStringLiteral("sqlserver_fresh_upgrade.sql")), link.sent);
     const QStringList indexStatements = link.executed.filter(QStringLiteral(" INDEX "));
     EXPECT_EQ(indexStatements.size(), 208);
     for (const QString& statement : indexStatements)
@@ -86,7 +62,7 @@ TEST_F(SqlServerSchemaTest, SecondUpgradeOnlyRenewsTheDroppedTableAndMaxWidths)
     link.executed.clear();
     SchemaEngine second = engineOn(link);
     second.sdb_UpgradeSchema();
-    expectGolden(QStringLiteral("sqlserver_second_upgrade.sql"), link.sent);
+    expectGolden(goldenPath(QStringLiteral("sqlserver_second_upgrade.sql")), link.sent);
     // Drop and re-create the work table with its key and two indexes, and set the one "max"
     // width again.
     EXPECT_EQ(link.executed.size(), 6);

@@ -13,20 +13,10 @@
 
 namespace {
 
-// Tables of the suite's other programs (the schema engine does not create them): only the
-// columns this module relies on, plus the member transactions' points that the points
-// procedures add up. Written with SQL Server types; sqliteTable() turns them into SQLite DDL
-// the way the schema engine does.
-const char* const SysTxanSMSColumns =
-    "[RecID] int IDENTITY(1, 1) NOT NULL, [CO] nvarchar(10), [Branch] nvarchar(10), "
-    "[TxTp] nvarchar(6), [MsgType] nvarchar(1), [TxtHeader] nvarchar(1024), "
-    "[TxtTrailer] nvarchar(1024)";
-const char* const SysTxanOTPColumns =
-    "[RecID] int IDENTITY(1, 1) NOT NULL, [CO] nvarchar(10), [Branch] nvarchar(10), "
-    "[TxTp] nvarchar(6), [TxTpKey] nvarchar(30), [Status] nvarchar(1), [OTP] nvarchar(10), "
-    "[CellNo] nvarchar(20), [ReqDate] nvarchar(10), [ReqTime] nvarchar(8), "
-    "[ReqUser] nvarchar(10), [ReqMacID] nvarchar(20), [UpdDate] nvarchar(10), "
-    "[UpdTime] nvarchar(8), [DocNo] nvarchar(30), [SMSMessage] nvarchar(1024)";
+// A table of the suite's other programs that the site builder does not make: only the columns
+// this module relies on, plus the member transactions' points that the points procedures add
+// up. Written with SQL Server types; sqliteTable() turns them into SQLite DDL the way the
+// schema engine does.
 const char* const VIPTxanColumns =
     "[RecID] int IDENTITY(1, 1) NOT NULL, [CO] nvarchar(10), [SourceBranch] nvarchar(10), "
     "[VIPNo] int DEFAULT 0 NOT NULL, [TxTp] nvarchar(6), [DocNo] nvarchar(15), "
@@ -53,13 +43,8 @@ ServicesSite::ServicesSite()
     copyTemplateSite(path());
     commonDb = path(QStringLiteral("common.db"));
     mainDb = path(QStringLiteral("orvella.db"));
-    const std::pair<const char*, const char*> tables[] = {
-        {"SysTxanSMS", SysTxanSMSColumns},
-        {"SysTxanOTP", SysTxanOTPColumns},
-        {"GSMVIPTxan", VIPTxanColumns},
-    };
-    for (const auto& [name, columns] : tables)
-        execSqlite(mainDb, sqliteTable(QString::fromLatin1(name), QString::fromLatin1(columns)));
+    execSqlite(mainDb,
+               sqliteTable(QStringLiteral("GSMVIPTxan"), QString::fromLatin1(VIPTxanColumns)));
     // The programs' menu starts empty in these tests.
     execSqlite(commonDb, QStringLiteral("DELETE FROM vcMainMenu"));
 

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
+#include "security/ui/TfrmQRM999.h"
+#include "shell/session/SessionState.h"
 #include "shell/ui/TfrmMAIN000.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/SiteTemplate.h"
@@ -23,19 +30,59 @@ protected:
     TempSite site;
 };
 
-TEST_F(MainWindowTest, StartsOnFirstShowAndSaysLogInIsNotAvailable)
+// Works the log-in dialog of the start-up once it is open. Polled by a timer, whose ticks also
+// reach the dialog's own event loop.
+void whenLogInShows(const std::function<void(QWidget*)>& drive)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [poll, drive] {
+        QWidget* dialog = qobject_cast<TfrmQRM999*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        poll->stop();
+        poll->deleteLater();
+        drive(dialog);
+    });
+    poll->start();
+}
+
+TEST_F(MainWindowTest, StartsOnFirstShowAndLogsTheDemoUserIn)
 {
     copyTemplateSite(site.path("site"));
     QDir::setCurrent(site.path("site"));
+    QString caption;
+    whenLogInShows([&](QWidget* dialog) {
+        caption = dialog->windowTitle();
+        QTest::keyClicks(dialog->findChild<QLineEdit*>("edUserCode"), "demo");
+        QTest::keyClicks(dialog->findChild<QLineEdit*>("edUserPswd"), "demo1");
+        QTest::mouseClick(dialog->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+    });
     QPointer<TfrmMAIN000> window = new TfrmMAIN000({});
     window->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window && window->started(); }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window && window->started(); }, 10000))
         << ui.errors().value(0).message.toStdString();
+    EXPECT_EQ(caption, "Member Registration");
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(
+    EXPECT_FALSE(
         window->findChild<QLabel*>("lblNotice")->text().contains("Log-in is not available"));
+    EXPECT_EQ(session().SessionID, "01-001-DEMO");
     EXPECT_TRUE(ui.errors().isEmpty());
     delete window;
+}
+
+TEST_F(MainWindowTest, CancelledLogInEndsTheProgramWithoutAMessage)
+{
+    copyTemplateSite(site.path("site"));
+    QDir::setCurrent(site.path("site"));
+    whenLogInShows([](QWidget* dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
+    });
+    QPointer<TfrmMAIN000> window = new TfrmMAIN000({});
+    window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 10000));
+    EXPECT_TRUE(ui.errors().isEmpty());
+    EXPECT_TRUE(ui.ofKind("box").isEmpty());
+    EXPECT_TRUE(ui.ofKind("message").isEmpty());
 }
 
 TEST_F(MainWindowTest, FailedStartClosesTheWindow)

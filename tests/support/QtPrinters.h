@@ -13,3 +13,8 @@ inline void PrintTo(const QByteArray& value, std::ostream* out)
 {
     *out << '"' << value.toStdString() << '"';
 }
+// QString streamed into assertion messages.
+inline std::ostream& operator<<(std::ostream& out, const QString& value)
+{
+    return out << value.toStdString();
+}

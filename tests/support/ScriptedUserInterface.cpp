@@ -70,6 +70,17 @@ void ScriptedUserInterface::messageBox(MessageBoxIcon icon, const QString& text)
     calls << call;
 }
 
+void ScriptedUserInterface::titledMessageBox(MessageBoxIcon icon, const QString& title,
+                                             const QString& text)
+{
+    Call call;
+    call.kind = "box";
+    call.title = title;
+    call.text = text;
+    call.number = static_cast<int>(icon);
+    calls << call;
+}
+
 void ScriptedUserInterface::setCursor(CursorState state)
 {
     Call call;
@@ -86,7 +97,8 @@ void ScriptedUserInterface::wait(int milliseconds)
     calls << call;
 }
 
-QString ScriptedUserInterface::showVersionMismatch(const QString& exeName, const QString& exeVersion,
+QString ScriptedUserInterface::showVersionMismatch(const QString& exeName,
+                                                   const QString& exeVersion,
                                                    const QString& systemVersion,
                                                    const std::function<bool()>& closeAction)
 {
@@ -98,4 +110,47 @@ QString ScriptedUserInterface::showVersionMismatch(const QString& exeName, const
     calls << call;
     if (versionDialogKey == QLatin1String("ignore")) return QStringLiteral("OK");
     return closeAction() ? QStringLiteral("OK") : QStringLiteral("START");
+}
+
+namespace {
+bool answerOverride(QList<ScriptedUserInterface::Call>& calls, const char* kind,
+                    const QString& modCode, int accessNo,
+                    const std::function<bool(const QString&, int)>& handler)
+{
+    ScriptedUserInterface::Call call;
+    call.kind = QString::fromLatin1(kind);
+    call.text = modCode;
+    call.number = accessNo;
+    calls << call;
+    return handler ? handler(modCode, accessNo) : false;
+}
+}  // namespace
+
+bool ScriptedUserInterface::superOverride(const QString& modCode, int accessNo)
+{
+    return answerOverride(calls, "override", modCode, accessNo, singleOverrideHandler);
+}
+
+bool ScriptedUserInterface::doubleSuperOverride(const QString& modCode, int accessNo)
+{
+    return answerOverride(calls, "double-override", modCode, accessNo, doubleOverrideHandler);
+}
+
+void ScriptedUserInterface::showProgress(const QString& title, const QString& text, int step,
+                                         int steps)
+{
+    Call call;
+    call.kind = "progress";
+    call.title = title;
+    call.text = text;
+    call.number = step;
+    call.steps = steps;
+    calls << call;
+}
+
+void ScriptedUserInterface::hideProgress()
+{
+    Call call;
+    call.kind = "progress-end";
+    calls << call;
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <deque>
+#include <functional>
 
 #include "common/UserInterface.h"
 
@@ -11,11 +12,14 @@
 class ScriptedUserInterface final : public UserInterface {
 public:
     struct Call {
-        QString kind;  // "error", "message", "prompt", "security", "box", "cursor", "wait"
+        // "error", "message", "prompt", "security", "box", "cursor", "wait", "version",
+        // "override", "double-override", "progress", "progress-end"
+        QString kind;
         ErrorDialogContent error;
-        QString text;   // message, prompt message, box text
-        QString title;  // prompt title
-        int number = 0; // timer, offset, wait milliseconds, cursor state
+        QString text;    // message, prompt message, box text, override module, progress text
+        QString title;   // prompt, box or progress title
+        int number = 0;  // timer, offset, wait milliseconds, cursor state, access number, step
+        int steps = 0;   // progress
         QString errorNo, prgName, routine;  // security access
         QString exeVersion, systemVersion;  // version mismatch (text holds the program name)
     };
@@ -36,6 +40,7 @@ public:
     void showSecurityAccess(const QString& errorNo, const QString& prgName, const QString& routine,
                             int offset) override;
     void messageBox(MessageBoxIcon icon, const QString& text) override;
+    void titledMessageBox(MessageBoxIcon icon, const QString& title, const QString& text) override;
     void setCursor(CursorState state) override;
     // Counted apart from `calls`: many routines let window messages through after their work.
     void processEvents() override { ++processEventsCalls; }
@@ -46,6 +51,16 @@ public:
 
     // How the version dialog is closed: "enter" (runs the close action) or "ignore" (Ctrl+F12).
     QString versionDialogKey = QStringLiteral("enter");
+
+    // The supervisor overrides: each answers with its handler (module, access number), or
+    // refuses when none is set.
+    bool superOverride(const QString& modCode, int accessNo) override;
+    bool doubleSuperOverride(const QString& modCode, int accessNo) override;
+    std::function<bool(const QString&, int)> singleOverrideHandler;
+    std::function<bool(const QString&, int)> doubleOverrideHandler;
+
+    void showProgress(const QString& title, const QString& text, int step, int steps) override;
+    void hideProgress() override;
 
 private:
     std::deque<bool> promptAnswers_;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QThread>
 
 #include "common/ui/DialogPlacement.h"
@@ -98,16 +99,23 @@ QString QtUserInterface::showVersionMismatch(const QString& exeName, const QStri
 
 void QtUserInterface::messageBox(MessageBoxIcon icon, const QString& text)
 {
-    QMessageBox::Icon boxIcon = QMessageBox::Information;
     QString caption = QStringLiteral("Information");
-    if (icon == MessageBoxIcon::Error) {
-        boxIcon = QMessageBox::Critical;
+    if (icon == MessageBoxIcon::Error)
         caption = QStringLiteral("Error");
-    } else if (icon == MessageBoxIcon::Warning) {
-        boxIcon = QMessageBox::Warning;
+    else if (icon == MessageBoxIcon::Warning)
         caption = QStringLiteral("Warning");
-    }
-    QMessageBox box(boxIcon, caption, text, QMessageBox::Ok, dialogParent());
+    titledMessageBox(icon, caption, text);
+}
+
+void QtUserInterface::titledMessageBox(MessageBoxIcon icon, const QString& title,
+                                       const QString& text)
+{
+    QMessageBox::Icon boxIcon = QMessageBox::Information;
+    if (icon == MessageBoxIcon::Error)
+        boxIcon = QMessageBox::Critical;
+    else if (icon == MessageBoxIcon::Warning)
+        boxIcon = QMessageBox::Warning;
+    QMessageBox box(boxIcon, title, text, QMessageBox::Ok, dialogParent());
     box.exec();
 }
 
@@ -130,3 +138,26 @@ void QtUserInterface::wait(int milliseconds)
 {
     if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
+
+void QtUserInterface::showProgress(const QString& title, const QString& text, int step, int steps)
+{
+    if (!progress_) {
+        progress_ = new QProgressDialog(dialogParent());
+        progress_->setObjectName(QStringLiteral("dlgProgress"));
+        progress_->setWindowModality(Qt::ApplicationModal);
+        progress_->setCancelButton(nullptr);
+        progress_->setMinimumDuration(0);
+        progress_->setAutoClose(false);
+        progress_->setAutoReset(false);
+        progress_->setMinimumWidth(420);
+    }
+    progress_->setWindowTitle(title);
+    progress_->setLabelText(text);
+    progress_->setRange(0, steps > 0 ? steps : 0);
+    progress_->setValue(steps > 0 ? step : 0);
+    if (!progress_->isVisible()) progress_->show();
+    // Paint now; clicks and keys wait until the work is over.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtUserInterface::hideProgress() { delete progress_; }

@@ -80,7 +80,8 @@ struct SessionState {
     QString UserCompCO, UserCompBranch;
     QString CurrencyCode, CurrencyName, CurrencySymbol;
     int CurrencyNumCode = 0;
-    int COParam30 = 0, COParam40 = 0;
+    QString COParam30;
+    int COParam40 = 0;
     QString COParam80, COParam81, COParam82, COParam83, COParam84;
     QString GLGParam28;
     int GLGParam29 = 0, GLGParam30 = 0;

@@ -3,6 +3,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "common/ui/DialogPlacement.h"
+#include "security/ui/TfrmQRM999.h"
 #include "shell/session/SessionState.h"
 
 TfrmMAIN000::TfrmMAIN000(QStringList arguments, QWidget* parent)
@@ -36,13 +38,27 @@ void TfrmMAIN000::showEvent(QShowEvent* event)
 
 void TfrmMAIN000::FormShow()
 {
-    if (!startup_.run(arguments_)) {
+    if (!startup_.run(arguments_) || !UserLogIn()) {
         close();
         return;
     }
     started_ = true;
-    notice_->setText(QStringLiteral(
-        "Connected to the company database.\n\nLog-in is not available in this version yet: "
-        "members cannot be registered or viewed."));
-    statusBar()->showMessage(QStringLiteral("Version : ") + session().ProgramVersion);
+    const SessionState& s = session();
+    notice_->setText(s.UserName + QStringLiteral("\n\n") + s.COName + QStringLiteral("\n") +
+                     s.BRName);
+    statusBar()->showMessage(QStringLiteral("Version : ") + s.ProgramVersion);
+}
+
+bool TfrmMAIN000::UserLogIn()
+{
+    TfrmQRM999 dialog;
+    dialog.setWindowTitle(QStringLiteral("Member Registration"));
+    dialog.xDefCO = startup_.sDefCO;
+    dialog.xDefBranch = startup_.sDefBranch;
+    dialog.xDBHost = startup_.sDBHost;
+    dialog.xDBname = startup_.sDBName;
+    dialog.winId();  // the frame counts in the placement
+    dialog.move(sfg_CentreLeft(dialog, 0), sfg_CentreTop(dialog, 3));
+    dialog.exec();
+    return dialog.xReturn == QLatin1String("OK");
 }

@@ -17,8 +17,11 @@ public:
     // caption on X11 and Windows, so the title travels as the main window's icon text (the
     // name task bars show for it) and captions stay exactly their own.
     void setApplicationTitle(const QString& title);
-    // True once the start-up has run to its end.
+    // True once the start-up, log-in included, has run to its end.
     bool started() const { return started_; }
+
+    // Start-up step 12: the log-in dialog; true when the user logged in.
+    bool UserLogIn();
 
 protected:
     void showEvent(QShowEvent* event) override;

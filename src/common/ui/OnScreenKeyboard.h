@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QIcon>
+#include <QPointer>
+#include <QWidget>
+
+class QPushButton;
+
+// A touch keyboard in the QWERTY layout. A key press reaches the focused field of the window
+// it is attached to as an ordinary key press, so that field's own rules (upper case, length
+// limits, validators, Enter and Tab handling) apply exactly as for a real keyboard. The keys
+// never take the focus, so the field keeps it between presses. Letters come in lower case
+// unless Shift is on (it stays on until pressed again); the field decides whether they stay so.
+//
+//   auto* keyboard = new OnScreenKeyboard(window);   // types into window's focused field
+//   layout->addWidget(keyboard);                     // then show or hide it as wanted
+class OnScreenKeyboard : public QWidget {
+    Q_OBJECT
+public:
+    // Keys are at least this many pixels square: large enough for a finger.
+    static constexpr int MinimumKeySize = 48;
+
+    // Attached to the parent's window; without a parent, to the window it ends up in.
+    explicit OnScreenKeyboard(QWidget* parent = nullptr);
+
+    // Types into the focused field of `window` instead.
+    void attachTo(QWidget* window);
+
+    // The picture of a keyboard, for the button that shows and hides it.
+    static QIcon toggleIcon();
+
+    bool shiftOn() const { return shift_; }
+
+private:
+    QPushButton* makeKey(const QString& label, const QString& name, int stretch);
+    void press(int key, const QString& text);
+    void pressLetter(QChar letter);
+    void toggleShift();
+    QWidget* target() const;
+
+    QPointer<QWidget> window_;
+    QPushButton* shiftKey_ = nullptr;
+    bool shift_ = false;
+};

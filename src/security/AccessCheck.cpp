@@ -1,0 +1,38 @@
+#include "security/AccessCheck.h"
+
+#include <QStringList>
+
+#include "common/ReportError.h"
+#include "common/UserInterface.h"
+#include "services/WorkTableGetters.h"
+
+namespace {
+// Option letters are compared exactly: "s" is not "S".
+const QStringList SingleOverrideLetters{"S", "F", "G"};
+const QStringList DoubleOverrideLetters{"D", "W", "V"};
+}  // namespace
+
+bool sforv_SuperOverRide(const QString& xModCode, int xAccessNo)
+{
+    return ui().superOverride(xModCode, xAccessNo);
+}
+
+bool sforv_DoubleSuperOverRide(const QString& xModCode, int xAccessNo)
+{
+    return ui().doubleSuperOverride(xModCode, xAccessNo);
+}
+
+bool sforv_CheckUserAccess(const QString& xModCode, int xAccessNo, const QString& xShowDenial)
+{
+    const QString letter = sforv_GetAccessOption(xModCode, xAccessNo);
+    if (letter == QLatin1String("Y")) return true;
+    if (SingleOverrideLetters.contains(letter) && sforv_SuperOverRide(xModCode, xAccessNo))
+        return true;
+    if (DoubleOverrideLetters.contains(letter) && sforv_DoubleSuperOverRide(xModCode, xAccessNo))
+        return true;
+    if (xShowDenial == QLatin1String("Y"))
+        sfg_ShowSecurityAccess(
+            xModCode + QStringLiteral(" [") + QString::number(xAccessNo) + QStringLiteral("]"),
+            QStringLiteral("SysFuncOrvella"), QStringLiteral("sforv_CheckUserAccess"), 0);
+    return false;
+}

@@ -1,0 +1,94 @@
+// The staff birthday messages of the day, sent once per employee and day.
+#include <QSqlRecord>
+
+#include "common/ConversionError.h"
+#include "common/ReportError.h"
+#include "common/ServerDate.h"
+#include "common/SqlBatch.h"
+#include "common/UserInterface.h"
+#include "data/DataModules.h"
+#include "data/DbError.h"
+#include "data/TgData.h"
+#include "security/LogInContext.h"
+#include "security/LogInUnit.h"
+#include "security/QueryRows.h"
+#include "security/SecurityStatements.h"
+#include "services/SysSendSMS.h"
+#include "shell/session/SessionState.h"
+
+namespace {
+
+// The progress window stays up while messages go out and is closed on every way out.
+class SendingProgress {
+public:
+    ~SendingProgress()
+    {
+        if (shown_) ui().hideProgress();
+    }
+    void show(const QString& name, int done, int total)
+    {
+        shown_ = true;
+        ui().showProgress(QStringLiteral("Birthday Messages"),
+                          QStringLiteral("Sending the birthday message of ") + name, done, total);
+    }
+
+private:
+    bool shown_ = false;
+};
+
+}  // namespace
+
+bool sli_Process_Birthday_SMSs()
+{
+    QString today;
+    try {
+        today = sfg_ServerDate(0);
+    } catch (const ConversionError&) {
+        return false;  // reported by the date read
+    }
+    return sli_Process_Birthday_SMSsOn(today);
+}
+
+bool sli_Process_Birthday_SMSsOn(const QString& xToday)
+{
+    const SessionState& s = session();
+    DbConnection& company = LogInUnit::company();
+    QList<QSqlRecord> employees;
+    try {
+        // Read to the end first: the sends and records below use the same connection.
+        employees =
+            readRows(company, QStringLiteral("vLoadQuery2"),
+                     SecurityStatements::birthdays(company.dialect(), s.CO, s.Branch, xToday));
+    } catch (const DriverError& error) {
+        sfg_ReportError(QStringLiteral("999999"),
+                        QStringLiteral("SQL Error on Table: [EMPMaster] :-\r") + error.message(),
+                        LogInUnit::Name, QStringLiteral("sli_Process_Birthday_SMSs"));
+        return false;
+    }
+    if (employees.isEmpty()) return false;
+
+    QList<QSqlRecord> due;
+    for (const QSqlRecord& employee : employees)
+        if (columnInt(employee, QStringLiteral("SMSSent")) < 1) due.append(employee);
+
+    SendingProgress progress;
+    for (int index = 0; index < due.size(); ++index) {
+        const QSqlRecord& employee = due.at(index);
+        const QString name = columnText(employee, QStringLiteral("EmplName"));
+        progress.show(name, index, due.size());
+        syssms_ResetJob();
+        SmsJobRecord& job = SMSJob();
+        job.TxTp = QStringLiteral("POSEMP");
+        job.Account = columnText(employee, QStringLiteral("EmplNo"));
+        job.AccName = name;
+        job.TranDate = columnText(employee, QStringLiteral("BirthDate"));
+        if (!syssms_SendByTxTp()) continue;
+        sfg_SQLAdd(
+            SecurityStatements::birthdayRecord(s.CO, s.Branch, job.Account, xToday,
+                                               columnText(employee, QStringLiteral("CellPhone")),
+                                               columnText(employee, QStringLiteral("IDNo"))),
+            QStringLiteral("NEW"));
+        if (!dataModules().main().orv_ExecSQL(1)) return false;
+    }
+    return true;
+}

@@ -1,0 +1,282 @@
+#include "security/SecurityStatements.h"
+
+#include <QStringList>
+
+#include "common/SqlLiteral.h"
+#include "data/SqlDialect.h"
+#include "services/SqlLines.h"
+
+namespace SecurityStatements {
+
+namespace {
+
+// "SELECT * FROM <table>" with the engine's read hint.
+QString selectAll(const SqlDialect& d, const QString& table)
+{
+    return QStringLiteral("SELECT * FROM ") + table + d.noLock();
+}
+
+// The same followed by a blank, as most of the suite's first lines are.
+QString selectAllLine(const SqlDialect& d, const QString& table)
+{
+    return selectAll(d, table) + QStringLiteral(" ");
+}
+
+QString where(const QString& column, const QString& value)
+{
+    return QStringLiteral(" WHERE [") + column + QStringLiteral("] = ") + sqlQuote(value);
+}
+
+QString andIs(const QString& column, const QString& value)
+{
+    return QStringLiteral(" AND [") + column + QStringLiteral("] = ") + sqlQuote(value);
+}
+
+QString accessNoIs(int accessNo)
+{
+    return QStringLiteral(" AND [AccessNo] = ") + sqlQuote(accessNo);
+}
+
+}  // namespace
+
+// ---- Log-in dialog and driver ----
+
+QString registeredDatabase(const QString& suite, const QString& host, const QString& database)
+{
+    return sqlLines({QStringLiteral("SELECT * FROM vcSettings "),
+                     QStringLiteral(" WHERE Suite = ") + sqlQuote(suite),
+                     QStringLiteral(" AND DBHost = ") + sqlQuote(host),
+                     QStringLiteral(" AND DBDBase = ") + sqlQuote(database)});
+}
+
+QString userByCode(const SqlDialect& d, const QString& userCode)
+{
+    return sqlLines({selectAllLine(d, QStringLiteral("SysUser")), where("UserCode", userCode)});
+}
+
+QString userGroup(const SqlDialect& d, const QString& company, const QString& group)
+{
+    return sqlLines({selectAllLine(d, QStringLiteral("SysUserGroup")), where("CO", company),
+                     andIs("UserGroup", group)});
+}
+
+QString cashOfficeTill(const SqlDialect& d, const QString& company, const QString& branch,
+                       const QString& userCode)
+{
+    return sqlLines({selectAllLine(d, QStringLiteral("POSCOFTillMst")), where("CO", company),
+                     andIs("Branch", branch), andIs("VisUser", userCode)});
+}
+
+QString userCompany(const SqlDialect& d, const QString& userCode, const QString& company,
+                    const QString& branch)
+{
+    return selectAllLine(d, QStringLiteral("SysUserComp")) + where("UserCode", userCode) +
+           andIs("CO", company) + andIs("Branch", branch);
+}
+
+// ---- Company, branch and period context ----
+
+QString companySettings(const SqlDialect& d, int recId)
+{
+    return sqlLines({selectAllLine(d, QStringLiteral("vcSettings")),
+                     QStringLiteral(" WHERE [RecID] = ") + sqlQuote(recId)});
+}
+
+QString company(const SqlDialect& d, const QString& company)
+{
+    return sqlLines({selectAllLine(d, QStringLiteral("SysCompany")), where("CO", company)});
+}
+
+QString branch(const SqlDialect& d, const QString& company, const QString& branch)
+{
+    return sqlLines({selectAllLine(d, QStringLiteral("SysBranch")), where("CO", company),
+                     andIs("Branch", branch)});
+}
+
+QString periodOfDate(const SqlDialect& d, const QString& company, const QString& date)
+{
+    return sqlLines({selectAllLine(d, QStringLiteral("SYSAP")), where("CO", company),
+                     QStringLiteral(" AND [FromDate] <= ") + sqlQuote(date),
+                     QStringLiteral(" AND [ToDate] >= ") + sqlQuote(date)});
+}
+
+QString openPeriod(const QString& company, int period)
+{
+    return QStringLiteral("UPDATE SYSAP SET ") + QStringLiteral("[Apactive] = ") +
+           sqlQuote(QStringLiteral("Y")) + QStringLiteral(",") + QStringLiteral("[Apopen] = ") +
+           sqlQuote(QStringLiteral("Y")) + QStringLiteral(" WHERE CO = ") + sqlQuote(company) +
+           QStringLiteral(" AND AP = ") + sqlQuote(period);
+}
+
+QString sharedBranches(const SqlDialect& d, const QString& company, const QString& branch)
+{
+    return sqlLines({selectAllLine(d, QStringLiteral("SysBRShare")), where("CO", company),
+                     andIs("Branch", branch)});
+}
+
+QString bank(const SqlDialect& d, const QString& company, const QString& bankCode)
+{
+    return sqlLines({selectAllLine(d, QStringLiteral("GLGBankMaster")), where("CO", company),
+                     andIs("BankCode", bankCode)});
+}
+
+QString currency(const SqlDialect& d, const QString& currencyCode)
+{
+    return sqlLines(
+        {selectAllLine(d, QStringLiteral("SysCurrencyMst")), where("CCYCode", currencyCode)});
+}
+
+QString programs(const SqlDialect& d)
+{
+    return sqlLines(
+        {selectAllLine(d, QStringLiteral("vcMainMenu")), QStringLiteral("ORDER BY [PgmName] ")});
+}
+
+QString birthdays(const SqlDialect& d, const QString& company, const QString& branch,
+                  const QString& today)
+{
+    const QString columns = QStringLiteral(
+        "T0.[EmplNo], T0.[EmplName], T0.[BirthDate], T0.[IDNo], T0.[Telephone], T0.[CellPhone]");
+    return QStringLiteral("SELECT ") + columns + QStringLiteral(", ") +
+           QStringLiteral(" COUNT(T1.EmplNo) AS [SMSSent]") + QStringLiteral(" FROM EMPMaster T0") +
+           d.noLock() + QStringLiteral(" LEFT OUTER JOIN EMPTxans T1") +
+           QStringLiteral(" ON T1.[CO] = T0.[CO]") +
+           QStringLiteral(" AND T1.[Branch] = T0.[Branch]") +
+           QStringLiteral(" AND T1.[EmplNo] = T0.[EmplNo]") +
+           QStringLiteral(" AND T1.[TranDate] = ") + sqlQuote(today) +
+           QStringLiteral(" AND T1.[TxTp] = ") + sqlQuote(QStringLiteral("POSEMP")) +
+           QStringLiteral(" WHERE T0.[CO] = ") + sqlQuote(company) +
+           QStringLiteral(" AND T0.[Branch] = ") + sqlQuote(branch) +
+           QStringLiteral(" AND SUBSTRING(T0.[BirthDate], 6, 5) = SUBSTRING(") + sqlQuote(today) +
+           QStringLiteral(", 6, 5)") + QStringLiteral(" GROUP BY ") + columns +
+           QStringLiteral(" ORDER BY [EmplName]");
+}
+
+QString birthdayRecord(const QString& company, const QString& branch, const QString& emplNo,
+                       const QString& today, const QString& cellPhone, const QString& idNo)
+{
+    QStringList values;
+    for (const QString& value : {company, branch, emplNo, today, QStringLiteral("POSEMP"),
+                                 cellPhone, idNo, QString(), QStringLiteral("0")})
+        values << sqlQuote(value);
+    return QStringLiteral("INSERT INTO EMPTxans ( ") +
+           QStringLiteral(
+               "[CO], [Branch], [EmplNo], [TranDate], [TxTp], [Details], [Reference], "
+               "[DrCr], [Amount]") +
+           QStringLiteral(" ) VALUES ( ") + values.join(QLatin1Char(',')) + QStringLiteral(")");
+}
+
+// ---- Parameters and access rights ----
+
+QString parameterCatalogue(const SqlDialect& d, const QString& suite)
+{
+    return sqlLines({selectAll(d, QStringLiteral("vcSysParmControl")), where("Suite", suite),
+                     QStringLiteral(" ORDER BY [ParmType], [ModCode], [ParmNo] ")});
+}
+
+QString parameters(const SqlDialect& d, const QString& company, const QString& branch,
+                   const QString& module)
+{
+    return sqlLines({QStringLiteral("SELECT [ParamNo], [ParamName], [ParamValue] "),
+                     QStringLiteral(" FROM SYSParameter") + d.noLock() + QStringLiteral(" "),
+                     where("CO", company), andIs("Branch", branch), andIs("ModCode", module),
+                     andIs("UserCode", QString()), QStringLiteral(" ORDER BY [ParamNo] ")});
+}
+
+QString groupParameters(const SqlDialect& d, const QString& company, const QString& group)
+{
+    return sqlLines({selectAllLine(d, QStringLiteral("SYSGrpParam")), where("CO", company),
+                     andIs("UserGroup", group), QStringLiteral(" ORDER BY [ParamNo] ")});
+}
+
+QString taxRates(const SqlDialect& d)
+{
+    return sqlLines({selectAll(d, QStringLiteral("SysTax")), QStringLiteral(" ORDER BY [SeqNo] ")});
+}
+
+QString accessCatalogue(const SqlDialect& d, const QString& suite)
+{
+    return sqlLines({selectAllLine(d, QStringLiteral("vcSysAccess")), where("Suite", suite),
+                     QStringLiteral(" ORDER BY [ModCode], [AccessNo]")});
+}
+
+QString groupAccess(const SqlDialect& d, const QString& company, const QString& group,
+                    const QString& module)
+{
+    return sqlLines({QStringLiteral("SELECT [AccessNo], [Options] "),
+                     QStringLiteral(" FROM SYSGrpAccess") + d.noLock() + QStringLiteral(" "),
+                     where("CO", company), andIs("UserGroup", group), andIs("ModCode", module),
+                     QStringLiteral(" ORDER BY [AccessNo] ")});
+}
+
+QString userAccess(const SqlDialect& d, const QString& company, const QString& branch,
+                   const QString& userCode, const QString& module)
+{
+    return sqlLines({QStringLiteral("SELECT [AccessNo], [Options] "),
+                     QStringLiteral(" FROM SYSUserAccess") + d.noLock() + QStringLiteral(" "),
+                     where("CO", company), andIs("Branch", branch), andIs("UserCode", userCode),
+                     andIs("ModCode", module), QStringLiteral(" ORDER BY [AccessNo] ")});
+}
+
+QString reportLevels(const SqlDialect& d)
+{
+    return sqlLines({selectAllLine(d, QStringLiteral("SysRepAccessLevel")),
+                     QStringLiteral(" ORDER BY [AccessLevel] ")});
+}
+
+QString groupReportAccess(const SqlDialect& d, const QString& group)
+{
+    return sqlLines({selectAllLine(d, QStringLiteral("SYSGrpRepAccess")), where("UserGroup", group),
+                     QStringLiteral(" ORDER BY [AccessLevel] ")});
+}
+
+QString userReportAccess(const SqlDialect& d, const QString& company, const QString& branch,
+                         const QString& userCode)
+{
+    return sqlLines({selectAllLine(d, QStringLiteral("SYSUserRepAccess")), where("CO", company),
+                     andIs("Branch", branch), andIs("UserCode", userCode),
+                     QStringLiteral(" ORDER BY [AccessLevel] ")});
+}
+
+// ---- Supervisor overrides ----
+
+QString supervisorGroupLetter(const SqlDialect& d, const QString& company, const QString& group,
+                              const QString& module, int accessNo)
+{
+    return sqlLines({selectAll(d, QStringLiteral("SYSGrpAccess")), where("CO", company),
+                     andIs("UserGroup", group), andIs("ModCode", module), accessNoIs(accessNo)});
+}
+
+QString supervisorUserLetter(const SqlDialect& d, const QString& company, const QString& branch,
+                             const QString& userCode, const QString& module, int accessNo)
+{
+    return sqlLines({selectAll(d, QStringLiteral("SYSUserAccess")), where("CO", company),
+                     andIs("Branch", branch), andIs("UserCode", userCode), andIs("ModCode", module),
+                     accessNoIs(accessNo)});
+}
+
+QString doubleSupervisor(const QString& userCode)
+{
+    // Status is read too: an inactive supervisor grants nothing.
+    return sqlLines({QStringLiteral("SELECT UserCode, UserPswd, UserGroup, Status "),
+                     QStringLiteral(" FROM SysUser "),
+                     QStringLiteral(" WHERE UserCode = ") + sqlQuote(userCode)});
+}
+
+QString doubleGroupLetter(const SqlDialect& d, const QString& company, const QString& group,
+                          const QString& module, int accessNo)
+{
+    return sqlLines({QStringLiteral("SELECT [Options] FROM SYSGrpAccess") + d.noLock(),
+                     where("CO", company), andIs("UserGroup", group), andIs("ModCode", module),
+                     accessNoIs(accessNo)});
+}
+
+QString doubleUserLetter(const SqlDialect& d, const QString& company, const QString& branch,
+                         const QString& userCode, const QString& module, int accessNo)
+{
+    return sqlLines({QStringLiteral("SELECT [Options] FROM SYSUserAccess") + d.noLock(),
+                     where("CO", company), andIs("Branch", branch), andIs("UserCode", userCode),
+                     andIs("ModCode", module), accessNoIs(accessNo)});
+}
+
+}  // namespace SecurityStatements

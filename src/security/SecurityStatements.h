@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+
+class SqlDialect;
+
+// The statements of the log-in, the context, the parameter and access loaders and the
+// supervisor overrides, built for one engine. Every value enters as a quoted literal, numbers
+// included. Statements given as several pieces are several lines of the query's text.
+namespace SecurityStatements {
+
+// ---- Log-in dialog and driver ----
+// The company database registered for this suite, host and database (read without a hint).
+QString registeredDatabase(const QString& suite, const QString& host, const QString& database);
+QString userByCode(const SqlDialect& d, const QString& userCode);
+QString userGroup(const SqlDialect& d, const QString& company, const QString& group);
+QString cashOfficeTill(const SqlDialect& d, const QString& company, const QString& branch,
+                       const QString& userCode);
+QString userCompany(const SqlDialect& d, const QString& userCode, const QString& company,
+                    const QString& branch);
+
+// ---- Company, branch and period context ----
+QString companySettings(const SqlDialect& d, int recId);
+QString company(const SqlDialect& d, const QString& company);
+QString branch(const SqlDialect& d, const QString& company, const QString& branch);
+QString periodOfDate(const SqlDialect& d, const QString& company, const QString& date);
+QString openPeriod(const QString& company, int period);
+QString sharedBranches(const SqlDialect& d, const QString& company, const QString& branch);
+QString bank(const SqlDialect& d, const QString& company, const QString& bankCode);
+QString currency(const SqlDialect& d, const QString& currencyCode);
+QString programs(const SqlDialect& d);
+QString birthdays(const SqlDialect& d, const QString& company, const QString& branch,
+                  const QString& today);
+QString birthdayRecord(const QString& company, const QString& branch, const QString& emplNo,
+                       const QString& today, const QString& cellPhone, const QString& idNo);
+
+// ---- Parameters and access rights ----
+QString parameterCatalogue(const SqlDialect& d, const QString& suite);
+// Values stored for a company, branch filter and module scope (empty texts for "none").
+QString parameters(const SqlDialect& d, const QString& company, const QString& branch,
+                   const QString& module);
+QString groupParameters(const SqlDialect& d, const QString& company, const QString& group);
+QString taxRates(const SqlDialect& d);
+QString accessCatalogue(const SqlDialect& d, const QString& suite);
+QString groupAccess(const SqlDialect& d, const QString& company, const QString& group,
+                    const QString& module);
+QString userAccess(const SqlDialect& d, const QString& company, const QString& branch,
+                   const QString& userCode, const QString& module);
+QString reportLevels(const SqlDialect& d);
+QString groupReportAccess(const SqlDialect& d, const QString& group);
+QString userReportAccess(const SqlDialect& d, const QString& company, const QString& branch,
+                         const QString& userCode);
+
+// ---- Supervisor overrides ----
+// Single: the supervisor's user row is userByCode; the two letter reads of one function.
+QString supervisorGroupLetter(const SqlDialect& d, const QString& company, const QString& group,
+                              const QString& module, int accessNo);
+QString supervisorUserLetter(const SqlDialect& d, const QString& company, const QString& branch,
+                             const QString& userCode, const QString& module, int accessNo);
+// Double: the columns it verifies; the letter reads return the Options column only.
+QString doubleSupervisor(const QString& userCode);
+QString doubleGroupLetter(const SqlDialect& d, const QString& company, const QString& group,
+                          const QString& module, int accessNo);
+QString doubleUserLetter(const SqlDialect& d, const QString& company, const QString& branch,
+                         const QString& userCode, const QString& module, int accessNo);
+
+}  // namespace SecurityStatements

@@ -1,0 +1,228 @@
+#include "security/SupervisorOverride.h"
+
+#include <QSqlRecord>
+#include <optional>
+
+#include "common/ReportError.h"
+#include "common/TextHelpers.h"
+#include "data/DbConnection.h"
+#include "data/DbError.h"
+#include "security/LogInUnit.h"
+#include "security/QueryRows.h"
+#include "security/SecurityStatements.h"
+#include "shell/session/SessionState.h"
+
+namespace {
+
+const QString LetterQuery = QStringLiteral("vQuery3");
+
+// Where a letter read goes wrong: the report it makes.
+struct LetterErrors {
+    QString groupErrorNo, groupTable, userErrorNo, userTable, program, routine;
+};
+
+// The supervisor's effective letter, or nothing after a reported failure.
+std::optional<QString> effectiveLetter(const QString& groupSql, const QString& userSql,
+                                       const LetterErrors& errors)
+{
+    QString letter = QStringLiteral("N");
+    const auto read = [&](const QString& sql, const QString& errorNo, const QString& table) {
+        try {
+            if (const auto row = readFirstRow(LogInUnit::company(), LetterQuery, sql))
+                letter = columnText(*row, QStringLiteral("Options"));
+            return true;
+        } catch (const DriverError& error) {
+            sfg_ReportError(errorNo,
+                            QStringLiteral("SQL Error on Table: ") + table + QStringLiteral("\r") +
+                                error.message(),
+                            errors.program, errors.routine);
+            return false;
+        }
+    };
+    if (!read(groupSql, errors.groupErrorNo, errors.groupTable)) return std::nullopt;
+    if (!read(userSql, errors.userErrorNo, errors.userTable)) return std::nullopt;
+    return letter;
+}
+
+bool isActive(const QSqlRecord& user) { return columnText(user, QStringLiteral("Status")) == "A"; }
+
+}  // namespace
+
+// ---- Single override ---------------------------------------------------------------------
+
+SingleOverride::SingleOverride(QString modCode, int accessNo)
+    : xModCode(std::move(modCode)), xAccessNo(accessNo)
+{
+}
+
+void SingleOverride::FormShow()
+{
+    xReturn = QStringLiteral("START");
+    session().WorkText[1].clear();
+}
+
+void SingleOverride::btnCancelClick() { xReturn = QStringLiteral("CANCEL"); }
+
+SingleOverride::Reply SingleOverride::btnProceedClick(const QString& code, const QString& password)
+{
+    std::optional<QSqlRecord> user;
+    try {
+        user = readFirstRow(LogInUnit::company(), QStringLiteral("qryCMN900"),
+                            SecurityStatements::userByCode(LogInUnit::company().dialect(), code));
+    } catch (const DriverError& error) {
+        sfg_ReportError(QStringLiteral("100099"),
+                        QStringLiteral("Error Reading SYSUSER\r") + error.message(),
+                        QStringLiteral("KTERM992"), QStringLiteral("btnProceedClick"));
+        return {QString(), Field::SuperCode, false};
+    }
+    if (!user)
+        return {QStringLiteral("The Supervisor Code entered is INVALID"), Field::SuperCode, false};
+
+    sUserCode = columnText(*user, QStringLiteral("UserCode"));
+    sUserPswd = columnText(*user, QStringLiteral("UserPswd"));
+    sSupervisor = columnText(*user, QStringLiteral("Supervisor"));
+    sSuperGroupCode = columnText(*user, QStringLiteral("UserGroup"));
+
+    // A blank password never matches, even a blank one on file.
+    const QString typed = trimBlanks(password);
+    if (typed.isEmpty() || trimBlanks(sUserPswd) != typed)
+        return {QStringLiteral("The password entered is INVALID"), Field::SuperPswd, false};
+    if (!isActive(*user))
+        return {QStringLiteral("The Supervisor Code entered is INACTIVE"), Field::SuperCode, false};
+    if (sSupervisor != QLatin1String("Y"))
+        return {QStringLiteral("The code entered is NOT a Supervisor"), Field::SuperCode, false};
+
+    if (LoadSuperAccess(code)) {
+        xReturn = QStringLiteral("OK");
+        return {QString(), Field::None, true};
+    }
+    session().LogMessage = QStringLiteral("Module [") + xModCode +
+                           QStringLiteral("] Access No. [") + QString::number(xAccessNo) +
+                           QStringLiteral("]");
+    sfg_ReportError(QStringLiteral("100414"),
+                    QStringLiteral("The Supervisor User Code DOES NOT have sufficient rights to "
+                                   "grant access for this Security Request"),
+                    QStringLiteral("CMN900"), QStringLiteral("btnProceed"));
+    xReturn = QStringLiteral("ERROR");
+    return {};
+}
+
+bool SingleOverride::LoadSuperAccess(const QString& code)
+{
+    const SessionState& s = session();
+    const SqlDialect& d = LogInUnit::company().dialect();
+    const auto letter = effectiveLetter(
+        SecurityStatements::supervisorGroupLetter(d, s.CO, sSuperGroupCode, xModCode, xAccessNo),
+        SecurityStatements::supervisorUserLetter(d, s.CO, s.Branch, code, xModCode, xAccessNo),
+        {QStringLiteral("100102"), QStringLiteral("SYSGrpAccess"), QStringLiteral("100102"),
+         QStringLiteral("SYSUserAccess"), QStringLiteral("KTERM900"),
+         QStringLiteral("LoadSuperAccess")});
+    return letter && (*letter == QLatin1String("Y") || *letter == QLatin1String("G"));
+}
+
+// ---- Double override ---------------------------------------------------------------------
+
+DoubleOverride::DoubleOverride(QString modCode, int accessNo)
+    : xModCode(std::move(modCode)), xAccessNo(accessNo)
+{
+}
+
+bool DoubleOverride::FormShow()
+{
+    xReturn = QStringLiteral("START");
+    for (QString* field :
+         {&sSuperUser1, &sSuperPswd1, &sUserGroup1, &sSuperUser2, &sSuperPswd2, &sUserGroup2})
+        field->clear();
+    session().WorkText[1].clear();
+    session().WorkText[2].clear();
+    if (xAccessNo != 0) return true;
+    sfg_ReportError(QStringLiteral("100412"),
+                    QStringLiteral("No Access ID was passed for Verification"),
+                    QStringLiteral("PQT995"), QStringLiteral("FormShow"));
+    return false;
+}
+
+void DoubleOverride::btnCancelClick() { xReturn = QStringLiteral("CANCEL"); }
+
+DoubleOverride::Reply DoubleOverride::VerifySupervisor(int n, const Entry& first,
+                                                       const Entry& second)
+{
+    const QString number = QString::number(n);
+    const Entry& entry = n == 1 ? first : second;
+    const Field passwordField = n == 1 ? Field::Pswd1 : Field::Pswd2;
+    if (n == 2 && trimBlanks(first.code) == trimBlanks(second.code))
+        return {false, QStringLiteral("Both Supervisor Codes cannot be the same"), passwordField};
+
+    std::optional<QSqlRecord> user;
+    try {
+        user = readFirstRow(LogInUnit::company(), QStringLiteral("qryCMN901"),
+                            SecurityStatements::doubleSupervisor(entry.code));
+    } catch (const DriverError& error) {
+        sfg_ReportError(QStringLiteral("100411"),
+                        QStringLiteral("SQL Error on Table: SYSUSER\r") + error.message(),
+                        QStringLiteral("KTERM995"), QStringLiteral("btnOKClick"));
+        return {false, QString(), passwordField};
+    }
+    if (!user)
+        return {false,
+                QStringLiteral("Supervisor ") + number + QStringLiteral(" Code entered is Invalid"),
+                passwordField};
+
+    QString& userCode = n == 1 ? sSuperUser1 : sSuperUser2;
+    QString& storedPassword = n == 1 ? sSuperPswd1 : sSuperPswd2;
+    QString& group = n == 1 ? sUserGroup1 : sUserGroup2;
+    userCode = columnText(*user, QStringLiteral("UserCode"));
+    storedPassword = columnText(*user, QStringLiteral("UserPswd"));
+    group = columnText(*user, QStringLiteral("UserGroup"));
+
+    // Compared exactly, without trimming; a blank password never matches.
+    if (trimBlanks(entry.password).isEmpty() || storedPassword != entry.password)
+        return {false,
+                QStringLiteral("Password for Supervisor ") + number + QStringLiteral(" is INVALID"),
+                passwordField};
+    if (!isActive(*user))
+        return {false, QStringLiteral("Supervisor ") + number + QStringLiteral(" is INACTIVE"),
+                passwordField};
+    if (!Allowed_To_OverRide(n))
+        return {false,
+                QStringLiteral("Supervisor ") + number +
+                    (n == 1 ? QStringLiteral(" is NOT ALLOWED to Grant Access here")
+                            : QStringLiteral(" is NOT ALLOWED to Grant Access Here")),
+                passwordField};
+    return {true, QString(), Field::None};
+}
+
+DoubleOverride::Reply DoubleOverride::btnOKClick(const Entry& first, const Entry& second)
+{
+    Reply reply = VerifySupervisor(1, first, second);
+    if (!reply.passed) {
+        reply.focus = Field::Super1;
+        return reply;
+    }
+    reply = VerifySupervisor(2, first, second);
+    if (!reply.passed) {
+        reply.focus = Field::Super2;
+        return reply;
+    }
+    xReturn = QStringLiteral("OK");
+    xAuthUser1 = sSuperUser1;
+    xAuthUser2 = sSuperUser2;
+    session().WorkText[1] = sSuperUser1;
+    session().WorkText[2] = sSuperUser2;
+    return reply;
+}
+
+bool DoubleOverride::Allowed_To_OverRide(int n)
+{
+    const SessionState& s = session();
+    const SqlDialect& d = LogInUnit::company().dialect();
+    const QString& user = n == 1 ? sSuperUser1 : sSuperUser2;
+    const QString& group = n == 1 ? sUserGroup1 : sUserGroup2;
+    const auto letter = effectiveLetter(
+        SecurityStatements::doubleGroupLetter(d, s.CO, group, xModCode, xAccessNo),
+        SecurityStatements::doubleUserLetter(d, s.CO, s.Branch, user, xModCode, xAccessNo),
+        {QStringLiteral("100413"), QStringLiteral("SYSGrpAccess"), QStringLiteral("100414"),
+         QStringLiteral("SYSUSERACCESS"), QStringLiteral("KTERM905"),
+         QStringLiteral("Allowed_To_OverRide")});
+    return letter && (*letter == QLatin1String("Y") || *letter == QLatin1String("V"));
+}

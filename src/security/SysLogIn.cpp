@@ -1,0 +1,273 @@
+#include "security/SysLogIn.h"
+
+#include <QSqlRecord>
+
+#include "common/ReportError.h"
+#include "common/SessionFile.h"
+#include "common/TextHelpers.h"
+#include "common/UserInterface.h"
+#include "data/DataModules.h"
+#include "data/DbError.h"
+#include "data/TcData.h"
+#include "data/TgData.h"
+#include "data/TtData.h"
+#include "dbmaint/SchemaMaintenance.h"
+#include "dbmaint/SchemaVersion.h"
+#include "security/AccessCheck.h"
+#include "security/LogInContext.h"
+#include "security/LogInUnit.h"
+#include "security/QueryRows.h"
+#include "security/SecurityStatements.h"
+#include "shell/session/SessionState.h"
+
+namespace {
+
+// Brings the till database up to this program's schema with a progress window while it works.
+void maintainTillSchema()
+{
+    bool shown = false;
+    sdb_MaintainTillSchema([&shown](const QString& phase, int step, int steps) {
+        shown = true;
+        ui().showProgress(QStringLiteral("Database Upgrade"), phase, step, steps);
+    });
+    if (shown) ui().hideProgress();
+}
+
+void reportUserRead(const QString& table, const QString& routine, const DriverError& error)
+{
+    sfg_ReportError(QStringLiteral("999999"),
+                    QStringLiteral("SQL Error reading Table: ") + table + QStringLiteral("\r") +
+                        error.message(),
+                    LogInUnit::Name, routine);
+}
+
+void loginBox(const QString& text)
+{
+    ui().titledMessageBox(MessageBoxIcon::Error, QStringLiteral("Log-in Process"), text);
+}
+
+// The user row into the session (the group's view flags are replaced by the user's own).
+void takeUser(const QSqlRecord& user)
+{
+    SessionState& s = session();
+    LogInWorkValues& work = logInWork();
+    const auto text = [&user](const char* column) {
+        return columnText(user, QString::fromLatin1(column));
+    };
+    const auto number = [&user](const char* column) {
+        return columnFloat(user, QString::fromLatin1(column));
+    };
+    s.UserCode = text("UserCode");
+    s.UserName = text("UserName");
+    s.UserPassword = work.LogInPswd;
+    work.UserDefCO = text("DefCO");
+    work.UserDefBranch = text("DefBranch");
+    s.DefWH = text("DefWH");
+    s.DefSalesRep = text("DefSalesRep");
+    s.DefAccount = text("DefAccount");
+    s.DefTillNo = text("DefTillNo");
+    s.UserEMail = text("EMail");
+    s.UserCellNo = text("CellNo");
+    s.UserID = columnInt(user, QStringLiteral("UserID"));
+    s.Supervisor = text("Supervisor");
+    s.SuperCardNo = text("SuperCardNo");
+    s.AllowCash = text("AllowCash");
+    s.AllowCheques = text("AllowCheques");
+    s.AllowCreditCards = text("AllowCreditCards");
+    s.AllowVouchers = text("AllowVouchers");
+    s.AllowTransfers = text("AllowTransfers");
+    s.AllowTenderType1 = text("AllowTenderType1");
+    s.AllowTenderType2 = text("AllowTenderType2");
+    s.AllowTenderType3 = text("AllowTenderType3");
+    s.AllowTenderType4 = text("AllowTenderType4");
+    s.TenderType1 = text("TenderType1");
+    s.TenderType2 = text("TenderType2");
+    s.TenderType3 = text("TenderType3");
+    s.TenderType4 = text("TenderType4");
+    s.LimitCash = number("LimitCash");
+    s.LimitCreditCards = number("LimitCreditCards");
+    s.LimitVouchers = number("LimitVouchers");
+    s.LimitTransfers = number("LimitTransfers");
+    s.LimitTenderType1 = number("LimitTenderType1");
+    s.LimitTenderType2 = number("LimitTenderType2");
+    s.LimitTenderType3 = number("LimitTenderType3");
+    s.LimitTenderType4 = number("LimitTenderType4");
+    s.TenderForm1 = text("TenderForm1");
+    s.TenderForm2 = text("TenderForm2");
+    s.TenderForm3 = text("TenderForm3");
+    s.TenderForm4 = text("TenderForm4");
+    s.AllowViewCost = text("AllowViewCost");
+    s.AllowViewProfit = text("AllowViewProfit");
+    s.ProfitCalcCost = text("ProfitCalcCost");
+    s.PswdDate = text("PswdDate");
+    s.UseSession = text("UseSession");
+    s.DefaultPrinter = text("DefaultPrinter");
+    if (s.DefaultPrinter.isEmpty()) s.DefaultPrinter = QStringLiteral("Generic / Text Only");
+}
+
+void closeLogInQueries()
+{
+    DbConnection& common = dataModules().common().OrvellaCommon;
+    for (const char* name : {"vcLoadQuery1", "vcQuery1", "vcQuery2", "vcQuery3"})
+        common.closeQuery(QString::fromLatin1(name));
+    DbConnection& company = dataModules().main().Orvella;
+    for (const char* name : {"vLoadQuery1", "vQuery1", "vQuery2", "vQuery3", "vQuery4"})
+        company.closeQuery(QString::fromLatin1(name));
+    dataModules().till().OrvellaTILL.closeQuery(QStringLiteral("tLoadQuery1"));
+}
+
+bool logIn(const QString& xCO, const QString& xBranch)
+{
+    SessionState& s = session();
+    LogInWorkValues& work = logInWork();
+    if (!sli_GetCompanySettings()) return false;
+    maintainTillSchema();
+    if (!sli_VerifyUser()) return false;
+    if (!trimBlanks(xCO).isEmpty() && !trimBlanks(xBranch).isEmpty()) {
+        work.LogInCO = xCO;
+        work.LogInBranch = xBranch;
+    }
+    if (!sli_VerifyUserCompany()) return false;
+    if (!sli_LoadContext()) return false;
+    const QStringList withoutModuleRight{"MNU", "SYS", "TSH"};
+    if (!withoutModuleRight.contains(s.ModuleCode) &&
+        !sforv_CheckUserAccess(s.ModuleCode, s.ModuleAccessNo, QStringLiteral("N"))) {
+        s.LastErrorText = QStringLiteral("Access DENIED to this Module");
+        return false;
+    }
+    sfg_WriteSession(QStringLiteral("DBDisplayName"), s.DBDisplayName);
+    s.SessionID = trimBlanks(s.CO) + QStringLiteral("-") + trimBlanks(s.Branch) +
+                  QStringLiteral("-") + s.UserCode;
+    sli_Process_Birthday_SMSs();
+    return true;
+}
+
+}  // namespace
+
+LogInWorkValues& logInWork()
+{
+    static LogInWorkValues values;
+    return values;
+}
+
+bool sli_LogIn(const QString& xUserCode, const QString& xPassword, int xRecID, const QString& xCO,
+               const QString& xBranch)
+{
+    SessionState& s = session();
+    s.LastErrorText.clear();
+    s.LogInStatus = QStringLiteral("0");
+    s.SchemaVersion = QString::fromLatin1(ProgramSchemaVersion);
+    LogInWorkValues& work = logInWork();
+    work = LogInWorkValues();
+    work.LogInUserCode = xUserCode;
+    work.LogInPswd = xPassword;
+    work.LogInRecID = xRecID;
+
+    const bool ok = logIn(xCO, xBranch);
+    if (!ok) s.LogInStatus = QStringLiteral("1");
+    closeLogInQueries();
+    return ok;
+}
+
+bool sli_VerifyUser()
+{
+    SessionState& s = session();
+    LogInWorkValues& work = logInWork();
+    DbConnection& company = LogInUnit::company();
+    std::optional<QSqlRecord> user;
+    try {
+        user = readFirstRow(company, QStringLiteral("vQuery1"),
+                            SecurityStatements::userByCode(company.dialect(), work.LogInUserCode));
+    } catch (const DriverError& error) {
+        reportUserRead(QStringLiteral("SysUser"), QStringLiteral("sli_VerifyUser"), error);
+        return false;
+    }
+    if (!user) {
+        s.LastErrorText = QStringLiteral("The User Code is INVALID");
+        return false;
+    }
+    s.UserGroup = columnText(*user, QStringLiteral("UserGroup"));
+
+    std::optional<QSqlRecord> group;
+    try {
+        group = readFirstRow(
+            company, QStringLiteral("vQuery3"),
+            SecurityStatements::userGroup(company.dialect(), work.LogInCO, s.UserGroup));
+    } catch (const DriverError& error) {
+        reportUserRead(QStringLiteral("SysUserGroup"), QStringLiteral("sli_VerifyUser"), error);
+        return false;
+    }
+    if (!group) {
+        s.LastErrorText = QStringLiteral("User Group : [") + work.LogInCO + QStringLiteral("] ") +
+                          s.UserGroup + QStringLiteral(" for User : ") + work.LogInUserCode +
+                          QStringLiteral(" WAS NOT FOUND");
+        return false;
+    }
+    s.AllowViewCost = columnText(*group, QStringLiteral("AllowViewCost"));
+    s.AllowViewProfit = columnText(*group, QStringLiteral("AllowViewProfit"));
+    s.ProfitCalcCost = columnText(*group, QStringLiteral("ProfitCalcCost"));
+    s.PswdExp = columnText(*group, QStringLiteral("PswdExp"));
+    s.PswdExpDays = columnInt(*group, QStringLiteral("PswdExpDays"));
+
+    if (columnText(*user, QStringLiteral("UserPswd")) != trimBlanks(work.LogInPswd)) {
+        s.LastErrorText = QStringLiteral("Password INVALID");
+        loginBox(QStringLiteral("Password is INVALID"));
+        return false;
+    }
+    if (columnText(*user, QStringLiteral("Status")) != QLatin1String("A")) {
+        loginBox(QStringLiteral("The User as marked as INACTIVE"));
+        return false;
+    }
+    takeUser(*user);
+    s.COFTillNo.clear();
+    s.COFTillName.clear();
+    if (trimBlanks(s.DefTillNo).isEmpty()) s.DefTillNo = QStringLiteral("999");
+
+    try {
+        if (const auto till =
+                readFirstRow(company, QStringLiteral("vQuery1"),
+                             SecurityStatements::cashOfficeTill(company.dialect(), work.UserDefCO,
+                                                                work.UserDefBranch, s.UserCode))) {
+            s.COFTillNo = columnText(*till, QStringLiteral("COFTillNo"));
+            s.COFTillName = columnText(*till, QStringLiteral("Name"));
+        }
+    } catch (const DriverError& error) {
+        sfg_ReportError(QStringLiteral("999999"),
+                        QStringLiteral("SQL Error on Table: POSCOFTillMst :-\r") + error.message(),
+                        QStringLiteral("MAIN000"), QStringLiteral("Get_CashOffice_Data"));
+        return false;
+    }
+    return true;
+}
+
+bool sli_VerifyUserCompany()
+{
+    SessionState& s = session();
+    const LogInWorkValues& work = logInWork();
+    if (s.ModuleCode == QLatin1String("UTL")) {
+        s.CO = work.LogInCO;
+        s.Branch = work.LogInBranch;
+        return true;
+    }
+    DbConnection& company = LogInUnit::company();
+    std::optional<QSqlRecord> row;
+    try {
+        row = readFirstRow(company, QStringLiteral("vLoadQuery1"),
+                           SecurityStatements::userCompany(company.dialect(), s.UserCode,
+                                                           work.LogInCO, work.LogInBranch));
+    } catch (const DriverError& error) {
+        reportUserRead(QStringLiteral("SysUserComp"), QStringLiteral("sli_VerifyUserCompany"),
+                       error);
+        return false;
+    }
+    if (!row) {
+        s.LastErrorText = QStringLiteral("This User is NOT Allowed Access to :-\rCompany : ") +
+                          work.LogInCO + QStringLiteral(" - Branch : ") + work.LogInBranch;
+        return false;
+    }
+    s.CO = columnText(*row, QStringLiteral("CO"));
+    s.Branch = columnText(*row, QStringLiteral("Branch"));
+    s.UserCompCO = s.CO;
+    s.UserCompBranch = s.Branch;
+    return true;
+}

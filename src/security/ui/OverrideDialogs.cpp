@@ -1,0 +1,40 @@
+#include "security/ui/OverrideDialogs.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+#include "common/ui/DialogPlacement.h"
+#include "security/ui/TfrmCMN900.h"
+#include "security/ui/TfrmCMN901.h"
+
+namespace {
+
+QWidget* visibleMainWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(window) && window->isVisible()) return window;
+    return nullptr;
+}
+
+}  // namespace
+
+bool runSuperOverRideDialog(const QString& xModCode, int xAccessNo)
+{
+    TfrmCMN900 dialog(xModCode, xAccessNo);
+    placeOnScreen(dialog);
+    dialog.exec();
+    return dialog.xReturn() == QLatin1String("OK");
+}
+
+bool runDoubleSuperOverRideDialog(const QString& xModCode, int xAccessNo)
+{
+    TfrmCMN901 dialog(xModCode, xAccessNo);
+    dialog.winId();
+    if (QWidget* main = visibleMainWindow())
+        dialog.move(main->frameGeometry().center() - dialog.frameGeometry().center() +
+                    dialog.frameGeometry().topLeft());
+    else
+        placeOnScreen(dialog);
+    dialog.exec();
+    return dialog.xReturn() == QLatin1String("OK");
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "common/ui/QtUserInterface.h"
+
+// The program's user interface: the standard dialogs and the supervisor overrides.
+class ProgramUserInterface final : public QtUserInterface {
+public:
+    bool superOverride(const QString& modCode, int accessNo) override;
+    bool doubleSuperOverride(const QString& modCode, int accessNo) override;
+};

@@ -1,0 +1,61 @@
+#include "security/ui/SecurityDialogParts.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/ui/FieldRules.h"
+#include "common/ui/MessageStatusBar.h"
+#include "common/ui/StatusMessages.h"
+
+bool isEnterPress(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+QPushButton* makeDialogButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setMinimumSize(120, 44);
+    return button;
+}
+
+QLineEdit* makeEntryField(QWidget* parent, const QString& name, int maxLength, bool password)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    makeUpperCaseField(*field, maxLength);
+    if (password) maskWithHashes(*field);
+    field->setMinimumHeight(32);
+    return field;
+}
+
+MessageStatusBar* makeOverrideStatusBar(QWidget* parent, const QString& unit,
+                                        const QString& caption)
+{
+    auto* bar = new MessageStatusBar(parent);
+    bar->setObjectName(QStringLiteral("StatusBar"));
+    bar->addPanel(unit, 70);
+    bar->addPanel(caption, 0);
+    return bar;
+}
+
+void showStatus(MessageStatusBar& bar, const QString& message)
+{
+    sfg_StatusReset(bar, 1);
+    if (!message.isEmpty()) sfg_StatusMessage(QStringLiteral("Error"), message, bar, 1);
+}
+
+WorkInProgress::WorkInProgress(std::initializer_list<QPushButton*> buttons) : buttons_(buttons)
+{
+    for (QPushButton* button : buttons_) button->setEnabled(false);
+}
+
+WorkInProgress::~WorkInProgress()
+{
+    for (QPushButton* button : buttons_) button->setEnabled(true);
+}

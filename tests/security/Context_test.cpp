@@ -1,0 +1,287 @@
+// Company, branch and period context, the parameter copies, and the staff birthday messages.
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+#include "SecurityFixture.h"
+#include "security/LogInContext.h"
+#include "security/SysLogIn.h"
+#include "services/WorkTables.h"
+#include "shell/session/SessionState.h"
+#include "support/LocalHttpServer.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+class ContextTest : public ::testing::Test {
+protected:
+    bool logIn() { return sli_LogIn(Demo::User, Demo::Password, 1, QString(), QString()); }
+    // Signed on as the demo user without running the log-in.
+    void signOn()
+    {
+        site.connectCompany();
+        SessionState& s = session();
+        s.CO = Demo::Company;
+        s.Branch = Demo::HeadOffice;
+        s.UserCode = Demo::User;
+        s.UserGroup = "ADMIN";
+    }
+    void setPeriodFlags(const QString& open, const QString& active)
+    {
+        site.execMain(QString("UPDATE SYSAP SET APOpen = '%1', APActive = '%2' WHERE AP = %3")
+                          .arg(open, active)
+                          .arg(currentPeriod));
+    }
+    QString periodFlags() const
+    {
+        return site.scalarMain(
+            QString("SELECT APOpen || APActive FROM SYSAP WHERE AP = %1").arg(currentPeriod));
+    }
+
+    SecuritySite site;
+    ScriptedUserInterface ui;
+    const int currentPeriod = demoPeriodOf(todayText());
+};
+
+TEST_F(ContextTest, PeriodNotYetOpenIsOpened)
+{
+    setPeriodFlags("N", "N");
+    ASSERT_TRUE(logIn()) << session().LastErrorText;
+    EXPECT_EQ(periodFlags(), "YY");
+    EXPECT_EQ(session().AP, currentPeriod);
+    EXPECT_EQ(session().APFromDate, todayText().left(8) + "01");
+}
+
+TEST_F(ContextTest, PeriodThatCannotBeOpenedRefuses)
+{
+    setPeriodFlags("N", "N");
+    site.execMain(QString("DELETE FROM SYSAP WHERE AP < %1").arg(currentPeriod));
+    EXPECT_FALSE(logIn());
+    EXPECT_EQ(session().LastErrorText, "Accounting Period for : " + todayText() + " is NOT OPEN");
+    EXPECT_EQ(session().PeriodError, 1);
+    ASSERT_EQ(ui.ofKind("box").size(), 1);
+    EXPECT_EQ(ui.ofKind("box").first().text,
+              QString("Accounting Periods NOT Defined for : %1 and After").arg(currentPeriod));
+    EXPECT_EQ(periodFlags(), "NN");
+}
+
+TEST_F(ContextTest, InactiveOrMissingPeriodRefuses)
+{
+    setPeriodFlags("Y", "N");
+    EXPECT_FALSE(logIn());
+    EXPECT_EQ(session().LastErrorText, "Accounting Period for : " + todayText() + " is NOT ACTIVE");
+    EXPECT_EQ(session().PeriodError, 1);
+    EXPECT_EQ(periodFlags(), "YN");
+
+    session().PeriodError = 0;
+    site.execMain("DELETE FROM SYSAP");
+    EXPECT_FALSE(logIn());
+    EXPECT_EQ(session().LastErrorText, "Accounting Period NOT Defined for Date : " + todayText());
+    EXPECT_EQ(session().PeriodError, 0);
+}
+
+TEST_F(ContextTest, MaintenanceModulesUseTheCalendarMonthWithoutAPeriod)
+{
+    signOn();
+    session().ModuleCode = "UTL";
+    site.execMain("DELETE FROM SYSAP");
+    ASSERT_TRUE(sli_GetPeriod());
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(session().AP, today.year() * 100 + today.month());
+    EXPECT_EQ(session().APFromDate, QDate(today.year(), today.month(), 1).toString("yyyy/MM/dd"));
+    EXPECT_EQ(session().APToDate,
+              QDate(today.year(), today.month(), today.daysInMonth()).toString("yyyy/MM/dd"));
+}
+
+TEST_F(ContextTest, SharingBranches)
+{
+    signOn();
+    ASSERT_TRUE(sli_SharedBranches());
+    const SessionState& s = session();
+    for (const QString& branch :
+         {s.STKBranch, s.CRDBranch, s.DEBBranch, s.GLGBranch, s.PURBranch, s.VIPBranch})
+        EXPECT_EQ(branch, "001");
+    site.execMain(
+        "INSERT INTO SYSBRShare (CO, Branch, SHSTK, SHCRD, SHDEB, SHGLG, SHPUR, SHVIP) "
+        "VALUES ('01', '001', '002', '003', '', '002', '002', '003')");
+    ASSERT_TRUE(sli_SharedBranches());
+    EXPECT_EQ(s.STKBranch, "002");
+    EXPECT_EQ(s.CRDBranch, "003");
+    EXPECT_EQ(s.DEBBranch, "") << "a blank column gives a blank branch";
+    EXPECT_EQ(s.VIPBranch, "003");
+    for (const QString& company : {s.STKCO, s.CRDCO, s.DEBCO, s.GLGCO, s.PURCO, s.VIPCO})
+        EXPECT_EQ(company, "01");
+}
+
+TEST_F(ContextTest, BranchParameter149PutsTheBranchDetailsInPlaceOfTheCompanys)
+{
+    site.execMain(
+        "INSERT INTO SYSParameter (CO, Branch, ModCode, UserCode, ParamNo, ParamValue) "
+        "VALUES ('01', '001', '', '', 149, 'Y')");
+    ASSERT_TRUE(logIn());
+    const SessionState& s = session();
+    EXPECT_EQ(s.COName, "Head Office");
+    EXPECT_EQ(s.COPhone, "021 000 0000");
+    EXPECT_EQ(s.COEMail, "ho@orvella.example");
+    EXPECT_EQ(s.COBusAddress2, "Cape Town");
+    EXPECT_EQ(s.COBankName, "") << "the branch's bank details too";
+}
+
+TEST_F(ContextTest, NumberParametersThatAreNotNumbersKeepTheirDefaults)
+{
+    struct Case {
+        const char *co40, *glg29, *glg30;
+        int expect40, expect29, expect30;
+    };
+    signOn();
+    for (const Case c : {Case{"2", "", "", 2, 4, 0}, Case{"x", "abc", "7", 0, 4, 7},
+                         Case{"12", "5", "1.5", 0, 5, 0}}) {
+        site.execMain(QString("DELETE FROM SYSParameter WHERE ParamNo IN (29, 30, 40);"
+                              "INSERT INTO SYSParameter (CO, Branch, ModCode, UserCode, ParamNo, "
+                              "ParamValue) VALUES ('01', '', '', '', 40, '%1'), "
+                              "('01', '', 'GLG', '', 29, '%2'), ('01', '', 'GLG', '', 30, '%3')")
+                          .arg(c.co40, c.glg29, c.glg30));
+        session().COParam40 = 0;
+        sli_LoadParameters();
+        EXPECT_EQ(session().COParam40, c.expect40) << c.co40;
+        EXPECT_EQ(session().GLGParam29, c.expect29) << c.glg29;
+        EXPECT_EQ(session().GLGParam30, c.expect30) << c.glg30;
+        EXPECT_EQ(session().GLGParam28, "N");
+    }
+    EXPECT_TRUE(ui.errors().isEmpty());
+}
+
+TEST_F(ContextTest, BranchChangeReloadsCompanyAndBranchOnly)
+{
+    ASSERT_TRUE(logIn());
+    const int period = session().AP;
+    session().Branch = "002";
+    ASSERT_TRUE(sli_LoadCompany());
+    ASSERT_TRUE(sli_LoadBranch());
+    EXPECT_EQ(session().BRName, "Demo Store 002");
+    EXPECT_EQ(session().BranchCategory, "S");
+    EXPECT_EQ(session().TradingBranch, "Y");
+    EXPECT_EQ(session().VIPBranch, "001") << "sharing branches stay those of the log-in";
+    EXPECT_EQ(session().AP, period);
+}
+
+TEST_F(ContextTest, LookupFailuresAfterThePeriodAreReportedAndTheLogInGoesOn)
+{
+    struct Case {
+        const char* table;
+        bool common;
+        const char* errorNo;
+        const char* messageStart;
+        const char* routine;
+    };
+    for (const Case c : {Case{"GLGBankMaster", false, "999999",
+                              "SQL Error on Table: GLGBankMaster :-\r", "sli_LoadDefaultBank"},
+                         Case{"SYSCurrencyMst", false, "999999",
+                              "SQL Error on Table: SysCurrencyMst :-\r", "sli_LoadCCYDetails"},
+                         Case{"vcMainMenu", true, "500008", "SQL Error on Table: vcMainMenu\r",
+                              "sli_LoadVisProgs"},
+                         Case{"EMPMaster", false, "999999", "SQL Error on Table: [EMPMaster] :-\r",
+                              "sli_Process_Birthday_SMSs"}}) {
+        const QString rename = QString("ALTER TABLE %1 RENAME TO Gone%1").arg(c.table);
+        c.common ? site.execCommon(rename) : site.execMain(rename);
+        ui.calls.clear();
+        EXPECT_TRUE(logIn()) << c.table;
+        ASSERT_FALSE(ui.errors().isEmpty()) << c.table;
+        EXPECT_EQ(ui.errors().first().errorNo, c.errorNo);
+        EXPECT_TRUE(ui.errors().first().message.startsWith(QString("\r") + c.messageStart));
+        EXPECT_EQ(ui.errors().first().prgName, "SysLogIn");
+        EXPECT_EQ(ui.errors().first().routine, c.routine);
+        const QString back = QString("ALTER TABLE Gone%1 RENAME TO %1").arg(c.table);
+        c.common ? site.execCommon(back) : site.execMain(back);
+    }
+}
+
+// ---- staff birthday messages ------------------------------------------------------------------
+
+class BirthdayTest : public ContextTest {
+protected:
+    BirthdayTest()
+    {
+        signOn();
+        server.answer(200, R"({"status":1})");
+        auto& params = workTables().ParamTable;
+        params.append({"SYS", "104", "", server.address("/sms?")});
+        params.append({"SYS", "105", "", "user"});
+        params.append({"SYS", "106", "", "pass"});
+        site.execMain(
+            "UPDATE SYSUser SET CellNo = '0821112222' WHERE UserCode = 'DEMO';"
+            "INSERT INTO SYSUserSMS (CO, Branch, UserCode, TxTp, MsgType) VALUES "
+            "('01', '001', 'DEMO', 'POSEMP', 'U');"
+            "INSERT INTO EMPMaster (CO, Branch, EmplNo, EmplName, BirthDate, IDNo, CellPhone) "
+            "VALUES ('01', '001', 'E003', 'Leap Demo', '2000/02/29', '0002290000083', "
+            "'0820000003')");
+        addMessage();
+    }
+    void addMessage()
+    {
+        site.execMain(
+            "INSERT INTO SysTxanSMS (CO, Branch, TxTp, MsgType, TxtHeader, TxtTrailer) "
+            "VALUES ('01', '001', 'POSEMP', 'U', 'Happy birthday @AccName#', '')");
+    }
+    QStringList textsSent() const
+    {
+        QStringList texts;
+        for (const QByteArray& line : server.requestLines)
+            for (const auto& [key, value] : LocalHttpServer::queryItems(line))
+                if (key == "text") texts << value;
+        return texts;
+    }
+    QString records(const QString& emplNo) const
+    {
+        return site.scalarMain("SELECT count(*) FROM EMPTxans WHERE EmplNo = '" + emplNo + "'");
+    }
+
+    LocalHttpServer server;
+};
+
+TEST_F(BirthdayTest, OneMessageADayIsSentAndRecorded)
+{
+    EXPECT_TRUE(sli_Process_Birthday_SMSsOn("2026/05/14"));
+    ASSERT_EQ(textsSent().size(), 1);
+    EXPECT_TRUE(textsSent().first().contains("Thandi Demo")) << textsSent().first();
+    EXPECT_EQ(site.scalarMain("SELECT CO || '|' || Branch || '|' || EmplNo || '|' || TranDate || "
+                              "'|' || TxTp || '|' || Details || '|' || Reference || '|' || DrCr "
+                              "|| '|' || Amount FROM EMPTxans"),
+              "01|001|E001|2026/05/14|POSEMP|0820000001|9005140000081||0.0");
+    const auto progress = ui.ofKind("progress");
+    ASSERT_EQ(progress.size(), 1);
+    EXPECT_EQ(progress.first().title, "Birthday Messages");
+    EXPECT_EQ(ui.ofKind("progress-end").size(), 1);
+
+    ui.calls.clear();
+    EXPECT_TRUE(sli_Process_Birthday_SMSsOn("2026/05/14"));
+    EXPECT_EQ(textsSent().size(), 1) << "already recorded today";
+    EXPECT_EQ(records("E001"), "1");
+    EXPECT_TRUE(ui.ofKind("progress").isEmpty());
+
+    EXPECT_TRUE(sli_Process_Birthday_SMSsOn("2027/05/14"));
+    EXPECT_EQ(records("E001"), "2") << "next year's birthday";
+}
+
+TEST_F(BirthdayTest, BornOn29FebruaryIsListedOnlyThatDay)
+{
+    EXPECT_FALSE(sli_Process_Birthday_SMSsOn("2027/02/28")) << "nobody listed";
+    EXPECT_FALSE(sli_Process_Birthday_SMSsOn("2027/03/01"));
+    EXPECT_TRUE(sli_Process_Birthday_SMSsOn("2028/02/29"));
+    ASSERT_EQ(textsSent().size(), 1);
+    EXPECT_TRUE(textsSent().first().contains("Leap Demo")) << textsSent().first();
+    EXPECT_EQ(records("E003"), "1");
+}
+
+TEST_F(BirthdayTest, FailedSendRecordsNothingAndIsTriedAgain)
+{
+    site.execMain("DELETE FROM SysTxanSMS");  // the sending routine answers false
+    EXPECT_TRUE(sli_Process_Birthday_SMSsOn("2026/05/14"));
+    EXPECT_EQ(records("E001"), "0");
+    addMessage();
+    EXPECT_TRUE(sli_Process_Birthday_SMSsOn("2026/05/14"));
+    EXPECT_EQ(records("E001"), "1");
+    EXPECT_EQ(textsSent().size(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,340 @@
+// The real log-in and override dialogs, driven offscreen with key presses and clicks on a copy
+// of the demo site. Message boxes and error reports go to the scripted user interface.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "SecurityFixture.h"
+#include "common/ModalDriver.h"
+#include "common/ui/MessageStatusBar.h"
+#include "common/ui/OnScreenKeyboard.h"
+#include "security/ui/OverrideDialogs.h"
+#include "security/ui/TfrmCMN901.h"
+#include "security/ui/TfrmQRM999.h"
+#include "shell/session/SessionState.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+template <typename T>
+T* child(QWidget* dialog, const char* name)
+{
+    T* found = dialog->findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+class LogInDialogTest : public ::testing::Test {
+protected:
+    LogInDialogTest()
+    {
+        dialog.xDBHost = "localhost";
+        dialog.xDBname = "orvella.db";
+    }
+    // Runs the dialog modally while `drive` works it.
+    void run(const std::function<void()>& drive)
+    {
+        ModalDriver::run([this] { dialog.exec(); }, [&](QWidget*) { drive(); });
+    }
+    QLineEdit* code() { return child<QLineEdit>(&dialog, "edUserCode"); }
+    QLineEdit* password() { return child<QLineEdit>(&dialog, "edUserPswd"); }
+    QPushButton* key(const char* name)
+    {
+        return child<QPushButton>(&dialog, (QByteArray("kbKey_") + name).constData());
+    }
+
+    SecuritySite site;
+    ScriptedUserInterface ui;
+    TfrmQRM999 dialog;
+};
+
+TEST_F(LogInDialogTest, TypedEntriesAreUpperCaseAndEnterLogsIn)
+{
+    run([&] {
+        EXPECT_EQ(dialog.width(), 788);
+        EXPECT_EQ(dialog.frameGeometry().height(), 220);
+        EXPECT_FALSE(child<OnScreenKeyboard>(&dialog, "kbKeyboard")->isVisible());
+        EXPECT_EQ(dialog.focusWidget(), code());
+        EXPECT_EQ(child<QPushButton>(&dialog, "btnOK")->text(), "OK");
+        EXPECT_EQ(child<QPushButton>(&dialog, "btnCancel")->text(), "Cancel");
+        EXPECT_TRUE(child<QPushButton>(&dialog, "btnKeyboard")->text().isEmpty());
+
+        QTest::keyClicks(code(), "demo-and-more");
+        EXPECT_EQ(code()->text(), "DEMO-AND-M") << "upper case, at most 10 characters";
+        code()->clear();
+        QTest::keyClicks(code(), "demo");
+        QTest::keyClick(code(), Qt::Key_Return);
+        EXPECT_EQ(dialog.focusWidget(), password());
+        QTest::keyClicks(password(), "demo1");
+        EXPECT_EQ(password()->text(), "DEMO1");
+        EXPECT_EQ(password()->displayText(), "#####");
+        QTest::keyClick(password(), Qt::Key_Escape);
+        EXPECT_TRUE(dialog.isVisible()) << "Escape does not end the log-in";
+        QTest::keyClick(password(), Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.xReturn, "OK");
+    EXPECT_EQ(session().UserCode, "DEMO");
+    EXPECT_TRUE(ui.errors().isEmpty());
+}
+
+TEST_F(LogInDialogTest, TenFailedAttemptsLeaveTheDialogUsable)
+{
+    run([&] {
+        QTest::keyClicks(code(), "DEMO");
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            password()->clear();
+            QTest::keyClicks(password(), "WRONG");
+            QTest::mouseClick(child<QPushButton>(&dialog, "btnOK"), Qt::LeftButton);
+            ASSERT_TRUE(dialog.isVisible());
+            EXPECT_TRUE(child<QPushButton>(&dialog, "btnOK")->isEnabled());
+            EXPECT_EQ(dialog.focusWidget(), password());
+        }
+        password()->clear();
+        QTest::keyClicks(password(), "DEMO1");
+        QTest::mouseClick(child<QPushButton>(&dialog, "btnOK"), Qt::LeftButton);
+    });
+    EXPECT_EQ(dialog.xReturn, "OK");
+    const auto boxes = ui.ofKind("box");
+    ASSERT_EQ(boxes.size(), 20);
+    EXPECT_EQ(boxes[0].text, "Password is INVALID");
+    EXPECT_EQ(boxes[1].text, "System Log-In ERROR\r\rPassword INVALID");
+    EXPECT_EQ(boxes[19].text, "System Log-In ERROR\r\rPassword INVALID");
+}
+
+TEST_F(LogInDialogTest, OnScreenKeyboardTypesThroughTheFieldsRules)
+{
+    run([&] {
+        QTest::mouseClick(child<QPushButton>(&dialog, "btnKeyboard"), Qt::LeftButton);
+        auto* keyboard = child<OnScreenKeyboard>(&dialog, "kbKeyboard");
+        EXPECT_TRUE(keyboard->isVisible());
+        EXPECT_EQ(keyboard->height(), 240);
+        EXPECT_EQ(dialog.frameGeometry().height(), 445);
+        for (QPushButton* k : keyboard->findChildren<QPushButton*>()) {
+            EXPECT_GE(k->width(), OnScreenKeyboard::MinimumKeySize) << k->objectName();
+            EXPECT_GE(k->height(), OnScreenKeyboard::MinimumKeySize) << k->objectName();
+        }
+
+        for (const char* letter : {"D", "E", "M", "O"})
+            QTest::mouseClick(key(letter), Qt::LeftButton);
+        EXPECT_EQ(code()->text(), "DEMO") << "lower-case keys, upper-cased by the field";
+        QTest::mouseClick(key("Enter"), Qt::LeftButton);
+        EXPECT_EQ(dialog.focusWidget(), password()) << "Enter moves on, as typed";
+        for (const char* name : {"D", "E", "M", "O", "1", "2", "3", "4", "5", "6", "7"})
+            QTest::mouseClick(key(name), Qt::LeftButton);
+        EXPECT_EQ(password()->text(), "DEMO123456") << "the length limit holds";
+        EXPECT_EQ(password()->displayText(), "##########");
+        EXPECT_EQ(dialog.focusWidget(), password()) << "keys never take the focus";
+        for (int i = 0; i < 6; ++i) QTest::mouseClick(key("Backspace"), Qt::LeftButton);
+        QTest::mouseClick(key("Shift"), Qt::LeftButton);
+        EXPECT_TRUE(keyboard->shiftOn());
+        EXPECT_TRUE(key("Shift")->isChecked());
+
+        // Pasting goes through the same rules.
+        QApplication::clipboard()->setText("abc def ghi jkl");
+        code()->clear();
+        code()->paste();
+        EXPECT_EQ(code()->text(), "ABC DEF GH");
+        code()->setText("DEMO");
+
+        QTest::mouseClick(child<QPushButton>(&dialog, "btnKeyboard"), Qt::LeftButton);
+        EXPECT_FALSE(keyboard->isVisible());
+        EXPECT_EQ(dialog.frameGeometry().height(), 220);
+        password()->setFocus();
+        QTest::mouseClick(child<QPushButton>(&dialog, "btnKeyboard"), Qt::LeftButton);
+        QTest::mouseClick(key("1"), Qt::LeftButton);
+        QTest::mouseClick(key("Enter"), Qt::LeftButton);  // starts the log-in
+    });
+    EXPECT_EQ(dialog.xReturn, "OK") << ui.ofKind("box").value(0).text;
+}
+
+TEST_F(LogInDialogTest, CancelEndsWithCancel)
+{
+    run([&] { QTest::mouseClick(child<QPushButton>(&dialog, "btnCancel"), Qt::LeftButton); });
+    EXPECT_EQ(dialog.xReturn, "CANCEL");
+}
+
+TEST_F(LogInDialogTest, ASecondPressWhileTheAttemptRunsStartsNothing)
+{
+    int attemptsSeen = 0;
+    ui.singleOverrideHandler = [&](const QString&, int) {
+        // CLERK's entry needs a supervisor: the attempt is still running here.
+        ++attemptsSeen;
+        auto* ok = child<QPushButton>(&dialog, "btnOK");
+        EXPECT_FALSE(ok->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QTest::keyClick(password(), Qt::Key_Return);
+        return true;
+    };
+    run([&] {
+        QTest::keyClicks(code(), "CLERK");
+        QTest::keyClicks(password(), "CLERK1");
+        QTest::keyClick(password(), Qt::Key_Return);
+    });
+    EXPECT_EQ(attemptsSeen, 1);
+    EXPECT_EQ(ui.ofKind("override").size(), 1);
+    EXPECT_EQ(dialog.xReturn, "OK");
+}
+
+// ---- overrides ----------------------------------------------------------------------------
+
+class OverrideDialogTest : public ::testing::Test {
+protected:
+    // The double override has set itself up (it does so once its event loop runs).
+    static bool shown(QWidget* dialog)
+    {
+        auto* twice = qobject_cast<TfrmCMN901*>(dialog);
+        return twice && QTest::qWaitFor([twice] { return twice->xReturn() == "START"; });
+    }
+    OverrideDialogTest()
+    {
+        site.connectCompany();
+        session().CO = Demo::Company;
+        session().Branch = Demo::HeadOffice;
+    }
+    static void type(QWidget* dialog, const char* field, const char* text, bool enter)
+    {
+        auto* edit = child<QLineEdit>(dialog, field);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+        if (enter) QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    SecuritySite site;
+    ScriptedUserInterface ui;
+};
+
+TEST_F(OverrideDialogTest, SingleOverrideShowsMessagesAndGrants)
+{
+    bool granted = false;
+    ModalDriver::run([&] { granted = runSuperOverRideDialog("VIP", 1); },
+                     [&](QWidget* dialog) {
+                         EXPECT_EQ(dialog->windowTitle(), "Supervisor Over-Ride Code Required");
+                         auto* bar = child<MessageStatusBar>(dialog, "StatusBar");
+                         EXPECT_EQ(bar->panelText(0), "CMN900");
+                         EXPECT_EQ(bar->panelText(1), "Supervisor Overide Function");
+                         EXPECT_EQ(child<QPushButton>(dialog, "btnProceed")->text(), "   &Proceed");
+                         EXPECT_EQ(child<QPushButton>(dialog, "btnCancel")->text(), "   &Cancel");
+                         EXPECT_EQ(dialog->focusWidget()->objectName(), "edSuperCode");
+
+                         type(dialog, "edSuperCode", "super", true);
+                         EXPECT_EQ(dialog->focusWidget()->objectName(), "edSuperPswd");
+                         type(dialog, "edSuperPswd", "wrong", true);
+                         EXPECT_EQ(dialog->focusWidget()->objectName(), "btnProceed");
+                         QTest::keyClick(dialog->focusWidget(), Qt::Key_F10);
+                         EXPECT_EQ(session().StatusText[1], "The password entered is INVALID");
+                         EXPECT_EQ(session().StatusKind[1], "Error");
+                         EXPECT_EQ(bar->panelStyle(1), StatusPanelStyle::OwnerDraw);
+                         EXPECT_EQ(dialog->focusWidget()->objectName(), "edSuperPswd");
+                         EXPECT_EQ(child<QLineEdit>(dialog, "edSuperPswd")->displayText(), "#####");
+
+                         type(dialog, "edSuperPswd", "super1", false);
+                         QTest::mouseClick(child<QPushButton>(dialog, "btnProceed"),
+                                           Qt::LeftButton);
+                     });
+    EXPECT_TRUE(granted);
+}
+
+TEST_F(OverrideDialogTest, SingleOverrideEscapeAndCloseBoxGrantNothing)
+{
+    for (const bool escape : {true, false}) {
+        bool granted = true;
+        ModalDriver::run([&] { granted = runSuperOverRideDialog("VIP", 1); },
+                         [&](QWidget* dialog) {
+                             type(dialog, "edSuperCode", "SUPER", true);
+                             type(dialog, "edSuperPswd", "SUPER1", false);
+                             if (escape)
+                                 QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+                             else
+                                 dialog->close();
+                         });
+        EXPECT_FALSE(granted) << escape;
+    }
+}
+
+TEST_F(OverrideDialogTest, DoubleOverrideVerifiesEachSupervisorOnEnter)
+{
+    bool granted = false;
+    ModalDriver::run(
+        [&] { granted = runDoubleSuperOverRideDialog("VIP", 1); },
+        [&](QWidget* dialog) {
+            ASSERT_TRUE(shown(dialog));
+            EXPECT_EQ(dialog->windowTitle(), "Double Supervisor Over-Ride Required");
+            auto* bar = child<MessageStatusBar>(dialog, "StatusBar");
+            EXPECT_EQ(bar->panelText(0), "CMN901");
+            EXPECT_EQ(bar->panelText(1), "Supervisor Over-ride");
+            EXPECT_EQ(child<QPushButton>(dialog, "btnOK")->text(), " Proceed");
+            EXPECT_EQ(dialog->focusWidget()->objectName(), "edSuper1");
+
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(dialog->focusWidget()->objectName(), "edSuper1") << "blank code stays";
+            type(dialog, "edSuper1", "super", true);
+            type(dialog, "edPswd1", "super1", true);
+            EXPECT_EQ(dialog->focusWidget()->objectName(), "edSuper2");
+            type(dialog, "edSuper2", "super", true);
+            type(dialog, "edPswd2", "super1", true);
+            EXPECT_EQ(session().StatusText[1], "Both Supervisor Codes cannot be the same");
+            EXPECT_EQ(dialog->focusWidget()->objectName(), "edPswd2");
+            type(dialog, "edSuper2", "super2", true);
+            type(dialog, "edPswd2", "super21", true);
+            EXPECT_EQ(dialog->focusWidget()->objectName(), "btnOK");
+            QTest::mouseClick(child<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
+        });
+    EXPECT_TRUE(granted);
+    EXPECT_EQ(session().WorkText[2], "SUPER2");
+}
+
+TEST_F(OverrideDialogTest, DoubleOverrideClosedAfterAFailureGrantsNothing)
+{
+    bool granted = true;
+    ModalDriver::run([&] { granted = runDoubleSuperOverRideDialog("VIP", 1); },
+                     [&](QWidget* dialog) {
+                         ASSERT_TRUE(shown(dialog));
+                         type(dialog, "edSuper1", "SUPER", true);
+                         type(dialog, "edPswd1", "NOPE", true);
+                         EXPECT_EQ(session().StatusText[1], "Password for Supervisor 1 is INVALID");
+                         dialog->close();
+                     });
+    EXPECT_FALSE(granted);
+}
+
+TEST_F(OverrideDialogTest, DoubleOverrideWithoutAccessNumberClosesByItself)
+{
+    bool granted = true;
+    ModalDriver::run([&] { granted = runDoubleSuperOverRideDialog("VIP", 0); }, [](QWidget*) {});
+    EXPECT_FALSE(granted);
+    ASSERT_EQ(ui.errors().size(), 1);
+    EXPECT_EQ(ui.errors().first().errorNo, "100412");
+}
+
+}  // namespace
+
+namespace {
+
+// The keyboard on its own, typing into ordinary fields as the member windows have them.
+TEST(OnScreenKeyboardWidget, TypesIntoTheFocusedFieldOfItsWindow)
+{
+    QWidget window;
+    auto* first = new QLineEdit(&window);
+    auto* second = new QLineEdit(&window);
+    auto* keyboard = new OnScreenKeyboard(&window);
+    window.show();
+    first->setFocus();
+    const auto press = [&](const char* name) {
+        QTest::mouseClick(keyboard->findChild<QPushButton*>(QByteArray("kbKey_") + name),
+                          Qt::LeftButton);
+    };
+    for (const char* name : {"A", "Shift", "B", "Shift", "At", "Dot", "Space", "7"}) press(name);
+    EXPECT_EQ(first->text(), "aB@. 7");
+    press("Backspace");
+    press("Tab");
+    EXPECT_EQ(window.focusWidget(), second);
+    press("C");
+    EXPECT_EQ(second->text(), "c");
+    EXPECT_EQ(first->text(), "aB@. ");
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+// A site made by the site builder, as init-site makes it, lets the demo user log in, now and
+// for years to come.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+
+#include "SecurityFixture.h"
+#include "data/TcData.h"
+#include "security/SysLogIn.h"
+#include "shell/session/SessionState.h"
+#include "site/SiteBuilder.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+TEST(FreshSite, DemoUserLogsInOnANewSite)
+{
+    TempSite site;
+    ScriptedUserInterface ui;
+    SiteBuilder builder;
+    const QString folder = site.path("new-site");
+    ASSERT_TRUE(builder.create(folder)) << builder.errorText();
+    QDir::setCurrent(folder);
+    SessionState& s = session();
+    s.CommonDBConnector = s.TillDBConnector = "SQLITE";
+    s.CommonDBName = "common.db";
+    s.LocalDBName = "orvella.db";
+    ASSERT_TRUE(site.modules().common().ConnectDB_Common());
+
+    ASSERT_TRUE(sli_LogIn("DEMO", "DEMO1", 1, QString(), QString())) << s.LastErrorText;
+    EXPECT_EQ(s.SessionID, "01-001-DEMO");
+    EXPECT_TRUE(ui.errors().isEmpty());
+
+    // Periods cover the years ahead; those after the creation month open at their first log-in.
+    const QString db = QDir(folder).filePath("orvella.db");
+    const QDate today = QDate::currentDate();
+    const auto flags = [&](const QDate& date) {
+        return TempSite::scalarSqlite(db,
+                                      "SELECT APOpen || APActive FROM SYSAP WHERE CO = '01' "
+                                      "AND FromDate <= '" +
+                                          date.toString("yyyy/MM/dd") + "' AND ToDate >= '" +
+                                          date.toString("yyyy/MM/dd") + "'");
+    };
+    EXPECT_EQ(flags(today), "YY");
+    EXPECT_EQ(flags(today.addYears(-1)), "YY");
+    EXPECT_EQ(flags(today.addMonths(1)), "NN");
+    EXPECT_EQ(flags(today.addYears(29)), "NN");
+
+    // Each demo user has the rights the README promises.
+    for (const auto& [code, password] : {std::pair{"SUPER", "SUPER1"}, {"SUPER2", "SUPER21"}})
+        EXPECT_TRUE(sli_LogIn(code, password, 1, QString(), QString())) << code;
+    EXPECT_FALSE(sli_LogIn("CLERK", "CLERK1", 1, QString(), QString()));
+    EXPECT_EQ(ui.ofKind("override").size(), 1) << "the clerk needs a supervisor";
+}
+
+}  // namespace

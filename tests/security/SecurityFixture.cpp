@@ -1,0 +1,36 @@
+#include "SecurityFixture.h"
+
+#include <QDate>
+
+#include "data/TcData.h"
+#include "data/TgData.h"
+#include "security/SysLogIn.h"
+#include "services/SmsJobRecord.h"
+#include "services/WorkTables.h"
+#include "shell/session/SessionState.h"
+#include "support/SiteTemplate.h"
+
+SecuritySite::SecuritySite()
+{
+    copyTemplateSite(path());
+    commonDb = path(QStringLiteral("common.db"));
+    mainDb = path(QStringLiteral("orvella.db"));
+    SessionState& s = session();
+    s.CommonDBConnector = QStringLiteral("SQLITE");
+    s.CommonDBName = commonDb;
+    s.TillDBConnector = QStringLiteral("SQLITE");
+    s.LocalDBName = mainDb;
+    modules().common().OrvellaCommon.connect({QStringLiteral("SQLITE"), {}, commonDb, {}, {}});
+    sforv_CreateWorkTables();
+    SMSJob() = SmsJobRecord();
+    logInWork() = LogInWorkValues();
+}
+
+void SecuritySite::connectCompany()
+{
+    modules().main().Orvella.connect({QStringLiteral("SQLITE"), {}, mainDb, {}, {}});
+}
+
+QString todayText() { return QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")); }
+
+int demoPeriodOf(const QString& date) { return QString(date).remove('/').left(6).toInt(); }

@@ -1,0 +1,68 @@
+// The SQL Server statements of the log-in, the context, the loaders and the overrides, letter
+// for letter against a reviewed golden file. Each is also handed to the statement trace, so the
+// test run's T-SQL check parses it.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "data/SqlDialect.h"
+#include "security/SecurityStatements.h"
+#include "support/GoldenFile.h"
+
+namespace {
+
+using namespace SecurityStatements;
+
+TEST(SecuritySqlServerStatements, MatchTheGoldenFile)
+{
+    const SqlDialect& d = sqlServerDialect();
+    // One entry per statement; values with a quote show the quoting.
+    const QList<std::pair<const char*, QString>> statements = {
+        {"registeredDatabase", registeredDatabase("ORVELLA", "db1,1433", "Orv'ella")},
+        {"userByCode", userByCode(d, " DEMO ")},
+        {"userGroup", userGroup(d, "01", "ADMIN")},
+        {"cashOfficeTill", cashOfficeTill(d, "01", "001", "DEMO")},
+        {"userCompany", userCompany(d, "DEMO", "01", "001")},
+        {"companySettings", companySettings(d, 12)},
+        {"fullTextInstalled", d.fullTextInstalledSql()},
+        {"company", company(d, "01")},
+        {"branch", branch(d, "01", "001")},
+        {"periodOfDate", periodOfDate(d, "01", "2026/03/07")},
+        {"openPeriod", openPeriod("01", 202603)},
+        {"sharedBranches", sharedBranches(d, "01", "001")},
+        {"bank", bank(d, "01", "BNK01")},
+        {"currency", currency(d, "ZAR")},
+        {"programs", programs(d)},
+        {"birthdays", birthdays(d, "01", "001", "2026/03/07")},
+        {"birthdayRecord",
+         birthdayRecord("01", "001", "E001", "2026/03/07", "0820000001", "O'Brien")},
+        {"parameterCatalogue", parameterCatalogue(d, "ORVELLA")},
+        {"parameters.CO", parameters(d, "01", "", "")},
+        {"parameters.Branch", parameters(d, "01", "001", "")},
+        {"parameters.Module", parameters(d, "01", "001", "VIP")},
+        {"groupParameters", groupParameters(d, "01", "ADMIN")},
+        {"taxRates", taxRates(d)},
+        {"accessCatalogue", accessCatalogue(d, "ORVELLA")},
+        {"groupAccess", groupAccess(d, "01", "ADMIN", "VIP")},
+        {"userAccess", userAccess(d, "01", "001", "DEMO", "VIP")},
+        {"reportLevels", reportLevels(d)},
+        {"groupReportAccess", groupReportAccess(d, "ADMIN")},
+        {"userReportAccess", userReportAccess(d, "01", "001", "DEMO")},
+        {"supervisorGroupLetter", supervisorGroupLetter(d, "01", "SUPER", "VIP", 1)},
+        {"supervisorUserLetter", supervisorUserLetter(d, "01", "001", "SUPER", "VIP", 1)},
+        {"doubleSupervisor", doubleSupervisor("SUPER2")},
+        {"doubleGroupLetter", doubleGroupLetter(d, "01", "SUPER", "VIP", 12)},
+        {"doubleUserLetter", doubleUserLetter(d, "01", "001", "SUPER2", "VIP", 12)},
+    };
+    QStringList lines;
+    for (const auto& [name, sql] : statements) {
+        d.noteStatement(sql);
+        // The line breaks between a statement's pieces are shown as \r\n; a line ends with "|",
+        // so that trailing blanks stay visible.
+        EXPECT_FALSE(QString(sql).remove("\r\n").contains(QRegularExpression("[\r\n]"))) << name;
+        lines << QString::fromLatin1(name) + ": " + QString(sql).replace("\r\n", "\\r\\n") + "|";
+    }
+    expectGolden(testsFile("security/golden/sqlserver_security.sql"), lines);
+}
+
+}  // namespace
