@@ -154,14 +154,20 @@ QSqlQuery& DbConnection::query(const QString& queryName)
 QSqlQuery& DbConnection::open(const QString& queryName, const QString& sql)
 {
     closeQuery(queryName);
+    auto& slot = queries_[queryName];
+    slot = std::make_unique<QSqlQuery>(openOwned(sql));
+    return *slot;
+}
+
+QSqlQuery DbConnection::openOwned(const QString& sql)
+{
     if (!isOpen())
         throw DriverError(QStringLiteral("The connection %1 is not open.").arg(name_), 0);
-    auto& slot = queries_[queryName];
-    slot = std::make_unique<QSqlQuery>(database());
-    slot->setForwardOnly(true);
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
     dialect_->noteStatement(sql);
-    if (!slot->exec(sql)) throw DriverError::from(slot->lastError());
-    return *slot;
+    if (!query.exec(sql)) throw DriverError::from(query.lastError());
+    return query;
 }
 
 void DbConnection::closeQuery(const QString& queryName)

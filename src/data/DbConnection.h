@@ -43,6 +43,9 @@ public:
     // Closes the named query object, runs the statement on it (forward-only, read-only) and
     // returns it positioned before its first row.
     QSqlQuery& open(const QString& queryName, const QString& sql);
+    // The same on a query object of the caller's own (a window's query that outlives one
+    // read); it becomes inactive when the connection closes.
+    QSqlQuery openOwned(const QString& sql);
     // The named query object as it stands (created closed on first use).
     QSqlQuery& query(const QString& queryName);
     void closeQuery(const QString& queryName);
