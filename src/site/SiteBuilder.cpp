@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include "common/SqlLiteral.h"
+#include "site/MemberSeed.h"
 #include "site/SiteSchema.h"
 
 namespace {
@@ -87,8 +88,10 @@ bool SiteBuilder::createCommonDatabase(const QString& file)
 bool SiteBuilder::createMainDatabase(const QString& file)
 {
     // The company and till tables come from the schema engine.
-    return exec(file, QStringLiteral("PRAGMA user_version = 0;")) &&
-           buildSiteSchema(file, &errorText_);
+    if (!exec(file, QStringLiteral("PRAGMA user_version = 0;")) ||
+        !buildSiteSchema(file, &errorText_))
+        return false;
+    return exec(file, memberSeedSql(layout_));
 }
 
 bool SiteBuilder::create(const QString& folder)

@@ -11,6 +11,7 @@
 #include "dbmaint/SchemaCatalogue.h"
 #include "dbmaint/SchemaEngine.h"
 #include "shell/session/SessionState.h"
+#include "support/GoldenFile.h"
 #include "support/RecordingSchemaLink.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
@@ -29,23 +30,9 @@ QString goldenPath(const QString& name)
     return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("golden/") + name);
 }
 
-// Compares with the golden file; ORVQRM_UPDATE_GOLDEN=1 writes it instead (then review the diff).
 void expectGolden(const QString& name, const QStringList& sent)
 {
-    const QString text = sent.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    QFile file(goldenPath(name));
-    if (qEnvironmentVariableIntValue("ORVQRM_UPDATE_GOLDEN") == 1) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-    const QStringList expected = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    const QStringList actual = text.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < std::min(expected.size(), actual.size()); ++i)
-        ASSERT_EQ(actual[i].toStdString(), expected[i].toStdString())
-            << name.toStdString() << " line " << i + 1;
-    ASSERT_EQ(actual.size(), expected.size()) << name.toStdString();
+    ::expectGolden(goldenPath(name), sent);
 }
 
 class SqlServerSchemaTest : public ::testing::Test {

@@ -1,6 +1,7 @@
 #include "members/ui/TfrmQRM100.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -1,5 +1,6 @@
 #include "members/ui/TfrmQRM200.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
