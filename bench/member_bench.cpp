@@ -123,9 +123,7 @@ void BM_SearchFirstScreen(benchmark::State& state)
     const char* names[] = {"cell ", "identity ", "card ", "name "};
     state.SetLabel(names[state.range(1)] + std::string(state.range(0) == 1 ? "GSM" : "POS"));
 }
-BENCHMARK(BM_SearchFirstScreen)
-    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchFirstScreen)->ArgsProduct({{0, 1}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
 
 void BM_RegisterMember(benchmark::State& state)
 {

@@ -72,8 +72,7 @@ int MemberListModel::columnCount(const QModelIndex& parent) const
 
 QVariant MemberListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= ColumnCount)
-        return {};
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= ColumnCount) return {};
     if (role == Qt::DisplayRole)
         return rows_[static_cast<size_t>(index.row())].columns[index.column()];
     if (role == Qt::TextAlignmentRole && index.column() == TitleColumn)

@@ -30,10 +30,10 @@ QString vipParam(int number) { return sforv_GetParamValue(QStringLiteral("VIP"),
 
 void reportTableError(const QString& table, const DriverError& error, const QString& routine)
 {
-    sfg_ReportError(QStringLiteral("999999"),
-                    QStringLiteral("SQL Error on Table: ") + table + QStringLiteral(" :-\r") +
-                        error.message(),
-                    QString::fromLatin1(MemberRegistration::UnitName), routine);
+    sfg_ReportError(
+        QStringLiteral("999999"),
+        QStringLiteral("SQL Error on Table: ") + table + QStringLiteral(" :-\r") + error.message(),
+        QString::fromLatin1(MemberRegistration::UnitName), routine);
 }
 
 QString text(const QSqlQuery& query, const char* column)
@@ -47,8 +47,8 @@ std::optional<MemberStamp> stampNow()
 {
     const SessionState& s = session();
     try {
-        return MemberStamp{s.CO, s.Branch, sfg_ServerDate(0), sfg_LocalTime(), s.UserCode,
-                           s.PCName};
+        return MemberStamp{s.CO,       s.Branch, sfg_ServerDate(0), sfg_LocalTime(),
+                           s.UserCode, s.PCName};
     } catch (const ConversionError&) {
         return std::nullopt;
     }
@@ -255,9 +255,8 @@ bool MemberRegistration::Insert_Member(const MemberDetails& entry, const QString
     sfg_SQLAdd(MemberStatements::insertMember(family_.members, vipNo_, entry, *stamp),
                QStringLiteral("NEW"));
     for (const QString& code : ticked)
-        sfg_SQLAdd(
-            MemberStatements::insertMemberCategory(family_.memberCats, vipNo_, code, *stamp),
-            QString());
+        sfg_SQLAdd(MemberStatements::insertMemberCategory(family_.memberCats, vipNo_, code, *stamp),
+                   QString());
     if (!dataModules().main().orv_ExecSQL(1)) return false;
     if (vipParam(12) == QLatin1String("Y")) Send_MemberSMS(QStringLiteral("A"), entry.cellNo);
     return true;
@@ -273,11 +272,10 @@ bool MemberRegistration::Update_Member(const MemberDetails& entry, const QString
     // The categories are replaced in the member's own batch: a failed update loses nothing.
     sfg_SQLAdd(MemberStatements::deleteMemberCategories(family_.memberCats, member_->vipNo),
                QStringLiteral("NEW"));
-    sfg_SQLAdd(MemberStatements::updateMember(family_.members, recId_, written, *stamp),
-               QString());
+    sfg_SQLAdd(MemberStatements::updateMember(family_.members, recId_, written, *stamp), QString());
     for (const QString& code : ticked)
-        sfg_SQLAdd(MemberStatements::insertMemberCategory(family_.memberCats, member_->vipNo,
-                                                          code, *stamp),
+        sfg_SQLAdd(MemberStatements::insertMemberCategory(family_.memberCats, member_->vipNo, code,
+                                                          *stamp),
                    QString());
     if (!dataModules().main().orv_ExecSQL(1)) return false;
     if (vipParam(12) == QLatin1String("Y")) Send_MemberSMS(QStringLiteral("U"), entry.cellNo);
@@ -314,7 +312,8 @@ void MemberRegistration::Send_MemberSMS(const QString& xMode, const QString& cel
     const QString message =
         xMode == QLatin1String("A")
             ? vipParam(13)
-            : vipParam(1) + QStringLiteral("  Your Details have been successfully updated. Thank You");
+            : vipParam(1) +
+                  QStringLiteral("  Your Details have been successfully updated. Thank You");
     sysc_ResetSend();
     SMSSend().Sender = sforv_GetParamValue(QStringLiteral("SYS"), 99);
     SMSSend().CellNo = cellNo;

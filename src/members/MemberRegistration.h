@@ -32,8 +32,8 @@ enum class MemberField { None, Title, Name, IDNo, CellNo, CardNo, Gender };
 
 struct MemberCheck {
     bool passed = true;
-    QString message;                  // for the status bar; empty when a report already told
-    std::optional<MemberPage> page;   // none: the page stays
+    QString message;                 // for the status bar; empty when a report already told
+    std::optional<MemberPage> page;  // none: the page stays
     MemberField focus = MemberField::None;
 
     static MemberCheck failed(const QString& message, std::optional<MemberPage> page,

@@ -23,14 +23,14 @@ QString quotedList(const QStringList& values)
 
 QString categoryList()
 {
-    return sqlLines({QStringLiteral("SELECT * FROM GSMVIPCategory"),
-                     QStringLiteral(" ORDER BY Description ")});
+    return sqlLines(
+        {QStringLiteral("SELECT * FROM GSMVIPCategory"), QStringLiteral(" ORDER BY Description ")});
 }
 
 QString memberByRecId(const QString& memberTable, int recId)
 {
-    return sqlLines(
-        {QStringLiteral("SELECT * FROM ") + memberTable, QStringLiteral(" WHERE RecID = ") + sqlQuote(recId)});
+    return sqlLines({QStringLiteral("SELECT * FROM ") + memberTable,
+                     QStringLiteral(" WHERE RecID = ") + sqlQuote(recId)});
 }
 
 QString memberCategories(const QString& memberCatsTable, int vipNo)
@@ -67,21 +67,47 @@ QString insertMember(const QString& memberTable, int vipNo, const MemberDetails&
                      const MemberStamp& stamp)
 {
     // The four code columns and the vendor card are written empty; Status "A" is active.
-    const QStringList values{stamp.company, QString::number(vipNo), stamp.branch, m.cardNo,
-                             m.name, m.title, m.address1, m.address2, m.address3, m.address4,
-                             m.postCode, m.cellNo, m.telephone, m.email, stamp.date, m.birthDate,
-                             m.idNo, m.gender, QStringLiteral("A"), QString(), QString(),
-                             QString(), QString(), stamp.date, stamp.time, stamp.user,
-                             stamp.machine, QString()};
+    const QStringList values{stamp.company,
+                             QString::number(vipNo),
+                             stamp.branch,
+                             m.cardNo,
+                             m.name,
+                             m.title,
+                             m.address1,
+                             m.address2,
+                             m.address3,
+                             m.address4,
+                             m.postCode,
+                             m.cellNo,
+                             m.telephone,
+                             m.email,
+                             stamp.date,
+                             m.birthDate,
+                             m.idNo,
+                             m.gender,
+                             QStringLiteral("A"),
+                             QString(),
+                             QString(),
+                             QString(),
+                             QString(),
+                             stamp.date,
+                             stamp.time,
+                             stamp.user,
+                             stamp.machine,
+                             QString()};
     return QStringLiteral("INSERT INTO ") + memberTable + QStringLiteral(" ( ") +
-           QStringLiteral("[CO], [VIPNo], [SourceBranch], [VIPCardNo], [Name], [Title], "
-                          "[Address1], [Address2],  ") +
-           QStringLiteral("[Address3], [Address4], [PostCode], [CellNo], [Telephone], [EMail], "
-                          "[DateJoined],  ") +
-           QStringLiteral("[BirthDate], [IDNo], [Gender], [Status], [VIPCatCode], [VIPPackCode], "
-                          "[VIPGradeCode],  ") +
-           QStringLiteral("[DEBAccount], [DTODate], [DTOTime], [DTOUser], [DTOMacID], "
-                          "[VendorCardNo]   ") +
+           QStringLiteral(
+               "[CO], [VIPNo], [SourceBranch], [VIPCardNo], [Name], [Title], "
+               "[Address1], [Address2],  ") +
+           QStringLiteral(
+               "[Address3], [Address4], [PostCode], [CellNo], [Telephone], [EMail], "
+               "[DateJoined],  ") +
+           QStringLiteral(
+               "[BirthDate], [IDNo], [Gender], [Status], [VIPCatCode], [VIPPackCode], "
+               "[VIPGradeCode],  ") +
+           QStringLiteral(
+               "[DEBAccount], [DTODate], [DTOTime], [DTOUser], [DTOMacID], "
+               "[VendorCardNo]   ") +
            QStringLiteral(" ) VALUES ( ") + quotedList(values) + QStringLiteral(")");
 }
 
@@ -89,8 +115,9 @@ QString insertMemberCategory(const QString& memberCatsTable, int vipNo, const QS
                              const MemberStamp& stamp)
 {
     return QStringLiteral("INSERT INTO ") + memberCatsTable + QStringLiteral(" ( ") +
-           QStringLiteral("[CO], [VIPNo], [VIPCatCode], [DTODate], [DTOTime], [DTOUser], "
-                          "[DTOMacID]   ") +
+           QStringLiteral(
+               "[CO], [VIPNo], [VIPCatCode], [DTODate], [DTOTime], [DTOUser], "
+               "[DTOMacID]   ") +
            QStringLiteral(" ) VALUES ( ") + sqlQuote(stamp.company) + QLatin1Char(',') +
            sqlQuote(vipNo) + QLatin1Char(',') + sqlQuote(code) + QLatin1Char(',') +
            dtoValuesText(stamp.date, stamp.time, stamp.user, stamp.machine);
@@ -106,10 +133,12 @@ QString updateMember(const QString& memberTable, int recId, const MemberDetails&
                      const MemberStamp& stamp)
 {
     const std::pair<const char*, const QString&> columns[] = {
-        {"[Name] = ", m.name},         {"[Title] = ", m.title},         {"[Address1] = ", m.address1},
-        {"[Address2] = ", m.address2}, {"[Address3] = ", m.address3},   {"[Address4] = ", m.address4},
-        {"[PostCode] = ", m.postCode}, {"[CellNo] = ", m.cellNo},       {"[Telephone] = ", m.telephone},
-        {"[EMail] = ", m.email},       {"[BirthDate] = ", m.birthDate}, {"[IDNo] = ", m.idNo},
+        {"[Name] = ", m.name},           {"[Title] = ", m.title},
+        {"[Address1] = ", m.address1},   {"[Address2] = ", m.address2},
+        {"[Address3] = ", m.address3},   {"[Address4] = ", m.address4},
+        {"[PostCode] = ", m.postCode},   {"[CellNo] = ", m.cellNo},
+        {"[Telephone] = ", m.telephone}, {"[EMail] = ", m.email},
+        {"[BirthDate] = ", m.birthDate}, {"[IDNo] = ", m.idNo},
         {"[Gender] = ", m.gender},
     };
     QString sql = QStringLiteral("UPDATE ") + memberTable + QStringLiteral(" SET ");
@@ -140,14 +169,16 @@ QString searchFilter(MemberSearch search, const QString& text)
     const QString pattern = sqlQuote(trimBlanks(text) + QLatin1Char('%'));
     switch (search) {
         case MemberSearch::CellNo:
-            return QStringLiteral("WHERE CellNo LIKE ") + pattern + QStringLiteral(" ORDER BY CellNo ");
+            return QStringLiteral("WHERE CellNo LIKE ") + pattern +
+                   QStringLiteral(" ORDER BY CellNo ");
         case MemberSearch::IDNo:
             return QStringLiteral("WHERE IDNo LIKE ") + pattern + QStringLiteral(" ORDER BY IDNo ");
         case MemberSearch::CardNo:
             return QStringLiteral("WHERE VIPCardNo LIKE ") + pattern +
                    QStringLiteral(" ORDER BY VIPCardNo ");
         case MemberSearch::Name:
-            return QStringLiteral("WHERE [Name] LIKE ") + pattern + QStringLiteral(" ORDER BY [Name]");
+            return QStringLiteral("WHERE [Name] LIKE ") + pattern +
+                   QStringLiteral(" ORDER BY [Name]");
     }
     return QString();
 }

@@ -46,8 +46,8 @@ int upgradeEmbeddedMemberTables(QTextStream& out, QTextStream& err)
 {
     const std::optional<TillSiteSettings> settings =
         TillSiteSettings::read(QDir::current().filePath(QStringLiteral("orvQRM.ini")));
-    if (!settings || settings->connector.trimmed().compare(QLatin1String("SQLITE"),
-                                                            Qt::CaseInsensitive) != 0)
+    if (!settings ||
+        settings->connector.trimmed().compare(QLatin1String("SQLITE"), Qt::CaseInsensitive) != 0)
         return 0;
     const QString file = QDir::current().absoluteFilePath(settings->database.trimmed());
     QString errorText;

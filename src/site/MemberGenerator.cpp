@@ -8,16 +8,19 @@
 namespace {
 
 const std::array<const char*, 24> surnames = {
-    "Adams",  "Botha",   "Cele",    "Dlamini", "Engel",  "Fourie", "Gumede", "Hendricks",
-    "Isaacs", "Jacobs",  "Khumalo", "Louw",    "Mokoena", "Naidoo", "Olivier", "Pillay",
-    "Qwabe",  "Rossouw", "Sithole", "Tshabalala", "Uys", "Venter", "Williams", "Zulu"};
+    "Adams",  "Botha",   "Cele",    "Dlamini",    "Engel",   "Fourie", "Gumede",   "Hendricks",
+    "Isaacs", "Jacobs",  "Khumalo", "Louw",       "Mokoena", "Naidoo", "Olivier",  "Pillay",
+    "Qwabe",  "Rossouw", "Sithole", "Tshabalala", "Uys",     "Venter", "Williams", "Zulu"};
 const std::array<const char*, 16> firstNames = {
-    "Anele", "Busi", "Charl", "Dineo", "Ettienne", "Fatima", "Gugu", "Hannes",
-    "Imran", "Johan", "Karabo", "Lerato", "Mandla", "Nomsa", "Pieter", "Thandi"};
+    "Anele", "Busi",  "Charl",  "Dineo",  "Ettienne", "Fatima", "Gugu",   "Hannes",
+    "Imran", "Johan", "Karabo", "Lerato", "Mandla",   "Nomsa",  "Pieter", "Thandi"};
 
 // Multiplying by a number prime to 10^n and reducing modulo 10^n maps distinct numbers below
 // 10^n to distinct numbers, scattered, so that prefixes are spread like real ones.
-long long scatter(long long i, long long factor, long long modulus) { return (i * factor) % modulus; }
+long long scatter(long long i, long long factor, long long modulus)
+{
+    return (i * factor) % modulus;
+}
 
 class Database {
 public:
@@ -86,17 +89,20 @@ bool generateMembers(const QString& databaseFile, const MemberGeneration& g, QSt
     for (long long i = 0; db.ok() && i < g.count; ++i) {
         const long long vipNo = g.firstVipNo + i;
         const bool female = i % 2 == 1;
-        const QByteArray name =
-            QByteArray(surnames[static_cast<size_t>(scatter(i, 7, 24))]) + " " +
-            firstNames[static_cast<size_t>(scatter(i / 24, 5, 16))];
+        const QByteArray name = QByteArray(surnames[static_cast<size_t>(scatter(i, 7, 24))]) + " " +
+                                firstNames[static_cast<size_t>(scatter(i / 24, 5, 16))];
         db.bind(1, company);
         db.bind(2, vipNo);
         db.bind(3, branch);
-        db.bind(4, "C" + QByteArray::number(scatter(vipNo, 7877, 1000000000LL)).rightJustified(9, '0'));
+        db.bind(
+            4, "C" + QByteArray::number(scatter(vipNo, 7877, 1000000000LL)).rightJustified(9, '0'));
         db.bind(5, name);
         db.bind(6, QByteArray(female ? "Ms." : "Mr."));
-        db.bind(7, "08" + QByteArray::number(scatter(vipNo, 7919, 100000000LL)).rightJustified(8, '0'));
-        db.bind(8, QByteArray::number(scatter(vipNo, 104729, 10000000000000LL)).rightJustified(13, '0'));
+        db.bind(
+            7, "08" + QByteArray::number(scatter(vipNo, 7919, 100000000LL)).rightJustified(8, '0'));
+        db.bind(
+            8,
+            QByteArray::number(scatter(vipNo, 104729, 10000000000000LL)).rightJustified(13, '0'));
         db.bind(9, QByteArray(female ? "F" : "M"));
         db.step();
     }

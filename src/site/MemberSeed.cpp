@@ -12,7 +12,7 @@ namespace {
 const char* const stores[][2] = {{"002", "A"}, {"003", "A"}, {"004", "C"}};
 
 const char* const categories[][2] = {
-    {"GEN", "General Member"}, {"GOLD", "Gold Card"},    {"PENS", "Pensioner"},
+    {"GEN", "General Member"}, {"GOLD", "Gold Card"}, {"PENS", "Pensioner"},
     {"STAFF", "Staff Member"}, {"STUD", "Student"},
 };
 
@@ -47,8 +47,9 @@ QString memberSeedSql(const SiteLayout& layout)
            QStringLiteral(";\n");
     const QString picture = picturePng();
     if (!picture.isEmpty())
-        sql += QStringLiteral("INSERT INTO SYSRepImages (CO, ImageCode, ImageName, ImageData) "
-                              "VALUES ") +
+        sql += QStringLiteral(
+                   "INSERT INTO SYSRepImages (CO, ImageCode, ImageName, ImageData) "
+                   "VALUES ") +
                quotedRow({company, "QRMIMGMAIN", "Main window picture"}).chopped(1) +
                QStringLiteral(", X'") + picture + QStringLiteral("');\n");
     return sql;

@@ -3,10 +3,6 @@
 // reviewed golden files; the statement forms with their exact text.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
 #include "data/SqlDialect.h"
 #include "dbmaint/SchemaCatalogue.h"
 #include "dbmaint/SchemaEngine.h"
@@ -25,16 +21,6 @@ SchemaEngine engineOn(RecordingSchemaLink& link)
     return SchemaEngine(link, [] { return today; });
 }
 
-QString goldenPath(const QString& name)
-{
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("golden/") + name);
-}
-
-void expectGolden(const QString& name, const QStringList& sent)
-{
-    ::expectGolden(goldenPath(name), sent);
-}
-
 class SqlServerSchemaTest : public ::testing::Test {
 protected:
     TempSite site;
@@ -49,7 +35,7 @@ TEST_F(SqlServerSchemaTest, FreshUpgradeMatchesGoldenStatements)
     SchemaEngine engine = engineOn(link);
     engine.sdb_UpgradeSchema();
     engine.sdb_RecordDBVersion(QStringLiteral("14.29.41"));
-    expectGolden(QStringLiteral("sqlserver_fresh_upgrade.sql"), link.sent);
+    expectGolden("dbmaint/golden/sqlserver_fresh_upgrade.sql", link.sent);
 
     const SchemaUpgradeStats stats = engine.stats();
     EXPECT_EQ(stats.tablesCreated, 158);
@@ -66,7 +52,7 @@ TEST_F(SqlServerSchemaTest, SecondUpgradeOnlyRenewsTheDroppedTableAndMaxWidths)
     link.executed.clear();
     SchemaEngine second = engineOn(link);
     second.sdb_UpgradeSchema();
-    expectGolden(QStringLiteral("sqlserver_second_upgrade.sql"), link.sent);
+    expectGolden("dbmaint/golden/sqlserver_second_upgrade.sql", link.sent);
     // Drop and re-create the work table with its key and two indexes, and set the one "max"
     // width again.
     EXPECT_EQ(link.executed.size(), 6);

@@ -30,8 +30,8 @@ TEST(MemberListPlans, ListAndEverySearchUseAnIndexOnBothFamilies)
     for (const char* category : {"S", "H"}) {
         const MemberFamily family = MemberFamily::forBranchCategory(QString::fromLatin1(category));
         QStringList statements{MemberStatements::memberList(main.dialect(), family.members, {})};
-        for (const MemberSearch search : {MemberSearch::CellNo, MemberSearch::IDNo,
-                                          MemberSearch::CardNo, MemberSearch::Name})
+        for (const MemberSearch search :
+             {MemberSearch::CellNo, MemberSearch::IDNo, MemberSearch::CardNo, MemberSearch::Name})
             statements << MemberStatements::memberList(
                 main.dialect(), family.members, MemberStatements::searchFilter(search, "08"));
         for (const QString& statement : statements) {

@@ -66,9 +66,9 @@ TEST_F(MemberListTest, EachSearchIsAPrefixSearchOnItsColumn)
         const char* names;
     };
     const Case cases[] = {
-        {MemberSearch::CellNo, "082", "Alice"},   {MemberSearch::CellNo, "1000", ""},
-        {MemberSearch::IDNo, " 800", "Bob"},      {MemberSearch::CardNo, "123", "Alice"},
-        {MemberSearch::Name, "bo", "Bob"},        {MemberSearch::Name, "%o", "Bob"},
+        {MemberSearch::CellNo, "082", "Alice"}, {MemberSearch::CellNo, "1000", ""},
+        {MemberSearch::IDNo, " 800", "Bob"},    {MemberSearch::CardNo, "123", "Alice"},
+        {MemberSearch::Name, "bo", "Bob"},      {MemberSearch::Name, "%o", "Bob"},
         {MemberSearch::CardNo, "O'Neil", ""},
     };
     MemberList list;

@@ -54,7 +54,7 @@ protected:
     {
         int count = 0;
         for (const auto& call : ui.ofKind("message"))
-            if (call.text == "Member Information SAVED") ++count;
+            if (call.text == "\rMember Information SAVED") ++count;
         return count;
     }
 
@@ -176,13 +176,15 @@ TEST_F(MemberRegistrationTest, UpdateRunsNoDuplicateCheck)
 
 TEST_F(MemberRegistrationTest, RegisteringAtAStoreWritesTheMemberAndItsCategoriesWhole)
 {
-    site.execMain("INSERT INTO GSMVIPCategory (VIPCatCode, Description) VALUES "
-                  "('VIP-A', 'Top - tier'), ('SNR CIT', 'Senior citizen')");
+    site.execMain(
+        "INSERT INTO GSMVIPCategory (VIPCatCode, Description) VALUES "
+        "('VIP-A', 'Top - tier'), ('SNR CIT', 'Senior citizen')");
     MemberRegistration logic(1, 0);
     const QList<MemberCategory> categories = logic.Load_VIPCategory();
     ASSERT_FALSE(categories.isEmpty());
-    const auto top = std::find_if(categories.begin(), categories.end(),
-                                  [](const MemberCategory& c) { return c.description == "Top - tier"; });
+    const auto top =
+        std::find_if(categories.begin(), categories.end(),
+                     [](const MemberCategory& c) { return c.description == "Top - tier"; });
     ASSERT_NE(top, categories.end());
     EXPECT_EQ(top->code, "VIP-A");
     EXPECT_EQ(top->entryText(), "VIP-A - Top - tier");
@@ -210,7 +212,7 @@ TEST_F(MemberRegistrationTest, RegisteringAtAStoreWritesTheMemberAndItsCategorie
 
     ASSERT_EQ(ui.ofKind("prompt").size(), 1);
     EXPECT_EQ(ui.ofKind("prompt").first().title, "Member Information");
-    EXPECT_EQ(ui.ofKind("prompt").first().text, "Save Data ?");
+    EXPECT_EQ(ui.ofKind("prompt").first().text, "\rSave Data ?");
     EXPECT_EQ(savedMessages(), 1);
     // Parameter 12 is not "Y": no text message was tried (there is no gateway to reach).
     EXPECT_TRUE(ui.errors().isEmpty());
@@ -256,11 +258,15 @@ TEST_F(MemberRegistrationTest, HeadOfficeQueuesOneTriggerPerActiveStore)
 
 TEST_F(MemberRegistrationTest, UpdateRewritesTheEntryColumnsAndReplacesTheCategories)
 {
-    const int recId = site.addMember("POSVIPMembers", 500, "Old Name", "0821110000", "ID500", "C500");
-    site.execMain("UPDATE POSVIPMembers SET DateJoined = '2020/01/01', BirthDate = '1985/3/7', "
-                  "Address1 = 'Old street' WHERE RecID = " + QString::number(recId));
-    site.execMain("INSERT INTO POSVIPMemCats (CO, VIPNo, VIPCatCode) VALUES ('01', 500, 'GOLD'), "
-                  "('02', 500, 'STAFF'), ('01', 501, 'GOLD')");
+    const int recId =
+        site.addMember("POSVIPMembers", 500, "Old Name", "0821110000", "ID500", "C500");
+    site.execMain(
+        "UPDATE POSVIPMembers SET DateJoined = '2020/01/01', BirthDate = '1985/3/7', "
+        "Address1 = 'Old street' WHERE RecID = " +
+        QString::number(recId));
+    site.execMain(
+        "INSERT INTO POSVIPMemCats (CO, VIPNo, VIPCatCode) VALUES ('01', 500, 'GOLD'), "
+        "('02', 500, 'STAFF'), ('01', 501, 'GOLD')");
 
     MemberRegistration logic(2, recId);
     ASSERT_TRUE(logic.ExtractData());
@@ -279,7 +285,8 @@ TEST_F(MemberRegistrationTest, UpdateRewritesTheEntryColumnsAndReplacesTheCatego
     ASSERT_EQ(logic.save(e, {"PENS"}).status, SaveStatus::Saved);
     EXPECT_EQ(row("SELECT Name || '|' || Address1 || '|' || BirthDate || '|' || VIPNo || '|' || "
                   "VIPCardNo || '|' || DateJoined || '|' || Status || '|' || DTOUser FROM "
-                  "POSVIPMembers WHERE RecID = " + QString::number(recId)),
+                  "POSVIPMembers WHERE RecID = " +
+                  QString::number(recId)),
               "New Name|New street|1985/3/7|500|C500|2020/01/01|A|CLERK");
     EXPECT_EQ(categoriesOf("POSVIPMemCats", 500), "PENS");
     EXPECT_EQ(categoriesOf("POSVIPMemCats", 501), "GOLD");
@@ -330,10 +337,12 @@ TEST_F(MemberRegistrationTest, FailedMemberBatchShowsItsErrorQueuesAndSendsNothi
 
 TEST_F(MemberRegistrationTest, FailedUpdateLosesNothing)
 {
-    const int recId = site.addMember("POSVIPMembers", 500, "Old Name", "0821110000", "ID500", "C500");
+    const int recId =
+        site.addMember("POSVIPMembers", 500, "Old Name", "0821110000", "ID500", "C500");
     site.execMain("INSERT INTO POSVIPMemCats (CO, VIPNo, VIPCatCode) VALUES ('01', 500, 'GOLD')");
-    site.execMain("CREATE TRIGGER refuse BEFORE UPDATE ON POSVIPMembers BEGIN SELECT "
-                  "RAISE(ABORT, 'refused'); END");
+    site.execMain(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON POSVIPMembers BEGIN SELECT "
+        "RAISE(ABORT, 'refused'); END");
     MemberRegistration logic(2, recId);
     ASSERT_TRUE(logic.ExtractData());
     MemberDetails e = logic.member()->details;
@@ -376,8 +385,8 @@ TEST_F(MemberRegistrationTest, FailedCellOrIdentityCheckBlocksTheSave)
                          Case{"IDNo", "Validate_IDNumber", MemberField::IDNo}}) {
         SCOPED_TRACE(c.column);
         ui.calls.clear();
-        site.execMain(QStringLiteral("ALTER TABLE POSVIPMembers RENAME COLUMN %1 TO Renamed")
-                          .arg(c.column));
+        site.execMain(
+            QStringLiteral("ALTER TABLE POSVIPMembers RENAME COLUMN %1 TO Renamed").arg(c.column));
         MemberDetails e = validEntry();
         const MemberCheck check = logic.Validate_Member(e);
         EXPECT_FALSE(check.passed);
@@ -388,8 +397,8 @@ TEST_F(MemberRegistrationTest, FailedCellOrIdentityCheckBlocksTheSave)
         EXPECT_EQ(ui.errors().first().prgName, "QRM100");
         EXPECT_TRUE(
             ui.errors().first().message.startsWith("\rSQL Error on Table: VIPMembers :-\r"));
-        site.execMain(QStringLiteral("ALTER TABLE POSVIPMembers RENAME COLUMN Renamed TO %1")
-                          .arg(c.column));
+        site.execMain(
+            QStringLiteral("ALTER TABLE POSVIPMembers RENAME COLUMN Renamed TO %1").arg(c.column));
     }
 }
 

@@ -5,19 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "data/SqlDialect.h"
 #include "members/MemberFamily.h"
 #include "support/GoldenFile.h"
 
 namespace {
-
-QString goldenPath(const QString& name)
-{
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("golden/") + name);
-}
 
 TEST(MemberStatements, SqlServerStatementsOfBothFamiliesMatchTheGoldenFile)
 {
@@ -52,8 +44,8 @@ TEST(MemberStatements, SqlServerStatementsOfBothFamiliesMatchTheGoldenFile)
                    << MemberStatements::deleteMemberCategories(f.memberCats, 1001)
                    << MemberStatements::updateMember(f.members, 17, m, stamp)
                    << MemberStatements::memberList(d, f.members, QString());
-        for (const MemberSearch search : {MemberSearch::CellNo, MemberSearch::IDNo,
-                                          MemberSearch::CardNo, MemberSearch::Name})
+        for (const MemberSearch search :
+             {MemberSearch::CellNo, MemberSearch::IDNo, MemberSearch::CardNo, MemberSearch::Name})
             statements << MemberStatements::memberList(
                 d, f.members, MemberStatements::searchFilter(search, " O'Ne "));
     }
@@ -63,7 +55,7 @@ TEST(MemberStatements, SqlServerStatementsOfBothFamiliesMatchTheGoldenFile)
         // Line breaks inside a statement are shown, so that each statement is one line.
         lines << QString(statement).replace(QStringLiteral("\r\n"), QStringLiteral("\\r\\n"));
     }
-    expectGolden(goldenPath("sqlserver_member_statements.sql"), lines);
+    expectGolden("members/golden/sqlserver_member_statements.sql", lines);
 }
 
 TEST(MemberStatements, EmbeddedListLimitsItsRowsAtTheEnd)

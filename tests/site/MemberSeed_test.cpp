@@ -39,14 +39,17 @@ TEST(MemberSeed, NewSiteHoldsTheRowsTheMemberWindowsRead)
     QString out;
     ASSERT_EQ(admin({"init-site", site.path("demo")}, &out), 0) << out.toStdString();
     const QString main = site.path("demo/orvella.db");
-    EXPECT_EQ(TempSite::scalarSqlite(main, "SELECT group_concat(VIPCatCode, ' ') FROM (SELECT "
-                                           "VIPCatCode FROM GSMVIPCategory ORDER BY Description)"),
+    EXPECT_EQ(TempSite::scalarSqlite(main,
+                                     "SELECT group_concat(VIPCatCode, ' ') FROM (SELECT "
+                                     "VIPCatCode FROM GSMVIPCategory ORDER BY Description)"),
               "GEN GOLD PENS STAFF STUD");
-    EXPECT_EQ(TempSite::scalarSqlite(main, "SELECT group_concat(CO || Branch || Status, ' ') FROM "
-                                           "(SELECT * FROM GSMVIPStores ORDER BY CO, Branch)"),
+    EXPECT_EQ(TempSite::scalarSqlite(main,
+                                     "SELECT group_concat(CO || Branch || Status, ' ') FROM "
+                                     "(SELECT * FROM GSMVIPStores ORDER BY CO, Branch)"),
               "01002A 01003A 01004C");
-    EXPECT_EQ(TempSite::scalarSqlite(main, "SELECT Number FROM SYSNumbers WHERE CO = '01' AND "
-                                           "Branch = '001' AND ModCode = 'POS' AND TxTp = 'POSVPM'"),
+    EXPECT_EQ(TempSite::scalarSqlite(main,
+                                     "SELECT Number FROM SYSNumbers WHERE CO = '01' AND "
+                                     "Branch = '001' AND ModCode = 'POS' AND TxTp = 'POSVPM'"),
               "1000");
     // Both families carry the same member indexes.
     EXPECT_EQ(indexesOf(main, "GSMVIPMembers"),
@@ -68,8 +71,9 @@ TEST(MemberSeed, UpgradeGivesAnOlderSiteTheHeadOfficeIndexesAndKeepsItsRows)
     QString out;
     ASSERT_EQ(admin({"init-site", site.path("demo")}, &out), 0) << out.toStdString();
     const QString main = site.path("demo/orvella.db");
-    TempSite::execSqlite(main, "DROP INDEX GSMVIPMembers_idx03; DROP INDEX GSMVIPMembers_idx05; "
-                               "INSERT INTO GSMVIPMembers (CO, VIPNo, Name) VALUES ('01', 7, 'Kept')");
+    TempSite::execSqlite(main,
+                         "DROP INDEX GSMVIPMembers_idx03; DROP INDEX GSMVIPMembers_idx05; "
+                         "INSERT INTO GSMVIPMembers (CO, VIPNo, Name) VALUES ('01', 7, 'Kept')");
 
     QDir::setCurrent(site.path("demo"));
     EXPECT_EQ(admin({"upgrade-schema"}, &out), 0) << out.toStdString();

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 
-void expectGolden(const QString& goldenPath, const QStringList& lines)
+void expectGolden(const QString& pathUnderTests, const QStringList& lines)
 {
+    const QString goldenPath = QDir(QStringLiteral(ORVQRM_TESTS_DIR)).filePath(pathUnderTests);
     const QString text = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     QFile file(goldenPath);
     if (qEnvironmentVariableIntValue("ORVQRM_UPDATE_GOLDEN") == 1) {

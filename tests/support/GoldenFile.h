@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// Compares lines of text with a reviewed golden file (a path beside the calling test);
-// ORVQRM_UPDATE_GOLDEN=1 writes the file instead (then review the diff).
-void expectGolden(const QString& goldenPath, const QStringList& lines);
+// Compares lines of text with a reviewed golden file, given by its path under tests/ (for
+// example "members/golden/x.sql"); ORVQRM_UPDATE_GOLDEN=1 writes the file instead (then review
+// the diff).
+void expectGolden(const QString& pathUnderTests, const QStringList& lines);

@@ -3,8 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-KeyboardSlot::KeyboardSlot(const QString& objectName, int height, QWidget* parent)
-    : QFrame(parent)
+KeyboardSlot::KeyboardSlot(const QString& objectName, int height, QWidget* parent) : QFrame(parent)
 {
     setObjectName(objectName);
     setFixedHeight(height);

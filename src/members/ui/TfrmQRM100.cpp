@@ -116,10 +116,9 @@ TfrmQRM100::TfrmQRM100(QWidget* parent) : QDialog(parent)
     layout->addWidget(StatusBar1);
     resize(784, 561);
 
-    for (QObject* field :
-         std::initializer_list<QObject*>{edName, edVIPCardNo, edBirthDate->editor(), edIDNo,
-                                         edCellNo, edAddress1, edAddress2, edAddress3, edAddress4,
-                                         edPostCode, edTelephone, edEMail})
+    for (QObject* field : std::initializer_list<QObject*>{
+             edName, edVIPCardNo, edBirthDate->editor(), edIDNo, edCellNo, edAddress1, edAddress2,
+             edAddress3, edAddress4, edPostCode, edTelephone, edEMail})
         field->installEventFilter(this);
     connect(cmbTitle, &QComboBox::activated, this, &TfrmQRM100::cmbTitleChange);
     connect(btnSave, &QPushButton::clicked, this, &TfrmQRM100::btnSaveClick);
@@ -391,13 +390,20 @@ void TfrmQRM100::showCheck(const MemberCheck& check)
 QWidget* TfrmQRM100::fieldWidget(MemberField field) const
 {
     switch (field) {
-        case MemberField::Title: return cmbTitle;
-        case MemberField::Name: return edName;
-        case MemberField::IDNo: return edIDNo;
-        case MemberField::CellNo: return edCellNo;
-        case MemberField::CardNo: return edVIPCardNo;
-        case MemberField::Gender: return cmbGender;
-        case MemberField::None: break;
+        case MemberField::Title:
+            return cmbTitle;
+        case MemberField::Name:
+            return edName;
+        case MemberField::IDNo:
+            return edIDNo;
+        case MemberField::CellNo:
+            return edCellNo;
+        case MemberField::CardNo:
+            return edVIPCardNo;
+        case MemberField::Gender:
+            return cmbGender;
+        case MemberField::None:
+            break;
     }
     return nullptr;
 }

@@ -36,7 +36,6 @@ TfrmQRM200::TfrmQRM200(QWidget* parent) : QDialog(parent)
     cxGrid1->verticalHeader()->hide();
     cxGrid1->horizontalHeader()->setSectionsClickable(false);
     cxGrid1->horizontalHeader()->setSectionsMovable(false);
-    cxGrid1->horizontalHeader()->setStretchLastSection(true);
 
     auto* pnlBottom = new QFrame(this);
     pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
@@ -44,7 +43,8 @@ TfrmQRM200::TfrmQRM200(QWidget* parent) : QDialog(parent)
     btnRestoreGrid =
         touchButton(QStringLiteral("btnRestoreGrid"), QStringLiteral("Restore Grid"), pnlBottom);
     btnRestoreGrid->hide();
-    btnUpdate = touchButton(QStringLiteral("btnUpdate"), QStringLiteral("Update Member"), pnlBottom);
+    btnUpdate =
+        touchButton(QStringLiteral("btnUpdate"), QStringLiteral("Update Member"), pnlBottom);
     btnCancel = touchButton(QStringLiteral("btnCancel"), QStringLiteral("  Close"), pnlBottom);
     auto* bottom = new QHBoxLayout(pnlBottom);
     bottom->addWidget(btnSearch);
@@ -75,12 +75,12 @@ TfrmQRM200::TfrmQRM200(QWidget* parent) : QDialog(parent)
     edSearchText->setObjectName(QStringLiteral("edSearchText"));
     edSearchText->setMinimumHeight(40);
     auto* searchButtons = new QHBoxLayout;
-    searchButtons->addWidget(
-        searchButton(QStringLiteral("btnSearchCellNo"), QStringLiteral("Cell No."), MemberSearch::CellNo));
-    searchButtons->addWidget(
-        searchButton(QStringLiteral("btnSearchIDNo"), QStringLiteral("I.D. No."), MemberSearch::IDNo));
-    searchButtons->addWidget(
-        searchButton(QStringLiteral("btnSearchCardNo"), QStringLiteral("Card No."), MemberSearch::CardNo));
+    searchButtons->addWidget(searchButton(QStringLiteral("btnSearchCellNo"),
+                                          QStringLiteral("Cell No."), MemberSearch::CellNo));
+    searchButtons->addWidget(searchButton(QStringLiteral("btnSearchIDNo"),
+                                          QStringLiteral("I.D. No."), MemberSearch::IDNo));
+    searchButtons->addWidget(searchButton(QStringLiteral("btnSearchCardNo"),
+                                          QStringLiteral("Card No."), MemberSearch::CardNo));
     searchButtons->addWidget(
         searchButton(QStringLiteral("btnSearchName"), QStringLiteral("Name"), MemberSearch::Name));
     btnSearchCLose =
@@ -110,7 +110,8 @@ QPushButton* TfrmQRM200::searchButton(const QString& objectName, const QString& 
                                       MemberSearch kind)
 {
     QPushButton* button = touchButton(objectName, caption, pnlSearch);
-    connect(button, &QPushButton::clicked, this, [this, kind, button] { searchClick(kind, button); });
+    connect(button, &QPushButton::clicked, this,
+            [this, kind, button] { searchClick(kind, button); });
     return button;
 }
 

@@ -60,7 +60,7 @@ TEST_F(MemberListWindowTest, ShowsTheMembersInTheSpecifiedReadOnlyColumns)
     const char* headers[] = {"Title", "Members Name", "Cell Phone", "I.D. Number", "Card Number"};
     for (int column = 0; column < 5; ++column) {
         EXPECT_EQ(grid()->model()->headerData(column, Qt::Horizontal).toString(), headers[column]);
-        if (column < 4) EXPECT_EQ(grid()->columnWidth(column), widths[column]);
+        EXPECT_EQ(grid()->columnWidth(column), widths[column]);
     }
     EXPECT_EQ(grid()->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_FALSE(grid()->isSortingEnabled());

@@ -64,8 +64,7 @@ TEST_F(RegistrationWindowTest, ShowsItsTitlesBranchAndCategoriesAndTogglesTheKey
     EXPECT_EQ(child<MessageStatusBar>("StatusBar1")->panelText(0), "QRM100");
     EXPECT_EQ(child<MessageStatusBar>("StatusBar1")->panelText(1),
               "Orvella Rewards Member Registration ");
-    EXPECT_EQ(child<QLabel>("lblBranch")->text(),
-              "Listing Branch: [002]  -  Orvella Mall Store");
+    EXPECT_EQ(child<QLabel>("lblBranch")->text(), "Listing Branch: [002]  -  Orvella Mall Store");
     EXPECT_EQ(child<QListWidget>("cbCategory")->item(0)->text(), "GEN - General Member");
     EXPECT_EQ(field("edVIPNo")->text(), "0");
     EXPECT_EQ(child<QComboBox>("cmbTitle")->currentIndex(), -1);
@@ -143,21 +142,24 @@ TEST_F(RegistrationWindowTest, RegistersTheMemberWithTheCardFromTheCellAndCloses
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(field("edVIPCardNo")->text(), "0821234567");
-    EXPECT_EQ(site.scalarMain("SELECT VIPNo || ' ' || VIPCardNo || ' ' || Gender FROM POSVIPMembers"),
-              "1001 0821234567 F");
+    EXPECT_EQ(
+        site.scalarMain("SELECT VIPNo || ' ' || VIPCardNo || ' ' || Gender FROM POSVIPMembers"),
+        "1001 0821234567 F");
     EXPECT_EQ(site.scalarMain("SELECT VIPCatCode FROM POSVIPMemCats"), "GOLD");
 }
 
 TEST_F(RegistrationWindowTest, StoredValuesSurviveLoadAndSaveUnchanged)
 {
-    site.execMain("INSERT INTO GSMVIPCategory (VIPCatCode, Description) VALUES ('VIP-A', 'Top "
-                  "tier'), ('VIP', 'Plain')");
+    site.execMain(
+        "INSERT INTO GSMVIPCategory (VIPCatCode, Description) VALUES ('VIP-A', 'Top "
+        "tier'), ('VIP', 'Plain')");
     const QString longName = QString("N").repeated(99) + "Z";
     const int recId = site.addMember("POSVIPMembers", 500, longName, "082 123 4567 x12",
                                      "ID-ABCDEFGHIJKLMNOPQRSTUVWXYZ", "C500");
     site.execMain("UPDATE POSVIPMembers SET BirthDate = '1985/3/7', EMail = 'Jane@Example.com'");
-    site.execMain("INSERT INTO POSVIPMemCats (CO, VIPNo, VIPCatCode) VALUES ('01', 500, 'VIP-A'), "
-                  "('01', 500, ' GOLD ')");
+    site.execMain(
+        "INSERT INTO POSVIPMemCats (CO, VIPNo, VIPCatCode) VALUES ('01', 500, 'VIP-A'), "
+        "('01', 500, ' GOLD ')");
     open(2, recId);
     EXPECT_EQ(field("edName")->text(), longName);
     EXPECT_EQ(field("edIDNo")->text(), "ID-ABCDEFGHIJKLMNOPQRSTUVWXYZ");
@@ -241,7 +243,7 @@ TEST_F(RegistrationWindowTest, EscapeAsksBeforeClosing)
     EXPECT_TRUE(window.isVisible());
     ASSERT_EQ(ui.ofKind("prompt").size(), 1);
     EXPECT_EQ(ui.ofKind("prompt").first().title, "Member Details");
-    EXPECT_EQ(ui.ofKind("prompt").first().text, "Close Registration Screen ?");
+    EXPECT_EQ(ui.ofKind("prompt").first().text, "\rClose Registration Screen ?");
     ui.answerPrompt(true);
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
