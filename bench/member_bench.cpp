@@ -114,7 +114,7 @@ void BM_SearchFirstScreen(benchmark::State& state)
     useFamily(state);
     const auto kind = static_cast<MemberSearch>(state.range(1));
     // Common prefixes: each finds many members.
-    const QString text[] = {"0812", "12", "C12", "K"};
+    const QString text[] = {"0812", "85", "C12", "K"};
     MemberList list;
     for (auto _ : state) {
         list.search(kind, text[state.range(1)]);

@@ -100,9 +100,12 @@ bool generateMembers(const QString& databaseFile, const MemberGeneration& g, QSt
         db.bind(6, QByteArray(female ? "Ms." : "Mr."));
         db.bind(
             7, "08" + QByteArray::number(scatter(vipNo, 7919, 100000000LL)).rightJustified(8, '0'));
+        // An identity number starts with a birth date, yymmdd, then a scattered serial.
+        const QByteArray birth = QByteArray::number(50 + i % 50) +
+                                 QByteArray::number(1 + i / 50 % 12).rightJustified(2, '0') +
+                                 QByteArray::number(1 + i / 600 % 28).rightJustified(2, '0');
         db.bind(
-            8,
-            QByteArray::number(scatter(vipNo, 104729, 10000000000000LL)).rightJustified(13, '0'));
+            8, birth + QByteArray::number(scatter(vipNo, 7919, 10000000LL)).rightJustified(7, '0'));
         db.bind(9, QByteArray(female ? "F" : "M"));
         db.step();
     }

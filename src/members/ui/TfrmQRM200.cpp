@@ -34,6 +34,10 @@ TfrmQRM200::TfrmQRM200(QWidget* parent) : QDialog(parent)
     cxGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     cxGrid1->setSortingEnabled(false);
     cxGrid1->verticalHeader()->hide();
+    // At the columns' set widths a 13-digit identity number fits in the grid's smaller text.
+    QFont gridFont = cxGrid1->font();
+    gridFont.setPointSize(9);
+    cxGrid1->setFont(gridFont);
     cxGrid1->horizontalHeader()->setSectionsClickable(false);
     cxGrid1->horizontalHeader()->setSectionsMovable(false);
 
