@@ -10,6 +10,7 @@
 
 #include "common/UserInterface.h"
 #include "data/DataModules.h"
+#include "data/TcData.h"
 #include "data/TgData.h"
 #include "members/MemberList.h"
 #include "members/MemberRegistration.h"
@@ -58,12 +59,20 @@ struct LargeSite {
             MemberGeneration generation;
             generation.memberTable = QString::fromLatin1(table);
             generation.count = members;
+            // Above the site's member-number counter, as members from another source would be.
+            generation.firstVipNo = 10000000;
             if (!generateMembers(main, generation, &error)) return;
         }
         resetSession();
         setUserInterface(&ui);
         modules = std::make_unique<DataModules>();
         modules->main().Orvella.connect({QStringLiteral("SQLITE"), {}, main, {}, {}});
+        // The audit stamp's date comes from the Common database.
+        modules->common().OrvellaCommon.connect({QStringLiteral("SQLITE"),
+                                                 {},
+                                                 QDir(folder).filePath(QStringLiteral("common.db")),
+                                                 {},
+                                                 {}});
         SessionState& s = session();
         s.SQLFolder = dir.filePath(QStringLiteral("SQL/"));
         s.UserCode = QStringLiteral("BENCH");

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <functional>
 
+#include "shell/session/SessionState.h"
 #include "support/LocalHttpServer.h"
 #include "support/MemberSite.h"
 #include "support/QtPrinters.h"
@@ -254,6 +255,23 @@ TEST_F(MemberRegistrationTest, HeadOfficeQueuesOneTriggerPerActiveStore)
     ASSERT_EQ(MemberRegistration(1, 0).save(e, {}).status, SaveStatus::Saved);
     EXPECT_EQ(row("SELECT count(*) FROM GSMVIPMembers"), "2");
     EXPECT_EQ(row("SELECT count(*) FROM SvrTrig"), "2");
+}
+
+TEST_F(MemberRegistrationTest, OnlyExactlyHIsHeadOffice)
+{
+    int serial = 0;
+    for (const char* category : {"h", " H", "H ", ""}) {
+        SCOPED_TRACE(category);
+        session().BranchCategory = QString::fromLatin1(category);
+        ui.answerPrompt(true);
+        MemberDetails e = validEntry();
+        e.cellNo = QStringLiteral("083000000") + QString::number(++serial);
+        e.idNo = QString::number(serial);
+        ASSERT_EQ(MemberRegistration(1, 0).save(e, {}).status, SaveStatus::Saved);
+        EXPECT_EQ(row("SELECT count(*) FROM POSVIPMembers"), QString::number(serial));
+    }
+    EXPECT_EQ(row("SELECT count(*) FROM GSMVIPMembers") + row("SELECT count(*) FROM SvrTrig"),
+              "00");
 }
 
 TEST_F(MemberRegistrationTest, UpdateRewritesTheEntryColumnsAndReplacesTheCategories)
