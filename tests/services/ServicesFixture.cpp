@@ -60,8 +60,9 @@ ServicesSite::ServicesSite()
     };
     for (const auto& [name, columns] : tables)
         execSqlite(mainDb, sqliteTable(QString::fromLatin1(name), QString::fromLatin1(columns)));
-    // The programs' menu starts empty in these tests.
+    // The programs' menu and the number counters start empty in these tests.
     execSqlite(commonDb, QStringLiteral("DELETE FROM vcMainMenu"));
+    execSqlite(mainDb, QStringLiteral("DELETE FROM SYSNumbers"));
 
     modules().common().OrvellaCommon.connect({QStringLiteral("SQLITE"), {}, commonDb, {}, {}});
     modules().main().Orvella.connect({QStringLiteral("SQLITE"), {}, mainDb, {}, {}});
