@@ -44,11 +44,6 @@ int MemberListModel::recIdAt(int row) const
     return row >= 0 && row < rowCount() ? rows_[static_cast<size_t>(row)].recId : 0;
 }
 
-int MemberListModel::vipNoAt(int row) const
-{
-    return row >= 0 && row < rowCount() ? rows_[static_cast<size_t>(row)].vipNo : 0;
-}
-
 int MemberListModel::rowOfRecId(int recId)
 {
     size_t searched = 0;
@@ -107,7 +102,6 @@ void MemberListModel::fetchMore(const QModelIndex& parent)
     while (static_cast<int>(fetched.size()) < FetchRows && query_.next()) {
         Row row;
         row.recId = query_.value(QStringLiteral("RecID")).toInt();
-        row.vipNo = query_.value(QStringLiteral("VIPNo")).toInt();
         for (int column = 0; column < ColumnCount; ++column)
             row.columns[column] = query_.value(QLatin1String(fields[column])).toString();
         fetched.push_back(std::move(row));

@@ -25,7 +25,6 @@ public:
     void closeQuery();
 
     int recIdAt(int row) const;
-    int vipNoAt(int row) const;
     // The row holding that RecID, reading further rows until it is found; -1 when it is not
     // in the list.
     int rowOfRecId(int recId);
@@ -42,7 +41,6 @@ public:
 private:
     struct Row {
         int recId = 0;
-        int vipNo = 0;
         QString columns[ColumnCount];
     };
 

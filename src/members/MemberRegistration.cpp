@@ -110,7 +110,6 @@ bool MemberRegistration::ExtractData()
     member_.reset();
     DbConnection& main = mainDatabase();
     StoredMember stored;
-    stored.recId = recId_;
     try {
         QSqlQuery query = main.openOwned(MemberStatements::memberByRecId(family_.members, recId_));
         if (!query.next()) return false;

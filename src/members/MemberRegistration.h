@@ -19,7 +19,6 @@ struct MemberCategory {
 
 // A member loaded for update, with what the window shows beside its fields.
 struct StoredMember {
-    int recId = 0;
     int vipNo = 0;
     MemberDetails details;
     int points = 0;
