@@ -159,13 +159,19 @@ DriverError DbConnection::notOpen() const
 QSqlQuery& DbConnection::open(const QString& queryName, const QString& sql)
 {
     closeQuery(queryName);
-    if (!isOpen()) throw notOpen();
     auto& slot = queries_[queryName];
-    slot = std::make_unique<QSqlQuery>(database());
-    slot->setForwardOnly(true);
-    dialect_->noteStatement(sql);
-    if (!slot->exec(sql)) throw DriverError::from(slot->lastError());
+    slot = std::make_unique<QSqlQuery>(openOwned(sql));
     return *slot;
+}
+
+QSqlQuery DbConnection::openOwned(const QString& sql)
+{
+    if (!isOpen()) throw notOpen();
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    dialect_->noteStatement(sql);
+    if (!query.exec(sql)) throw DriverError::from(query.lastError());
+    return query;
 }
 
 QSqlQuery& DbConnection::openProcedure(const QString& queryName, const QString& sql)

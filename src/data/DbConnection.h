@@ -51,6 +51,9 @@ public:
     // The query's next row; false after the last. Throws DriverError when the driver fails
     // while reading, which next() alone would take for the end of the rows.
     static bool nextRow(QSqlQuery& query);
+    // The same on a query object of the caller's own (a window's query that outlives one
+    // read); it becomes inactive when the connection closes.
+    QSqlQuery openOwned(const QString& sql);
     // The named query object as it stands (created closed on first use).
     QSqlQuery& query(const QString& queryName);
     void closeQuery(const QString& queryName);

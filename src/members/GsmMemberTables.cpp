@@ -44,9 +44,13 @@ QList<TableDefinition> gsmMemberTables()
 QList<IndexDefinition> gsmMemberIndexes()
 {
     return {
+        // The store family's member indexes, so that the windows' statements run the same way
+        // on both families (the list orders by name; one search is a name prefix).
         {"GSMVIPMembers", "GSMVIPMembers_idx01", "[VIPNo], [CO], [SourceBranch]"},
         {"GSMVIPMembers", "GSMVIPMembers_idx02", "[VIPCardNo], [VIPNo], [CO]"},
+        {"GSMVIPMembers", "GSMVIPMembers_idx03", "[CO], [SourceBranch], [VIPNo]"},
         {"GSMVIPMembers", "GSMVIPMembers_idx04", "[CellNo], [VIPNo]"},
+        {"GSMVIPMembers", "GSMVIPMembers_idx05", "[Name], [CO], [SourceBranch]"},
         {"GSMVIPMembers", "GSMVIPMembers_IDNo", "[IDNo]"},
         {"GSMVIPMemCats", "GSMVIPMemCats_idx01", "[VIPNo], [VIPCatCode]"},
         {"GSMVIPStores", "GSMVIPStores_idx01", "[CO], [Branch]"},

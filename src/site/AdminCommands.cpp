@@ -3,11 +3,14 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <algorithm>
 #include <cstdio>
 
 #include "BuildVersion.h"
+#include "dbmaint/TillSiteSettings.h"
 #include "dbmaint/UpgradeSchemaCommand.h"
 #include "site/SiteBuilder.h"
+#include "site/SiteSchema.h"
 
 namespace {
 
@@ -17,6 +20,7 @@ const char* const Usage =
     "Commands:\n"
     "  init-site DIR    create a complete embedded site in DIR (orvQRM.ini, common.db, orvella.db)\n"
     "  upgrade-schema   bring the till database named in ./orvQRM.ini up to this program's schema\n"
+    "                   (on an embedded site also the head-office member tables)\n"
     "  --version        print the program version\n"
     "  --help           print this text\n";
 
@@ -36,6 +40,33 @@ int initSite(const QStringList& arguments, QTextStream& out, QTextStream& err)
     return 0;
 }
 
+// An embedded site also keeps the head-office member tables, which the schema engine never
+// makes; an older site gets the ones and the indexes it lacks.
+int upgradeEmbeddedMemberTables(QTextStream& out, QTextStream& err)
+{
+    const std::optional<TillSiteSettings> settings =
+        TillSiteSettings::read(QDir::current().filePath(QStringLiteral("orvQRM.ini")));
+    if (!settings ||
+        settings->connector.trimmed().compare(QLatin1String("SQLITE"), Qt::CaseInsensitive) != 0)
+        return 0;
+    const QString file = QDir::current().absoluteFilePath(settings->database.trimmed());
+    QString errorText;
+    SchemaUpgradeStats stats;
+    const bool ok = upgradeSiteMemberTables(file, &errorText, &stats);
+    out << "Head-office member tables: " << stats.tablesCreated << " tables and "
+        << stats.indexesCreated << " indexes created.\n";
+    if (ok) return 0;
+    err << errorText << "\n";
+    return 1;
+}
+
+int upgradeSchema(QTextStream& out, QTextStream& err)
+{
+    const int code = runUpgradeSchema(out, err, isatty(fileno(stdout)));
+    if (code == 2) return code;
+    return std::max(code, upgradeEmbeddedMemberTables(out, err));
+}
+
 }  // namespace
 
 int runAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -45,7 +76,7 @@ int runAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     if (command == QLatin1String("init-site")) {
         code = initSite(arguments, out, err);
     } else if (command == QLatin1String("upgrade-schema") && arguments.size() == 1) {
-        code = runUpgradeSchema(out, err, isatty(fileno(stdout)));
+        code = upgradeSchema(out, err);
     } else if (command == QLatin1String("--version") && arguments.size() == 1) {
         out << "orvqrm-admin " << ORV_VERSION_MAJOR << "."
             << QStringLiteral("%1").arg(ORV_VERSION_MINOR, 2, 10, QLatin1Char('0')) << "."

@@ -9,6 +9,7 @@
 
 #include "common/SqlLiteral.h"
 #include "site/SecuritySeed.h"
+#include "site/MemberSeed.h"
 #include "site/SiteSchema.h"
 
 namespace {
@@ -90,9 +91,11 @@ bool SiteBuilder::createCommonDatabase(const QString& file)
 bool SiteBuilder::createMainDatabase(const QString& file)
 {
     // The company and till tables come from the schema engine.
-    return exec(file, QStringLiteral("PRAGMA user_version = 0;")) &&
-           buildSiteSchema(file, &errorText_) &&
-           exec(file, securityMainSeed(layout_, QDate::currentDate()));
+    if (!exec(file, QStringLiteral("PRAGMA user_version = 0;")) ||
+        !buildSiteSchema(file, &errorText_))
+        return false;
+    return exec(file, securityMainSeed(layout_, QDate::currentDate())) &&
+           exec(file, memberSeedSql(layout_));
 }
 
 bool SiteBuilder::create(const QString& folder)

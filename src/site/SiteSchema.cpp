@@ -1,5 +1,7 @@
 #include "site/SiteSchema.h"
 
+#include <functional>
+
 #include "common/SqlBatch.h"
 #include "common/SqlLiteral.h"
 #include "data/DbError.h"
@@ -25,9 +27,9 @@ private:
     SessionState saved_;
 };
 
-}  // namespace
-
-bool buildSiteSchema(const QString& databaseFile, QString* errorText)
+// Runs `work` with the schema engine on the site's company and till database (one SQLite file).
+bool withSiteEngine(const QString& databaseFile, QString* errorText,
+                    const std::function<bool(SchemaEngine&, TtData&)>& work)
 {
     BorrowedSession borrowed;
     SessionState& s = session();
@@ -47,26 +49,51 @@ bool buildSiteSchema(const QString& databaseFile, QString* errorText)
     }
     TillSchemaLink link(till);
     SchemaEngine engine(link, [&till] { return tillServerDate(till.OrvellaTILL); });
-    engine.sdb_UpgradeSchema();
-    engine.createTables(gsmMemberTables(), gsmMemberIndexes());
-    engine.sdb_RecordDBVersion(QString::fromLatin1(ProgramSchemaVersion));
+    return work(engine, till);
+}
 
-    // The company database's own version row, which the log-in reads before the till's.
-    sfg_SQLAdd(QStringLiteral("CREATE TABLE IF NOT EXISTS SYSDBConfig (RecID INTEGER PRIMARY KEY, "
-                              "DBVersion TEXT NOT NULL DEFAULT '' COLLATE NOCASE)"),
-               QStringLiteral("NEW"));
-    sfg_SQLAdd(QStringLiteral("INSERT INTO SYSDBConfig (DBVersion) SELECT ") +
-                   sqlQuote(QString::fromLatin1(ProgramSchemaVersion)) +
-                   QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM SYSDBConfig)"),
-               QString());
-    const bool recorded = till.til_ExecSQL();
+}  // namespace
 
-    const SchemaUpgradeStats stats = engine.stats();
-    if (stats.statementsFailed > 0 || !recorded) {
-        *errorText = QStringLiteral("%1 schema statements failed on %2 (see SQL/SQLError-TIL.TXT)")
-                         .arg(stats.statementsFailed)
-                         .arg(databaseFile);
-        return false;
-    }
-    return true;
+bool buildSiteSchema(const QString& databaseFile, QString* errorText)
+{
+    return withSiteEngine(databaseFile, errorText, [&](SchemaEngine& engine, TtData& till) {
+        engine.sdb_UpgradeSchema();
+        engine.createTables(gsmMemberTables(), gsmMemberIndexes());
+        engine.sdb_RecordDBVersion(QString::fromLatin1(ProgramSchemaVersion));
+
+        // The company database's own version row, which the log-in reads before the till's.
+        sfg_SQLAdd(QStringLiteral("CREATE TABLE IF NOT EXISTS SYSDBConfig (RecID INTEGER PRIMARY "
+                                  "KEY, DBVersion TEXT NOT NULL DEFAULT '' COLLATE NOCASE)"),
+                   QStringLiteral("NEW"));
+        sfg_SQLAdd(QStringLiteral("INSERT INTO SYSDBConfig (DBVersion) SELECT ") +
+                       sqlQuote(QString::fromLatin1(ProgramSchemaVersion)) +
+                       QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM SYSDBConfig)"),
+                   QString());
+        const bool recorded = till.til_ExecSQL();
+
+        const SchemaUpgradeStats stats = engine.stats();
+        if (stats.statementsFailed > 0 || !recorded) {
+            *errorText =
+                QStringLiteral("%1 schema statements failed on %2 (see SQL/SQLError-TIL.TXT)")
+                    .arg(stats.statementsFailed)
+                    .arg(databaseFile);
+            return false;
+        }
+        return true;
+    });
+}
+
+bool upgradeSiteMemberTables(const QString& databaseFile, QString* errorText,
+                             SchemaUpgradeStats* stats)
+{
+    return withSiteEngine(databaseFile, errorText, [&](SchemaEngine& engine, TtData&) {
+        const bool ok = engine.createTables(gsmMemberTables(), gsmMemberIndexes());
+        *stats = engine.stats();
+        if (!ok)
+            *errorText = QStringLiteral("%1 statements failed on the head-office member tables of "
+                                        "%2 (see SQL/SQLError-TIL.TXT)")
+                             .arg(stats->statementsFailed)
+                             .arg(databaseFile);
+        return ok;
+    });
 }

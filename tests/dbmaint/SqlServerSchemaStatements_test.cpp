@@ -21,11 +21,6 @@ SchemaEngine engineOn(RecordingSchemaLink& link)
     return SchemaEngine(link, [] { return today; });
 }
 
-QString goldenPath(const QString& name)
-{
-    return testsFile(QStringLiteral("dbmaint/golden/") + name);
-}
-
 class SqlServerSchemaTest : public ::testing::Test {
 protected:
     TempSite site;
@@ -40,7 +35,7 @@ TEST_F(SqlServerSchemaTest, FreshUpgradeMatchesGoldenStatements)
     SchemaEngine engine = engineOn(link);
     engine.sdb_UpgradeSchema();
     engine.sdb_RecordDBVersion(QStringLiteral("14.29.41"));
-    expectGolden(goldenPath(QStringLiteral("sqlserver_fresh_upgrade.sql")), link.sent);
+    expectGolden("dbmaint/golden/sqlserver_fresh_upgrade.sql", link.sent);
     const QStringList indexStatements = link.executed.filter(QStringLiteral(" INDEX "));
     EXPECT_EQ(indexStatements.size(), 208);
     for (const QString& statement : indexStatements)
@@ -62,7 +57,7 @@ TEST_F(SqlServerSchemaTest, SecondUpgradeOnlyRenewsTheDroppedTableAndMaxWidths)
     link.executed.clear();
     SchemaEngine second = engineOn(link);
     second.sdb_UpgradeSchema();
-    expectGolden(goldenPath(QStringLiteral("sqlserver_second_upgrade.sql")), link.sent);
+    expectGolden("dbmaint/golden/sqlserver_second_upgrade.sql", link.sent);
     // Drop and re-create the work table with its key and two indexes, and set the one "max"
     // width again.
     EXPECT_EQ(link.executed.size(), 6);

@@ -62,7 +62,7 @@ TEST(SecuritySqlServerStatements, MatchTheGoldenFile)
         EXPECT_FALSE(QString(sql).remove("\r\n").contains(QRegularExpression("[\r\n]"))) << name;
         lines << QString::fromLatin1(name) + ": " + QString(sql).replace("\r\n", "\\r\\n") + "|";
     }
-    expectGolden(testsFile("security/golden/sqlserver_security.sql"), lines);
+    expectGolden(QStringLiteral("security/golden/sqlserver_security.sql"), lines);
 }
 
 }  // namespace

@@ -45,8 +45,9 @@ ServicesSite::ServicesSite()
     mainDb = path(QStringLiteral("orvella.db"));
     execSqlite(mainDb,
                sqliteTable(QStringLiteral("GSMVIPTxan"), QString::fromLatin1(VIPTxanColumns)));
-    // The programs' menu starts empty in these tests.
+    // The programs' menu and the number counters start empty in these tests.
     execSqlite(commonDb, QStringLiteral("DELETE FROM vcMainMenu"));
+    execSqlite(mainDb, QStringLiteral("DELETE FROM SYSNumbers"));
 
     modules().common().OrvellaCommon.connect({QStringLiteral("SQLITE"), {}, commonDb, {}, {}});
     modules().main().Orvella.connect({QStringLiteral("SQLITE"), {}, mainDb, {}, {}});

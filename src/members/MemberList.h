@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include "members/MemberFamily.h"
+#include "members/MemberListModel.h"
+#include "members/MemberStatements.h"
+
+// The work behind the member list: its titles, loading the grid unfiltered (the first 2000
+// members by name) or filtered by one of the four prefix searches, on the family of the
+// session's branch.
+class MemberList {
+public:
+    static constexpr const char* UnitName = "QRM200";
+
+    MemberList();
+
+    const MemberFamily& family() const { return family_; }
+    MemberListModel& model() { return model_; }
+
+    QString caption() const;
+    QString statusTitle() const;
+
+    // Loads the grid; an empty or blank filter gives the unfiltered list. False after a
+    // reported failure, the grid then empty.
+    bool BuildGrid(const QString& filter);
+    // True while the grid shows a search result.
+    bool filtered() const { return filtered_; }
+    // Runs a prefix search for the trimmed text. A blank text does nothing and returns false.
+    bool search(MemberSearch kind, const QString& text);
+    // Frees the connection for other work (the rows read so far stay).
+    void closeQuery() { model_.closeQuery(); }
+
+private:
+    MemberFamily family_;
+    MemberListModel model_;
+    bool filtered_ = false;
+};

@@ -1,0 +1,38 @@
+#include "members/ui/EntryField.h"
+
+#include <QValidator>
+
+namespace {
+
+// A line edit runs its validator on the program's setText too, and keeps typing from undoing
+// into a text it once found invalid; so a text the program set (nothing typed since) is always
+// acceptable, and its length is the allowance for a longer stored value.
+class TypingLimit final : public QValidator {
+public:
+    TypingLimit(int limit, QLineEdit* field) : QValidator(field), field_(field), limit_(limit)
+    {
+        connect(field, &QLineEdit::textChanged, this,
+                [this](const QString& text) { heldLength_ = text.size(); });
+    }
+
+    State validate(QString& input, int& position) const override
+    {
+        Q_UNUSED(position);
+        if (!field_->isModified()) return Acceptable;
+        return input.size() <= limit_ || input.size() <= heldLength_ ? Acceptable : Invalid;
+    }
+
+private:
+    QLineEdit* field_;
+    int limit_;
+    qsizetype heldLength_ = 0;
+};
+
+}  // namespace
+
+EntryField::EntryField(const QString& objectName, int typingLimit, QWidget* parent)
+    : QLineEdit(parent), typingLimit_(typingLimit)
+{
+    setObjectName(objectName);
+    setValidator(new TypingLimit(typingLimit, this));
+}

@@ -1,0 +1,409 @@
+#include "members/ui/TfrmQRM100.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "common/ReportError.h"
+#include "common/TextHelpers.h"
+#include "common/ui/ComboBoxItems.h"
+#include "common/ui/DialogParts.h"
+#include "common/ui/MessageStatusBar.h"
+#include "common/ui/StatusMessages.h"
+#include "members/ui/ActionGuard.h"
+#include "members/ui/BirthDateEdit.h"
+#include "members/ui/EntryField.h"
+#include "members/ui/KeyboardSlot.h"
+#include "members/ui/MemberWindowLook.h"
+
+namespace {
+
+constexpr int keyboardHiddenHeight = 360;
+constexpr int keyboardShownHeight = 600;
+
+QString codeOf(const QComboBox& combo)
+{
+    return sfg_TextBefore(combo.currentText(), QStringLiteral("-"), QStringLiteral("Y"));
+}
+
+QLabel* fieldLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QLineEdit* readOnlyNumber(const QString& objectName, QWidget* parent)
+{
+    auto* field = new QLineEdit(QStringLiteral("0"), parent);
+    field->setObjectName(objectName);
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::NoFocus);
+    field->setAlignment(Qt::AlignRight);
+    return field;
+}
+
+QComboBox* dropDownList(const QString& objectName, const QStringList& items, QWidget* parent)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(objectName);
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+    return combo;
+}
+
+}  // namespace
+
+TfrmQRM100::TfrmQRM100(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmQRM100"));
+    setWindowTitle(QStringLiteral("Register Members"));
+    applyTouchLook(*this);
+
+    kbKeyboard = new KeyboardSlot(QStringLiteral("kbKeyboard"),
+                                  keyboardShownHeight - keyboardHiddenHeight, this);
+    kbKeyboard->hide();
+
+    pgMain = new QTabWidget(this);
+    pgMain->setObjectName(QStringLiteral("pgMain"));
+    auto* pageName = new QWidget(pgMain);
+    auto* pageAddress = new QWidget(pgMain);
+    auto* pageCategories = new QWidget(pgMain);
+    buildPageName(pageName);
+    buildPageAddress(pageAddress);
+    cbCategory = new QListWidget(pageCategories);
+    cbCategory->setObjectName(QStringLiteral("cbCategory"));
+    (new QVBoxLayout(pageCategories))->addWidget(cbCategory);
+    pgMain->addTab(pageName, QStringLiteral("Member Name"));
+    pgMain->addTab(pageAddress, QStringLiteral("Address && Contact Details"));
+    pgMain->addTab(pageCategories, QStringLiteral("Member Categories"));
+
+    auto* pnlBottom = new QFrame(this);
+    pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
+    lblBranch = new QLabel(pnlBottom);
+    lblBranch->setObjectName(QStringLiteral("lblBranch"));
+    btnKeyboard = touchButton(QStringLiteral("btnKeyboard"), QString(), pnlBottom);
+    btnKeyboard->setIcon(keyboardIcon());
+    btnKeyboard->setToolTip(QStringLiteral("On-screen keyboard"));
+    btnKeyboard->setFixedWidth(64);
+    btnCancel = touchButton(QStringLiteral("btnCancel"), QStringLiteral("  Cancel"), pnlBottom);
+    btnSave = touchButton(QStringLiteral("btnSave"), QStringLiteral("  Save"), pnlBottom);
+    auto* bottom = new QHBoxLayout(pnlBottom);
+    bottom->addWidget(lblBranch, 1);
+    bottom->addWidget(btnKeyboard);
+    bottom->addWidget(btnCancel);
+    bottom->addWidget(btnSave);
+
+    StatusBar1 = new MessageStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->addPanel(QStringLiteral("QRM100"), 80);
+    // The message panel takes the rest of the bar, so that a whole message shows.
+    StatusBar1->addPanel(QString(), 0);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(kbKeyboard);
+    layout->addWidget(pgMain, 1);
+    layout->addWidget(pnlBottom);
+    layout->addWidget(StatusBar1);
+    resize(784, 561);
+
+    for (QObject* field : std::initializer_list<QObject*>{
+             edName, edVIPCardNo, edBirthDate->editor(), edIDNo, edCellNo, edAddress1, edAddress2,
+             edAddress3, edAddress4, edPostCode, edTelephone, edEMail})
+        field->installEventFilter(this);
+    connect(cmbTitle, &QComboBox::activated, this, &TfrmQRM100::cmbTitleChange);
+    connect(btnSave, &QPushButton::clicked, this, &TfrmQRM100::btnSaveClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmQRM100::btnCancelClick);
+    connect(btnKeyboard, &QPushButton::clicked, this, &TfrmQRM100::btnKeyboardClick);
+}
+
+TfrmQRM100::~TfrmQRM100() = default;
+
+void TfrmQRM100::buildPageName(QWidget* page)
+{
+    edVIPNo = readOnlyNumber(QStringLiteral("edVIPNo"), page);
+    edVIPNo->setMaxLength(11);
+    edPointsBalance = readOnlyNumber(QStringLiteral("edPointsBalance"), page);
+    edName = new EntryField(QStringLiteral("edName"), 30, page);
+    cmbTitle = dropDownList(QStringLiteral("cmbTitle"),
+                            {"Mr.", "Mrs", "Ms.", "Miss", "Dr.", "Prof."}, page);
+    cmbGender = dropDownList(QStringLiteral("cmbGender"), {"F - Female", "M - Male"}, page);
+    edVIPCardNo = new EntryField(QStringLiteral("edVIPCardNo"), 30, page);
+    edBirthDate = new BirthDateEdit(QStringLiteral("edBirthDate"), page);
+    edIDNo = new EntryField(QStringLiteral("edIDNo"), 20, page);
+    edCellNo = new EntryField(QStringLiteral("edCellNo"), 10, page);
+    edCellNo->setPlaceholderText(QStringLiteral("* Mandatory *"));
+
+    auto* grid = new QGridLayout(page);
+    grid->addWidget(fieldLabel(QStringLiteral("Member No."), page), 0, 0);
+    grid->addWidget(edVIPNo, 0, 1);
+    grid->addWidget(fieldLabel(QStringLiteral("Points"), page), 0, 2);
+    grid->addWidget(edPointsBalance, 0, 3);
+    grid->addWidget(fieldLabel(QStringLiteral("Members Name"), page), 1, 0);
+    grid->addWidget(edName, 1, 1, 1, 3);
+    grid->addWidget(fieldLabel(QStringLiteral("Title"), page), 2, 0);
+    grid->addWidget(cmbTitle, 2, 1);
+    grid->addWidget(fieldLabel(QStringLiteral("Gender"), page), 2, 2);
+    grid->addWidget(cmbGender, 2, 3);
+    grid->addWidget(fieldLabel(QStringLiteral("Card Number"), page), 3, 0);
+    grid->addWidget(edVIPCardNo, 3, 1);
+    grid->addWidget(fieldLabel(QStringLiteral("Date of Birth"), page), 3, 2);
+    grid->addWidget(edBirthDate, 3, 3);
+    grid->addWidget(fieldLabel(QStringLiteral("I.D. / Reg No."), page), 4, 0);
+    grid->addWidget(edIDNo, 4, 1);
+    grid->addWidget(fieldLabel(QStringLiteral("Cell Phone"), page), 4, 2);
+    grid->addWidget(edCellNo, 4, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(5, 1);
+
+    setTabOrder(edName, cmbTitle);
+    setTabOrder(cmbTitle, cmbGender);
+    setTabOrder(cmbGender, edVIPCardNo);
+    setTabOrder(edVIPCardNo, edBirthDate->editor());
+    setTabOrder(edBirthDate->editor(), edIDNo);
+    setTabOrder(edIDNo, edCellNo);
+}
+
+void TfrmQRM100::buildPageAddress(QWidget* page)
+{
+    auto* address = new QGroupBox(QStringLiteral("[ Customer Address ]"), page);
+    edAddress1 = new EntryField(QStringLiteral("edAddress1"), 50, address);
+    edAddress1->setToolTip(QStringLiteral("[POSVIPMaster] : Address1 (nvarchar[40])"));
+    edAddress2 = new EntryField(QStringLiteral("edAddress2"), 50, address);
+    edAddress3 = new EntryField(QStringLiteral("edAddress3"), 50, address);
+    edAddress4 = new EntryField(QStringLiteral("edAddress4"), 50, address);
+    edPostCode = new EntryField(QStringLiteral("edPostCode"), 10, address);
+    auto* addressGrid = new QGridLayout(address);
+    int row = 0;
+    for (EntryField* line : {edAddress1, edAddress2, edAddress3, edAddress4})
+        addressGrid->addWidget(line, row++, 0, 1, 2);
+    addressGrid->addWidget(fieldLabel(QStringLiteral("Postal Code"), address), row, 0);
+    addressGrid->addWidget(edPostCode, row, 1);
+    addressGrid->setColumnStretch(1, 1);
+
+    auto* contact = new QGroupBox(QStringLiteral("[ Contact Details ]"), page);
+    edTelephone = new EntryField(QStringLiteral("edTelephone"), 20, contact);
+    edEMail = new EntryField(QStringLiteral("edEMail"), 100, contact);
+    auto* contactGrid = new QGridLayout(contact);
+    contactGrid->addWidget(fieldLabel(QStringLiteral("Telephone"), contact), 0, 0);
+    contactGrid->addWidget(edTelephone, 0, 1);
+    contactGrid->addWidget(fieldLabel(QStringLiteral("E-Mail"), contact), 1, 0);
+    contactGrid->addWidget(edEMail, 1, 1);
+    contactGrid->setColumnStretch(1, 1);
+    contactGrid->setRowStretch(2, 1);
+
+    auto* layout = new QHBoxLayout(page);
+    layout->addWidget(address, 1);
+    layout->addWidget(contact, 1);
+
+    setTabOrder(edAddress1, edAddress2);
+    setTabOrder(edAddress2, edAddress3);
+    setTabOrder(edAddress3, edAddress4);
+    setTabOrder(edAddress4, edPostCode);
+    setTabOrder(edPostCode, edTelephone);
+    setTabOrder(edTelephone, edEMail);
+}
+
+void TfrmQRM100::FormShow()
+{
+    logic_ = std::make_unique<MemberRegistration>(xFunction, xRecID);
+    setWindowTitle(logic_->caption());
+    StatusBar1->setPanelText(1, logic_->statusTitle());
+    lblBranch->setText(logic_->branchLabel());
+
+    cbCategory->clear();
+    for (const MemberCategory& category : logic_->Load_VIPCategory()) {
+        auto* item = new QListWidgetItem(category.entryText(), cbCategory);
+        // The code travels whole with its entry: it may hold "-" itself.
+        item->setData(Qt::UserRole, category.code);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    if (xFunction != 1 && logic_->ExtractData()) showMember(*logic_->member());
+
+    kbKeyboard->hide();
+    setOuterHeight(*this, keyboardHiddenHeight);
+    pgMain->setCurrentIndex(0);
+    edName->setFocus();
+}
+
+void TfrmQRM100::showMember(const StoredMember& member)
+{
+    const MemberDetails& d = member.details;
+    edVIPNo->setText(QString::number(member.vipNo));
+    edVIPCardNo->setText(d.cardNo);
+    edName->setText(d.name);
+    edAddress1->setText(d.address1);
+    edAddress2->setText(d.address2);
+    edAddress3->setText(d.address3);
+    edAddress4->setText(d.address4);
+    edPostCode->setText(d.postCode);
+    edCellNo->setText(d.cellNo);
+    edTelephone->setText(d.telephone);
+    edEMail->setText(d.email);
+    edIDNo->setText(d.idNo);
+    edBirthDate->setText(d.birthDate);
+    sTitle = d.title;
+    sGender = d.gender;
+    if (!trimBlanks(sTitle).isEmpty())
+        cmbTitle->setCurrentIndex(sfg_FindComboItem(sTitle, *cmbTitle, true));
+    if (!trimBlanks(sGender).isEmpty())
+        cmbGender->setCurrentIndex(sfg_FindComboItem(sGender, *cmbGender, true));
+    edPointsBalance->setText(QString::number(member.points));
+    for (int row = 0; row < cbCategory->count(); ++row) {
+        QListWidgetItem* item = cbCategory->item(row);
+        const MemberCategory listed{item->data(Qt::UserRole).toString(), QString()};
+        for (const QString& stored : member.categoryCodes)
+            if (listed.matches(stored)) item->setCheckState(Qt::Checked);
+    }
+}
+
+void TfrmQRM100::setVisible(bool visible)
+{
+    // Prepared before the window appears, so that it is centred at its final size.
+    if (visible && !shownOnce_) {
+        shownOnce_ = true;
+        FormShow();
+    }
+    QDialog::setVisible(visible);
+}
+
+void TfrmQRM100::btnSaveClick()
+{
+    ActionGuard guard(saving_, btnSave);
+    if (!guard || !logic_) return;
+    sfg_StatusReset(*StatusBar1, 1);
+    MemberDetails entry = enteredDetails();
+    const SaveResult result = logic_->save(entry, tickedCodes());
+    // A card number taken from the cell number shows, whatever came of the save.
+    if (entry.cardNo != edVIPCardNo->text()) edVIPCardNo->setText(entry.cardNo);
+    if (logic_->vipNo() != 0) edVIPNo->setText(QString::number(logic_->vipNo()));
+    if (result.status == SaveStatus::NotValid) showCheck(result.check);
+    if (result.status == SaveStatus::Saved) accept();
+}
+
+void TfrmQRM100::reject() { btnCancelClick(); }
+
+void TfrmQRM100::btnCancelClick()
+{
+    if (sfg_Prompt(QStringLiteral("Member Details"), QStringLiteral("Close Registration Screen ?")))
+        QDialog::reject();
+}
+
+void TfrmQRM100::btnKeyboardClick()
+{
+    const bool show = kbKeyboard->isHidden();
+    kbKeyboard->setVisible(show);
+    setOuterHeight(*this, show ? keyboardShownHeight : keyboardHiddenHeight);
+}
+
+void TfrmQRM100::cmbTitleChange()
+{
+    sTitle = codeOf(*cmbTitle);
+    QString gender;
+    if (sTitle == QLatin1String("Mr.")) gender = QStringLiteral("M");
+    if (sTitle == QLatin1String("Mrs") || sTitle == QLatin1String("Ms.") ||
+        sTitle == QLatin1String("Miss"))
+        gender = QStringLiteral("F");
+    // "Dr." and "Prof." leave the gender as it is.
+    if (!gender.isEmpty()) cmbGender->setCurrentIndex(sfg_FindComboItem(gender, *cmbGender, true));
+}
+
+bool TfrmQRM100::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return enterPressed(watched);
+    const QString typed = key->text();
+    const bool printable = !typed.isEmpty() && typed.at(0).isPrint();
+    // The cell number takes digits only; Backspace, Enter and the editing keys still work.
+    if (watched == edCellNo && printable && !sfg_IsDigits(typed)) return true;
+    if (watched == edEMail && printable && typed != typed.toLower()) {
+        edEMail->insert(typed.toLower());
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TfrmQRM100::enterPressed(QObject* field)
+{
+    if (field == edCellNo) {
+        pgMain->setCurrentIndex(1);
+        edAddress1->setFocus();
+    } else if (field == edEMail) {
+        pgMain->setCurrentIndex(2);
+        cbCategory->setFocus();
+    } else {
+        focusNextChild();
+    }
+    return true;
+}
+
+MemberDetails TfrmQRM100::enteredDetails() const
+{
+    MemberDetails d;
+    d.title = codeOf(*cmbTitle);
+    d.gender = codeOf(*cmbGender);
+    d.name = edName->text();
+    d.cardNo = edVIPCardNo->text();
+    d.birthDate = edBirthDate->text();
+    d.birthDateChanged = edBirthDate->changedByUser();
+    d.idNo = edIDNo->text();
+    d.cellNo = edCellNo->text();
+    d.address1 = edAddress1->text();
+    d.address2 = edAddress2->text();
+    d.address3 = edAddress3->text();
+    d.address4 = edAddress4->text();
+    d.postCode = edPostCode->text();
+    d.telephone = edTelephone->text();
+    d.email = edEMail->text();
+    return d;
+}
+
+QStringList TfrmQRM100::tickedCodes() const
+{
+    QStringList codes;
+    for (int row = 0; row < cbCategory->count(); ++row)
+        if (cbCategory->item(row)->checkState() == Qt::Checked)
+            codes << cbCategory->item(row)->data(Qt::UserRole).toString();
+    return codes;
+}
+
+void TfrmQRM100::showCheck(const MemberCheck& check)
+{
+    if (!check.message.isEmpty())
+        sfg_StatusMessage(QStringLiteral("Error"), check.message, *StatusBar1, 1);
+    if (check.page) pgMain->setCurrentIndex(static_cast<int>(*check.page));
+    if (QWidget* field = fieldWidget(check.focus)) field->setFocus();
+}
+
+QWidget* TfrmQRM100::fieldWidget(MemberField field) const
+{
+    switch (field) {
+        case MemberField::Title:
+            return cmbTitle;
+        case MemberField::Name:
+            return edName;
+        case MemberField::IDNo:
+            return edIDNo;
+        case MemberField::CellNo:
+            return edCellNo;
+        case MemberField::CardNo:
+            return edVIPCardNo;
+        case MemberField::Gender:
+            return cmbGender;
+        case MemberField::None:
+            break;
+    }
+    return nullptr;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+#include "members/MemberRegistration.h"
+
+class BirthDateEdit;
+class EntryField;
+class KeyboardSlot;
+class MessageStatusBar;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+
+// The member registration window: registers a new member (xFunction 1) or changes the member
+// xRecID (xFunction 2). The caller sets the two fields, runs it with exec() and destroys it;
+// it reports nothing back. The work is done by MemberRegistration.
+class TfrmQRM100 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmQRM100(QWidget* parent = nullptr);
+    ~TfrmQRM100() override;
+
+    int xFunction = 1;
+    int xRecID = 0;
+
+    // Esc and the window's close box ask first.
+    void reject() override;
+
+    // The window is prepared (FormShow) when it is first shown.
+    void setVisible(bool visible) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildPageName(QWidget* page);
+    void buildPageAddress(QWidget* page);
+    void FormShow();
+    void showMember(const StoredMember& member);
+    void btnSaveClick();
+    void btnCancelClick();
+    void btnKeyboardClick();
+    void cmbTitleChange();
+    bool enterPressed(QObject* field);
+    MemberDetails enteredDetails() const;
+    QStringList tickedCodes() const;
+    void showCheck(const MemberCheck& check);
+    QWidget* fieldWidget(MemberField field) const;
+
+    std::unique_ptr<MemberRegistration> logic_;
+    QString sTitle;
+    QString sGender;
+    bool shownOnce_ = false;
+    bool saving_ = false;
+
+    KeyboardSlot* kbKeyboard;
+    QTabWidget* pgMain;
+    QLineEdit* edVIPNo;
+    QLineEdit* edPointsBalance;
+    EntryField* edName;
+    QComboBox* cmbTitle;
+    QComboBox* cmbGender;
+    EntryField* edVIPCardNo;
+    BirthDateEdit* edBirthDate;
+    EntryField* edIDNo;
+    EntryField* edCellNo;
+    EntryField* edAddress1;
+    EntryField* edAddress2;
+    EntryField* edAddress3;
+    EntryField* edAddress4;
+    EntryField* edPostCode;
+    EntryField* edTelephone;
+    EntryField* edEMail;
+    QListWidget* cbCategory;
+    QLabel* lblBranch;
+    QPushButton* btnKeyboard;
+    QPushButton* btnCancel;
+    QPushButton* btnSave;
+    MessageStatusBar* StatusBar1;
+};

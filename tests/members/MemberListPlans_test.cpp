@@ -1,0 +1,47 @@
+// The member list must stay fast on a million members in either family: the list and each of
+// the four searches are answered through an index, with no sort of their own.
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "data/TgData.h"
+#include "members/MemberFamily.h"
+#include "members/MemberStatements.h"
+#include "support/MemberSite.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedUserInterface.h"
+
+namespace {
+
+QString queryPlan(DbConnection& main, const QString& statement)
+{
+    QSqlQuery plan = main.openOwned(QStringLiteral("EXPLAIN QUERY PLAN ") + statement);
+    QStringList steps;
+    while (plan.next()) steps << plan.value(QStringLiteral("detail")).toString();
+    return steps.join(QStringLiteral(" / "));
+}
+
+TEST(MemberListPlans, ListAndEverySearchUseAnIndexOnBothFamilies)
+{
+    MemberSite site;
+    ScriptedUserInterface ui;
+    DbConnection& main = site.modules().main().Orvella;
+    for (const char* category : {"S", "H"}) {
+        const MemberFamily family = MemberFamily::forBranchCategory(QString::fromLatin1(category));
+        QStringList statements{MemberStatements::memberList(main.dialect(), family.members, {})};
+        for (const MemberSearch search :
+             {MemberSearch::CellNo, MemberSearch::IDNo, MemberSearch::CardNo, MemberSearch::Name})
+            statements << MemberStatements::memberList(
+                main.dialect(), family.members, MemberStatements::searchFilter(search, "08"));
+        for (const QString& statement : statements) {
+            const QString plan = queryPlan(main, statement);
+            SCOPED_TRACE(statement.toStdString() + "\n" + plan.toStdString());
+            EXPECT_TRUE(plan.contains(QStringLiteral(" USING INDEX ")) ||
+                        plan.contains(QStringLiteral(" USING COVERING INDEX ")));
+            EXPECT_FALSE(plan.contains(QStringLiteral("TEMP B-TREE")));
+        }
+    }
+}
+
+}  // namespace

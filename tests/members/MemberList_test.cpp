@@ -1,0 +1,135 @@
+#include "members/MemberList.h"
+
+#include <gtest/gtest.h>
+
+#include "support/MemberSite.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedUserInterface.h"
+
+namespace {
+
+class MemberListTest : public ::testing::Test {
+protected:
+    // `count` members named A0000.. in scrambled order, each with its own numbers.
+    void addMembers(const QString& table, int count) const
+    {
+        site.execMain(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM "
+                                     "n WHERE i < %2 - 1) INSERT INTO %1 (CO, VIPNo, Name, CellNo, "
+                                     "IDNo, VIPCardNo) SELECT '01', i + 1, printf('A%04d', (i * "
+                                     "7919) % %2), '08' || i, 'ID' || i, 'C' || i FROM n")
+                          .arg(table)
+                          .arg(count));
+    }
+    static void fetchAll(MemberListModel& model)
+    {
+        while (model.canFetchMore()) model.fetchMore();
+    }
+    static QString nameAt(const MemberListModel& model, int row)
+    {
+        return model.index(row, MemberListModel::NameColumn).data().toString();
+    }
+
+    MemberSite site;
+    ScriptedUserInterface ui;
+};
+
+TEST_F(MemberListTest, UnfilteredListIsTheFirst2000ByNameReadAsTheGridScrolls)
+{
+    addMembers("POSVIPMembers", 2100);
+    MemberList list;
+    ASSERT_TRUE(list.BuildGrid(QString()));
+    EXPECT_FALSE(list.filtered());
+    MemberListModel& model = list.model();
+    EXPECT_EQ(model.rowCount(), MemberListModel::FetchRows) << "only the first rows are read";
+    EXPECT_TRUE(model.canFetchMore());
+    fetchAll(model);
+    ASSERT_EQ(model.rowCount(), 2000);
+    EXPECT_EQ(nameAt(model, 0), "A0000");
+    EXPECT_EQ(nameAt(model, 1999), "A1999");
+
+    // A search for a common initial has no row limit.
+    ASSERT_TRUE(list.search(MemberSearch::Name, " a "));
+    EXPECT_TRUE(list.filtered());
+    EXPECT_EQ(model.rowCount(), MemberListModel::FetchRows);
+    fetchAll(model);
+    EXPECT_EQ(model.rowCount(), 2100);
+    EXPECT_TRUE(ui.calls.isEmpty());
+}
+
+TEST_F(MemberListTest, EachSearchIsAPrefixSearchOnItsColumn)
+{
+    site.addMember("POSVIPMembers", 1, "Alice", "0821000000", "7001015000000", "123-45");
+    site.addMember("POSVIPMembers", 2, "Bob", "0831000000", "8001015000000", "99123");
+    struct Case {
+        MemberSearch search;
+        const char* text;
+        const char* names;
+    };
+    const Case cases[] = {
+        {MemberSearch::CellNo, "082", "Alice"}, {MemberSearch::CellNo, "1000", ""},
+        {MemberSearch::IDNo, " 800", "Bob"},    {MemberSearch::CardNo, "123", "Alice"},
+        {MemberSearch::Name, "bo", "Bob"},      {MemberSearch::Name, "%o", "Bob"},
+        {MemberSearch::CardNo, "O'Neil", ""},
+    };
+    MemberList list;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(list.search(c.search, c.text));
+        QStringList names;
+        for (int row = 0; row < list.model().rowCount(); ++row)
+            names << list.model().index(row, MemberListModel::NameColumn).data().toString();
+        EXPECT_EQ(names.join(' '), c.names);
+    }
+    EXPECT_TRUE(ui.errors().isEmpty());
+}
+
+TEST_F(MemberListTest, BlankSearchDoesNothing)
+{
+    site.addMember("POSVIPMembers", 1, "Alice", "0821000000", "7001015000000", "123");
+    MemberList list;
+    list.BuildGrid(QString());
+    EXPECT_FALSE(list.search(MemberSearch::Name, " \t "));
+    EXPECT_FALSE(list.filtered());
+    EXPECT_EQ(list.model().rowCount(), 1);
+}
+
+TEST_F(MemberListTest, RowOfRecIdReadsOnUntilItFindsTheMember)
+{
+    addMembers("POSVIPMembers", 2100);
+    const QString inList = site.scalarMain("SELECT RecID FROM POSVIPMembers WHERE Name = 'A1500'");
+    const QString beyond = site.scalarMain("SELECT RecID FROM POSVIPMembers WHERE Name = 'A2050'");
+    MemberList list;
+    list.BuildGrid(QString());
+    EXPECT_EQ(list.model().rowOfRecId(inList.toInt()), 1500);
+    EXPECT_EQ(list.model().recIdAt(1500), inList.toInt());
+    EXPECT_EQ(list.model().rowOfRecId(beyond.toInt()), -1);
+}
+
+TEST_F(MemberListTest, HeadOfficeListsItsOwnFamily)
+{
+    site.addMember("POSVIPMembers", 1, "Store member", "1", "1", "1");
+    site.addMember("GSMVIPMembers", 2, "Head member", "2", "2", "2");
+    site.atHeadOffice();
+    MemberList list;
+    list.BuildGrid(QString());
+    ASSERT_EQ(list.model().rowCount(), 1);
+    EXPECT_EQ(nameAt(list.model(), 0), "Head member");
+    EXPECT_EQ(list.caption(), "Orvella Rewards : Browse Members");
+}
+
+TEST_F(MemberListTest, FailedQueryIsReportedAndLeavesTheGridEmpty)
+{
+    site.addMember("POSVIPMembers", 1, "Alice", "0821000000", "7001015000000", "123");
+    MemberList list;
+    list.BuildGrid(QString());
+    site.execMain("DROP TABLE POSVIPMembers");
+    EXPECT_FALSE(list.BuildGrid(QString()));
+    EXPECT_EQ(list.model().rowCount(), 0);
+    ASSERT_EQ(ui.errors().size(), 1);
+    EXPECT_EQ(ui.errors().first().errorNo, "999999");
+    EXPECT_EQ(ui.errors().first().prgName, "QRM200");
+    EXPECT_EQ(ui.errors().first().routine, "BuildGrid");
+    EXPECT_TRUE(ui.errors().first().message.startsWith("\rSQL Error on Table: POSVIPMembers :-\r"));
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// The SQL Server statements of the registration window and the member list, letter for letter
+// against a reviewed golden file. Each is also handed to the statement trace, so the test run's
+// T-SQL check parses it.
+#include "members/MemberStatements.h"
+
+#include <gtest/gtest.h>
+
+#include "data/SqlDialect.h"
+#include "members/MemberFamily.h"
+#include "support/GoldenFile.h"
+
+namespace {
+
+TEST(MemberStatements, SqlServerStatementsOfBothFamiliesMatchTheGoldenFile)
+{
+    const SqlDialect& d = sqlServerDialect();
+    MemberDetails m;
+    m.title = "Ms.";
+    m.gender = "F";
+    m.name = "Thandi O'Neil";
+    m.cardNo = "0821234567";
+    m.birthDate = "1985/03/07";
+    m.idNo = "8503070123085";
+    m.cellNo = "0821234567";
+    m.address1 = "12 Long Street";
+    m.address2 = "Gardens";
+    m.address3 = "Cape Town";
+    m.postCode = "8001";
+    m.telephone = "021 444-1234";
+    m.email = "thandi@example.com";
+    const MemberStamp stamp{"01", "002", "2026/12/13", "10:15:00", "CLERK", "TILL-01"};
+
+    QStringList statements{MemberStatements::categoryList(), MemberStatements::activeStores()};
+    for (const char* category : {"S", "H"}) {
+        const MemberFamily f = MemberFamily::forBranchCategory(QString::fromLatin1(category));
+        statements << MemberStatements::memberByRecId(f.members, 17)
+                   << MemberStatements::memberCategories(f.memberCats, 1001)
+                   << MemberStatements::cellNumberHolder(f.members, m.cellNo)
+                   << MemberStatements::idNumberHolder(f.members, m.idNo)
+                   << MemberStatements::cardNumberInUse(f.members, "CARD'7")
+                   << MemberStatements::memberNumberInUse(f.members, 1001)
+                   << MemberStatements::insertMember(f.members, 1001, m, stamp)
+                   << MemberStatements::insertMemberCategory(f.memberCats, 1001, "VIP-A", stamp)
+                   << MemberStatements::deleteMemberCategories(f.memberCats, 1001)
+                   << MemberStatements::updateMember(f.members, 17, m, stamp)
+                   << MemberStatements::memberList(d, f.members, QString());
+        for (const MemberSearch search :
+             {MemberSearch::CellNo, MemberSearch::IDNo, MemberSearch::CardNo, MemberSearch::Name})
+            statements << MemberStatements::memberList(
+                d, f.members, MemberStatements::searchFilter(search, " O'Ne "));
+    }
+    QStringList lines;
+    for (const QString& statement : statements) {
+        d.noteStatement(statement);
+        // Line breaks inside a statement are shown, so that each statement is one line.
+        lines << QString(statement).replace(QStringLiteral("\r\n"), QStringLiteral("\\r\\n"));
+    }
+    expectGolden("members/golden/sqlserver_member_statements.sql", lines);
+}
+
+TEST(MemberStatements, EmbeddedListLimitsItsRowsAtTheEnd)
+{
+    EXPECT_EQ(MemberStatements::memberList(sqliteDialect(), "POSVIPMembers", QString()),
+              "SELECT RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo  FROM POSVIPMembers  "
+              "ORDER BY [Name]  LIMIT 2000");
+    EXPECT_EQ(MemberStatements::memberList(sqliteDialect(), "POSVIPMembers", "   "),
+              MemberStatements::memberList(sqliteDialect(), "POSVIPMembers", QString()));
+}
+
+}  // namespace

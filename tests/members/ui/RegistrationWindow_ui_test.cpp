@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "common/ui/MessageStatusBar.h"
+#include "members/ui/BirthDateEdit.h"
+#include "members/ui/TfrmQRM100.h"
+#include "shell/session/SessionState.h"
+#include "support/MemberSite.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedUserInterface.h"
+
+namespace {
+
+class RegistrationWindowTest : public ::testing::Test {
+protected:
+    void open(int function, int recId = 0)
+    {
+        window.xFunction = function;
+        window.xRecID = recId;
+        window.show();
+    }
+    template <typename T>
+    T* child(const char* name) const
+    {
+        T* found = window.findChild<T*>(QString::fromLatin1(name));
+        if (!found) ADD_FAILURE() << "no child " << name;
+        return found;
+    }
+    QLineEdit* field(const char* name) const { return child<QLineEdit>(name); }
+    // Chooses a title the way the user does (a choice from the list).
+    void chooseTitle(const QString& title) const
+    {
+        QComboBox* titles = child<QComboBox>("cmbTitle");
+        const int index = titles->findText(title);
+        titles->setCurrentIndex(index);
+        emit titles->activated(index);
+    }
+    QString gender() const { return child<QComboBox>("cmbGender")->currentText(); }
+    void fillNewMember() const
+    {
+        chooseTitle("Ms.");
+        field("edName")->setText("Thandi");
+        field("edIDNo")->setText("8503070123085");
+        field("edCellNo")->setText("0821234567");
+    }
+    int page() const { return child<QTabWidget>("pgMain")->currentIndex(); }
+
+    MemberSite site;
+    ScriptedUserInterface ui;
+    TfrmQRM100 window;
+};
+
+TEST_F(RegistrationWindowTest, ShowsItsTitlesBranchAndCategoriesAndTogglesTheKeyboardHeight)
+{
+    open(1);
+    EXPECT_EQ(window.windowTitle(), "Orvella Rewards : Member Registration");
+    EXPECT_EQ(child<MessageStatusBar>("StatusBar1")->panelText(0), "QRM100");
+    EXPECT_EQ(child<MessageStatusBar>("StatusBar1")->panelText(1),
+              "Orvella Rewards Member Registration ");
+    EXPECT_EQ(child<QLabel>("lblBranch")->text(), "Listing Branch: [002]  -  Orvella Mall Store");
+    EXPECT_EQ(child<QListWidget>("cbCategory")->item(0)->text(), "GEN - General Member");
+    EXPECT_EQ(field("edVIPNo")->text(), "0");
+    EXPECT_EQ(child<QComboBox>("cmbTitle")->currentIndex(), -1);
+    EXPECT_EQ(page(), 0);
+    EXPECT_EQ(window.focusWidget(), field("edName"));
+
+    QWidget* keyboard = child<QWidget>("kbKeyboard");
+    EXPECT_TRUE(keyboard->isHidden());
+    EXPECT_EQ(window.frameGeometry().height(), 360);
+    child<QPushButton>("btnKeyboard")->click();
+    EXPECT_FALSE(keyboard->isHidden());
+    EXPECT_EQ(window.frameGeometry().height(), 600);
+    child<QPushButton>("btnKeyboard")->click();
+    EXPECT_EQ(window.frameGeometry().height(), 360);
+}
+
+TEST_F(RegistrationWindowTest, CellNumberTakesDigitsOnlyAndEnterMovesThroughThePages)
+{
+    open(1);
+    QLineEdit* cell = field("edCellNo");
+    QTest::keyClicks(cell, "08a2 b1-");
+    EXPECT_EQ(cell->text(), "0821");
+    QTest::keyClick(cell, Qt::Key_Backspace);
+    EXPECT_EQ(cell->text(), "082");
+    QTest::keyClicks(cell, "12345678901");
+    EXPECT_EQ(cell->text(), "0821234567") << "at most 10 digits are typed";
+
+    QTest::keyClick(field("edName"), Qt::Key_Return);
+    EXPECT_EQ(window.focusWidget(), child<QComboBox>("cmbTitle"));
+    QTest::keyClick(cell, Qt::Key_Return);
+    EXPECT_EQ(page(), 1);
+    EXPECT_EQ(window.focusWidget(), field("edAddress1"));
+
+    QTest::keyClicks(field("edEMail"), "Thandi@Example.COM");
+    EXPECT_EQ(field("edEMail")->text(), "thandi@example.com");
+    QTest::keyClick(field("edEMail"), Qt::Key_Enter);
+    EXPECT_EQ(page(), 2);
+    EXPECT_EQ(window.focusWidget(), child<QListWidget>("cbCategory"));
+    EXPECT_TRUE(window.isVisible()) << "Enter never saves or closes";
+}
+
+TEST_F(RegistrationWindowTest, SaveWithoutTitleGoesBackToTheFirstPage)
+{
+    open(1);
+    child<QTabWidget>("pgMain")->setCurrentIndex(2);
+    child<QPushButton>("btnSave")->click();
+    EXPECT_EQ(page(), 0);
+    EXPECT_EQ(session().StatusText[1], "Select the Members Title");
+    EXPECT_EQ(session().StatusKind[1], "Error");
+    EXPECT_EQ(child<MessageStatusBar>("StatusBar1")->panelStyle(1), StatusPanelStyle::OwnerDraw);
+    EXPECT_EQ(window.focusWidget(), child<QComboBox>("cmbTitle"));
+    EXPECT_TRUE(ui.ofKind("prompt").isEmpty());
+}
+
+TEST_F(RegistrationWindowTest, TitleChoosesTheGenderThatGoesWithIt)
+{
+    open(1);
+    chooseTitle("Mrs");
+    EXPECT_EQ(gender(), "F - Female");
+    chooseTitle("Dr.");
+    EXPECT_EQ(gender(), "F - Female");
+    chooseTitle("Mr.");
+    EXPECT_EQ(gender(), "M - Male");
+    chooseTitle("Prof.");
+    EXPECT_EQ(gender(), "M - Male");
+}
+
+TEST_F(RegistrationWindowTest, RegistersTheMemberWithTheCardFromTheCellAndCloses)
+{
+    open(1);
+    fillNewMember();
+    child<QListWidget>("cbCategory")->item(1)->setCheckState(Qt::Checked);
+    ui.answerPrompt(true);
+    child<QPushButton>("btnSave")->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(field("edVIPCardNo")->text(), "0821234567");
+    EXPECT_EQ(
+        site.scalarMain("SELECT VIPNo || ' ' || VIPCardNo || ' ' || Gender FROM POSVIPMembers"),
+        "1001 0821234567 F");
+    EXPECT_EQ(site.scalarMain("SELECT VIPCatCode FROM POSVIPMemCats"), "GOLD");
+}
+
+TEST_F(RegistrationWindowTest, StoredValuesSurviveLoadAndSaveUnchanged)
+{
+    site.execMain(
+        "INSERT INTO GSMVIPCategory (VIPCatCode, Description) VALUES ('VIP-A', 'Top "
+        "tier'), ('VIP', 'Plain')");
+    const QString longName = QString("N").repeated(99) + "Z";
+    const int recId = site.addMember("POSVIPMembers", 500, longName, "082 123 4567 x12",
+                                     "ID-ABCDEFGHIJKLMNOPQRSTUVWXYZ", "C500");
+    site.execMain("UPDATE POSVIPMembers SET BirthDate = '1985/3/7', EMail = 'Jane@Example.com'");
+    site.execMain(
+        "INSERT INTO POSVIPMemCats (CO, VIPNo, VIPCatCode) VALUES ('01', 500, 'VIP-A'), "
+        "('01', 500, ' GOLD ')");
+    open(2, recId);
+    EXPECT_EQ(field("edName")->text(), longName);
+    EXPECT_EQ(field("edIDNo")->text(), "ID-ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(field("edVIPNo")->text(), "500");
+    EXPECT_EQ(child<QComboBox>("cmbTitle")->currentText(), "Ms.");
+    EXPECT_EQ(gender(), "F - Female");
+    QStringList ticked;
+    QListWidget* categories = child<QListWidget>("cbCategory");
+    for (int row = 0; row < categories->count(); ++row)
+        if (categories->item(row)->checkState() == Qt::Checked)
+            ticked << categories->item(row)->text();
+    EXPECT_EQ(ticked, QStringList({"GOLD - Gold Card", "VIP-A - Top tier"}));
+
+    QLineEdit* name = field("edName");
+    name->end(false);
+    QTest::keyClicks(name, "x");
+    EXPECT_EQ(name->text(), longName) << "typing cannot lengthen it";
+
+    ui.answerPrompt(true);
+    child<QPushButton>("btnSave")->click();
+    ASSERT_FALSE(window.isVisible()) << ui.errors().value(0).message.toStdString();
+    EXPECT_EQ(site.scalarMain("SELECT Name FROM POSVIPMembers"), longName);
+    EXPECT_EQ(site.scalarMain("SELECT IDNo || '|' || CellNo || '|' || BirthDate || '|' || EMail "
+                              "FROM POSVIPMembers"),
+              "ID-ABCDEFGHIJKLMNOPQRSTUVWXYZ|082 123 4567 x12|1985/3/7|Jane@Example.com");
+    EXPECT_EQ(site.scalarMain("SELECT group_concat(VIPCatCode, '|') FROM POSVIPMemCats"),
+              "GOLD|VIP-A");
+}
+
+// Records like the scripted interface, and lets a test act while the save question is open.
+class ActOnPrompt final : public UserInterface {
+public:
+    ActOnPrompt(ScriptedUserInterface& inner, std::function<void()> act)
+        : inner_(inner), act_(std::move(act))
+    {
+        setUserInterface(this);
+    }
+    ~ActOnPrompt() override { setUserInterface(&inner_); }
+    bool prompt(const QString& title, const QString& message) override
+    {
+        if (act_) act_();
+        return inner_.prompt(title, message);
+    }
+    void showError(const ErrorDialogContent& c) override { inner_.showError(c); }
+    void showMessage(const QString& m, int t) override { inner_.showMessage(m, t); }
+    void showSecurityAccess(const QString& e, const QString& p, const QString& r, int o) override
+    {
+        inner_.showSecurityAccess(e, p, r, o);
+    }
+    void messageBox(MessageBoxIcon i, const QString& t) override { inner_.messageBox(i, t); }
+    void setCursor(CursorState s) override { inner_.setCursor(s); }
+    void processEvents() override { inner_.processEvents(); }
+    void wait(int ms) override { inner_.wait(ms); }
+
+private:
+    ScriptedUserInterface& inner_;
+    std::function<void()> act_;
+};
+
+TEST_F(RegistrationWindowTest, SaveCannotRunTwiceAtOnce)
+{
+    open(1);
+    fillNewMember();
+    QPushButton* save = child<QPushButton>("btnSave");
+    ActOnPrompt clicker(ui, [save] {
+        save->click();
+        QTest::mouseClick(save, Qt::LeftButton);
+    });
+    ui.answerPrompt(true);
+    ui.answerPrompt(true);
+    save->click();
+    EXPECT_EQ(ui.ofKind("prompt").size(), 1);
+    EXPECT_EQ(site.scalarMain("SELECT count(*) FROM POSVIPMembers"), "1");
+}
+
+TEST_F(RegistrationWindowTest, EscapeAsksBeforeClosing)
+{
+    open(1);
+    ui.answerPrompt(false);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_EQ(ui.ofKind("prompt").size(), 1);
+    EXPECT_EQ(ui.ofKind("prompt").first().title, "Member Details");
+    EXPECT_EQ(ui.ofKind("prompt").first().text, "\rClose Registration Screen ?");
+    ui.answerPrompt(true);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), QDialog::Rejected);
+    EXPECT_EQ(site.scalarMain("SELECT count(*) FROM POSVIPMembers"), "0");
+}
+
+}  // namespace

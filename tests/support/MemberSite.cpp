@@ -1,0 +1,69 @@
+#include "support/MemberSite.h"
+
+#include "common/SqlBatch.h"
+#include "common/SqlLiteral.h"
+#include "data/TcData.h"
+#include "data/TgData.h"
+#include "services/SmsSendRecord.h"
+#include "services/WorkTables.h"
+#include "shell/session/SessionState.h"
+#include "support/SiteTemplate.h"
+
+MemberSite::MemberSite()
+{
+    copyTemplateSite(path());
+    mainDb = path(QStringLiteral("orvella.db"));
+    modules().common().OrvellaCommon.connect(
+        {QStringLiteral("SQLITE"), {}, path(QStringLiteral("common.db")), {}, {}});
+    modules().main().Orvella.connect({QStringLiteral("SQLITE"), {}, mainDb, {}, {}});
+
+    SessionState& s = session();
+    s.UserCode = QStringLiteral("CLERK");
+    s.ServiceDefCO = QStringLiteral("01");
+    s.ServiceDefBranch = QStringLiteral("001");
+    s.CO = QStringLiteral("01");
+    atStore();
+    sforv_CreateWorkTables();
+    setParam(QStringLiteral("VIP"), 1, QStringLiteral("Orvella Rewards"));
+    setParam(QStringLiteral("VIP"), 11, QStringLiteral("N"));
+    setParam(QStringLiteral("VIP"), 12, QStringLiteral("N"));
+    setParam(QStringLiteral("VIP"), 13, QStringLiteral("Welcome to Orvella Rewards"));
+    setParam(QStringLiteral("SYS"), 99, QStringLiteral("ORVELLA"));
+    SMSSend() = SmsSendRecord();
+    sfg_SQLClear();
+}
+
+void MemberSite::atStore()
+{
+    session().Branch = QStringLiteral("002");
+    session().BRName = QStringLiteral("Orvella Mall Store");
+    session().BranchCategory = QStringLiteral("S");
+}
+
+void MemberSite::atHeadOffice()
+{
+    session().Branch = QStringLiteral("001");
+    session().BRName = QStringLiteral("Orvella Head Office");
+    session().BranchCategory = QStringLiteral("H");
+}
+
+void MemberSite::execMain(const QString& sql) const { execSqlite(mainDb, sql); }
+
+QString MemberSite::scalarMain(const QString& sql) const { return scalarSqlite(mainDb, sql); }
+
+void MemberSite::setParam(const QString& scope, int number, const QString& value)
+{
+    workTables().ParamTable.append({scope, QString::number(number), QString(), value});
+}
+
+int MemberSite::addMember(const QString& table, int vipNo, const QString& name,
+                          const QString& cellNo, const QString& idNo, const QString& cardNo) const
+{
+    execMain(QStringLiteral("INSERT INTO %1 (CO, VIPNo, SourceBranch, Name, CellNo, IDNo, "
+                            "VIPCardNo, Title, Gender, Status) VALUES ('01', %2, '002', %3, %4, "
+                            "%5, %6, 'Ms.', 'F', 'A')")
+                 .arg(table)
+                 .arg(vipNo)
+                 .arg(sqlQuote(name), sqlQuote(cellNo), sqlQuote(idNo), sqlQuote(cardNo)));
+    return scalarMain(QStringLiteral("SELECT max(RecID) FROM ") + table).toInt();
+}
