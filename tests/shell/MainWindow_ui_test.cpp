@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "security/ui/TfrmQRM999.h"
+#include "shell/LogInDriver.h"
 #include "shell/session/SessionState.h"
 #include "shell/ui/TfrmMAIN000.h"
 #include "support/ScriptedUserInterface.h"
@@ -30,22 +30,6 @@ protected:
     TempSite site;
 };
 
-// Works the log-in dialog of the start-up once it is open. Polled by a timer, whose ticks also
-// reach the dialog's own event loop.
-void whenLogInShows(const std::function<void(QWidget*)>& drive)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, [poll, drive] {
-        QWidget* dialog = qobject_cast<TfrmQRM999*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        poll->stop();
-        poll->deleteLater();
-        drive(dialog);
-    });
-    poll->start();
-}
-
 TEST_F(MainWindowTest, StartsOnFirstShowAndLogsTheDemoUserIn)
 {
     copyTemplateSite(site.path("site"));
@@ -53,9 +37,7 @@ TEST_F(MainWindowTest, StartsOnFirstShowAndLogsTheDemoUserIn)
     QString caption;
     whenLogInShows([&](QWidget* dialog) {
         caption = dialog->windowTitle();
-        QTest::keyClicks(dialog->findChild<QLineEdit*>("edUserCode"), "demo");
-        QTest::keyClicks(dialog->findChild<QLineEdit*>("edUserPswd"), "demo1");
-        QTest::mouseClick(dialog->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+        logInThrough(dialog, "demo", "demo1");
     });
     QPointer<TfrmMAIN000> window = new TfrmMAIN000({});
     window->show();

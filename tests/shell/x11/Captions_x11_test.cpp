@@ -16,6 +16,7 @@
 #include "common/ui/TfrmCMN004.h"
 #include "common/ui/TfrmCMN008.h"
 #include "common/ui/TfrmCMN010.h"
+#include "shell/LogInDriver.h"
 #include "shell/session/SessionState.h"
 #include "shell/ui/TfrmMAIN000.h"
 #include "support/QtPrinters.h"
@@ -88,6 +89,13 @@ TEST_F(CaptionsTest, MainWindowAndStandardDialogsShowExactlyTheirOwnCaptions)
                              QFileInfo(QCoreApplication::applicationFilePath()).fileName() +
                              "', 'ORVELLA : Test Title')");
 
+    QString logInCaption;
+    whenLogInShows([&](QWidget* dialog) {
+        QTest::qWaitForWindowExposed(dialog);
+        QApplication::sync();
+        logInCaption = XProperties().text(dialog->winId(), "_NET_WM_NAME");
+        logInThrough(dialog, "demo", "demo1");
+    });
     QPointer<TfrmMAIN000> window = new TfrmMAIN000({});
     window->setApplicationTitle("before the start-up");
     window->show();
@@ -95,6 +103,7 @@ TEST_F(CaptionsTest, MainWindowAndStandardDialogsShowExactlyTheirOwnCaptions)
         << ui.errors().value(0).message.toStdString();
     ASSERT_EQ(session().ExeTitle, "ORVELLA : Test Title");
 
+    EXPECT_EQ(logInCaption, "Member Registration");
     EXPECT_EQ(captionOnScreen(x, *window), "Loyalty Module : Registrations");
     // The program's title, set by the start-up, reaches the task bar as the window's icon name.
     EXPECT_EQ(x.text(window->winId(), "_NET_WM_ICON_NAME"), session().ExeTitle);
