@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "common/ui/QtUserInterface.h"
+#include "base/ui/QtUserInterface.h"
 #include "data/DataModules.h"
 #include "shell/ui/TfrmMAIN000.h"
 

@@ -1,9 +1,9 @@
-#include "common/ReportError.h"
+#include "base/SessionState.h"
 #include "data/DataModules.h"
 #include "data/DbError.h"
+#include "data/ReportError.h"
 #include "data/TgData.h"
 #include "services/SysLoadData.h"
-#include "shell/session/SessionState.h"
 
 void sg_GenerateDocNo(const QString& xCO, const QString& xBranch, const QString& xModule,
                       QString& xNumber, const QString& xTxTp)

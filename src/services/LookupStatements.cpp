@@ -1,6 +1,6 @@
 #include "services/LookupStatements.h"
 
-#include "common/SqlLiteral.h"
+#include "base/SqlLiteral.h"
 #include "data/SqlDialect.h"
 #include "services/SqlLines.h"
 

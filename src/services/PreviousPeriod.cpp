@@ -1,10 +1,10 @@
-#include "common/ReportError.h"
+#include "base/SessionState.h"
 #include "data/DataModules.h"
 #include "data/DbError.h"
+#include "data/ReportError.h"
 #include "data/TgData.h"
 #include "services/LookupStatements.h"
 #include "services/SysLoadData.h"
-#include "shell/session/SessionState.h"
 
 int sld_GetPrevAP(int xAP, int xSteps)
 {

@@ -1,4 +1,4 @@
-#include "common/UserInterface.h"
+#include "base/UserInterface.h"
 #include "services/GatewayAddress.h"
 #include "services/GatewayClient.h"
 #include "services/SysSendText.h"

@@ -2,10 +2,10 @@
 
 #include <QStringList>
 
-#include "common/SqlLiteral.h"
-#include "common/ConversionError.h"
-#include "common/ServerDate.h"
-#include "shell/session/SessionState.h"
+#include "base/ConversionError.h"
+#include "base/SessionState.h"
+#include "base/SqlLiteral.h"
+#include "data/ServerDate.h"
 
 ServerTrigger& serverTrigger()
 {

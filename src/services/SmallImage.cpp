@@ -1,11 +1,11 @@
-#include "common/ReportError.h"
+#include "base/SessionState.h"
 #include "data/DataModules.h"
 #include "data/DbError.h"
+#include "data/ReportError.h"
 #include "data/TgData.h"
 #include "services/LookupStatements.h"
 #include "services/SmallImageStream.h"
 #include "services/SysLoadData.h"
-#include "shell/session/SessionState.h"
 
 bool sld_LoadSmallImage(const QString& xImageCode)
 {

@@ -1,14 +1,14 @@
 #include <QList>
 #include <stdexcept>
 
-#include "common/ConversionError.h"
-#include "common/ReportError.h"
+#include "base/ConversionError.h"
+#include "base/SessionState.h"
 #include "data/DataModules.h"
 #include "data/DbError.h"
+#include "data/ReportError.h"
 #include "data/TgData.h"
 #include "services/SmsStatements.h"
 #include "services/SysSendSMS.h"
-#include "shell/session/SessionState.h"
 
 namespace {
 

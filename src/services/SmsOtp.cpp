@@ -1,13 +1,13 @@
 #include <stdexcept>
 
-#include "common/ConversionError.h"
-#include "common/ServerDate.h"
-#include "common/SqlBatch.h"
+#include "base/ConversionError.h"
+#include "base/SessionState.h"
+#include "base/SqlBatch.h"
 #include "data/DataModules.h"
+#include "data/ServerDate.h"
 #include "data/TgData.h"
 #include "services/SmsStatements.h"
 #include "services/SysSendSMS.h"
-#include "shell/session/SessionState.h"
 
 bool syssms_WriteOTP(const QString& xCellNo)
 {

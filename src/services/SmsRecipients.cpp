@@ -1,13 +1,13 @@
 #include <QStringList>
 
-#include "common/ReportError.h"
+#include "base/SessionState.h"
 #include "data/DataModules.h"
 #include "data/DbError.h"
+#include "data/ReportError.h"
 #include "data/TgData.h"
 #include "services/SmsStatements.h"
 #include "services/SysSendSMS.h"
 #include "services/SysSendText.h"
-#include "shell/session/SessionState.h"
 
 namespace {
 

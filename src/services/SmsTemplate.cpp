@@ -1,7 +1,7 @@
 #include <QLocale>
 #include <cmath>
 
-#include "common/ServerDate.h"
+#include "data/ServerDate.h"
 #include "services/SysSendSMS.h"
 
 namespace {

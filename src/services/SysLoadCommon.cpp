@@ -1,8 +1,8 @@
 #include "services/SysLoadCommon.h"
 
-#include "common/ReportError.h"
 #include "data/DataModules.h"
 #include "data/DbError.h"
+#include "data/ReportError.h"
 #include "data/TcData.h"
 #include "services/LookupStatements.h"
 

@@ -1,6 +1,6 @@
-#include "common/ReportError.h"
 #include "data/DataModules.h"
 #include "data/DbError.h"
+#include "data/ReportError.h"
 #include "data/TgData.h"
 #include "services/LookupStatements.h"
 #include "services/SysLoadData.h"

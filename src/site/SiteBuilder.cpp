@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "common/SqlLiteral.h"
+#include "base/SqlLiteral.h"
 #include "site/SiteSchema.h"
 
 namespace {

@@ -1,7 +1,9 @@
 #include "site/SiteSchema.h"
 
-#include "common/SqlBatch.h"
-#include "common/SqlLiteral.h"
+#include "base/MachineIdentity.h"
+#include "base/SessionState.h"
+#include "base/SqlBatch.h"
+#include "base/SqlLiteral.h"
 #include "data/DbError.h"
 #include "data/TtData.h"
 #include "dbmaint/SchemaEngine.h"
@@ -9,8 +11,6 @@
 #include "dbmaint/TillSchemaLink.h"
 #include "dbmaint/TillServerDate.h"
 #include "members/GsmMemberTables.h"
-#include "shell/session/MachineIdentity.h"
-#include "shell/session/SessionState.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "base/SessionState.h"
 #include "data/SqlDialect.h"
 #include "dbmaint/SchemaCatalogue.h"
 #include "dbmaint/SchemaEngine.h"
-#include "shell/session/SessionState.h"
 #include "support/RecordingSchemaLink.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
@@ -26,7 +26,7 @@ SchemaEngine engineOn(RecordingSchemaLink& link)
 
 QString goldenPath(const QString& name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("golden/") + name);
+    return QStringLiteral(ORV_TESTS_SOURCE_DIR "/dbmaint/golden/") + name;
 }
 
 // Compares with the golden file; ORVQRM_UPDATE_GOLDEN=1 writes it instead (then review the diff).

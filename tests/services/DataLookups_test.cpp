@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "base/SessionState.h"
 #include "services/ServicesFixture.h"
 #include "services/SmallImageStream.h"
 #include "services/SysLoadCommon.h"
 #include "services/SysLoadData.h"
-#include "shell/session/SessionState.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
 

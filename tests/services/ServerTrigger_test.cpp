@@ -4,13 +4,13 @@
 
 #include <QDate>
 
-#include "common/SqlBatch.h"
+#include "base/SessionState.h"
+#include "base/SqlBatch.h"
 #include "data/TcData.h"
 #include "data/TgData.h"
 #include "data/TtData.h"
 #include "dbmaint/SchemaEngine.h"
 #include "dbmaint/TillSchemaLink.h"
-#include "shell/session/SessionState.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
 

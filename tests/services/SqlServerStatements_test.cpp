@@ -4,17 +4,12 @@
 #include "services/LookupStatements.h"
 #include "services/SmsStatements.h"
 #include "support/QtPrinters.h"
+#include "support/TracedSql.h"
 
 namespace {
 
 // The SQL Server form of every statement of the lookups and the message layer, as the suite
-// writes it. Each one is also handed to the dialect's trace for the T-SQL syntax check.
-QString traced(const QString& sql)
-{
-    sqlServerDialect().noteStatement(sql);
-    return sql;
-}
-
+// writes it, each also traced for the T-SQL syntax check.
 TEST(SqlServerStatements, DataLookups)
 {
     const SqlDialect& d = sqlServerDialect();

@@ -4,9 +4,9 @@
 
 #include <QDate>
 
+#include "base/SessionState.h"
 #include "data/TcData.h"
 #include "services/ServicesFixture.h"
-#include "shell/session/SessionState.h"
 #include "support/LocalHttpServer.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"

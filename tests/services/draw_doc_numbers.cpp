@@ -4,10 +4,10 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include "base/SessionState.h"
 #include "data/DataModules.h"
 #include "data/TgData.h"
 #include "services/SysLoadData.h"
-#include "shell/session/SessionState.h"
 
 int main(int argc, char** argv)
 {

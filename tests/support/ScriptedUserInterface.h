@@ -4,7 +4,7 @@
 #include <QString>
 #include <deque>
 
-#include "common/UserInterface.h"
+#include "base/UserInterface.h"
 
 // Records every call of the logic to the user interface and answers prompts from a queue.
 // Installed for the lifetime of the object.

@@ -4,7 +4,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include "shell/session/SessionState.h"
+#include "base/SessionState.h"
 
 TfrmMAIN000::TfrmMAIN000(QStringList arguments, QWidget* parent)
     : QMainWindow(parent), arguments_(std::move(arguments)), notice_(new QLabel(this))
