@@ -8,7 +8,7 @@
 #include "base/SessionState.h"
 #include "data/DataModules.h"
 #include "data/TgData.h"
-#include "services/SysLoadData.h"
+#include "services/lookups/SysLoadData.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "data/TcData.h"
 #include "data/TgData.h"
 #include "dbmaint/VersionControl.h"
-#include "services/SysLoadCommon.h"
-#include "services/WorkTables.h"
+#include "services/lookups/SysLoadCommon.h"
+#include "services/worktables/WorkTables.h"
 
 void applyRegionalFormats()
 {

@@ -6,9 +6,9 @@
 #include "base/SqlBatch.h"
 #include "data/TcData.h"
 #include "data/TgData.h"
-#include "services/SmsJobRecord.h"
-#include "services/SmsSendRecord.h"
-#include "services/WorkTables.h"
+#include "services/gateway/SmsSendRecord.h"
+#include "services/messages/SmsJobRecord.h"
+#include "services/worktables/WorkTables.h"
 #include "support/SiteTemplate.h"
 
 namespace {

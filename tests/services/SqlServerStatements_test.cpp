@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/SqlDialect.h"
-#include "services/LookupStatements.h"
-#include "services/SmsStatements.h"
+#include "services/lookups/LookupStatements.h"
+#include "services/messages/SmsStatements.h"
 #include "support/QtPrinters.h"
 #include "support/TracedSql.h"
 
