@@ -1,11 +1,7 @@
 // The SQL Server statements of the schema maintenance, collected without a server: a recording
-// link answers the catalogue queries from a scripted schema. Full upgrades are compared with
-// reviewed golden files; the statement forms with their exact text.
+// link answers the catalogue queries from a scripted schema. The statement forms are held to
+// their exact text here; whole upgrades are compared with golden files (SchemaGolden_test).
 #include <gtest/gtest.h>
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include "base/SessionState.h"
 #include "data/SqlDialect.h"
@@ -24,30 +20,6 @@ SchemaEngine engineOn(RecordingSchemaLink& link)
     return SchemaEngine(link, [] { return today; });
 }
 
-QString goldenPath(const QString& name)
-{
-    return QStringLiteral(ORV_TESTS_SOURCE_DIR "/dbmaint/golden/") + name;
-}
-
-// Compares with the golden file; ORVQRM_UPDATE_GOLDEN=1 writes it instead (then review the diff).
-void expectGolden(const QString& name, const QStringList& sent)
-{
-    const QString text = sent.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    QFile file(goldenPath(name));
-    if (qEnvironmentVariableIntValue("ORVQRM_UPDATE_GOLDEN") == 1) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-    const QStringList expected = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    const QStringList actual = text.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < std::min(expected.size(), actual.size()); ++i)
-        ASSERT_EQ(actual[i].toStdString(), expected[i].toStdString())
-            << name.toStdString() << " line " << i + 1;
-    ASSERT_EQ(actual.size(), expected.size()) << name.toStdString();
-}
-
 class SqlServerSchemaTest : public ::testing::Test {
 protected:
     TempSite site;
@@ -56,36 +28,6 @@ protected:
 };
 
 }  // namespace
-
-TEST_F(SqlServerSchemaTest, FreshUpgradeMatchesGoldenStatements)
-{
-    SchemaEngine engine = engineOn(link);
-    engine.sdb_UpgradeSchema();
-    engine.sdb_RecordDBVersion(QStringLiteral("14.29.41"));
-    expectGolden(QStringLiteral("sqlserver_fresh_upgrade.sql"), link.sent);
-
-    const SchemaUpgradeStats stats = engine.stats();
-    EXPECT_EQ(stats.tablesCreated, 158);
-    EXPECT_EQ(stats.indexesCreated, 208);
-    EXPECT_EQ(stats.statementsFailed, 0);
-    EXPECT_TRUE(ui.errors().isEmpty());
-    EXPECT_EQ(link.tillVersions.value(QStringLiteral("TESTPC")), QStringLiteral("14.29.41"));
-}
-
-TEST_F(SqlServerSchemaTest, SecondUpgradeOnlyRenewsTheDroppedTableAndMaxWidths)
-{
-    engineOn(link).sdb_UpgradeSchema();
-    link.sent.clear();
-    link.executed.clear();
-    SchemaEngine second = engineOn(link);
-    second.sdb_UpgradeSchema();
-    expectGolden(QStringLiteral("sqlserver_second_upgrade.sql"), link.sent);
-    // Drop and re-create the work table with its key and two indexes, and set the one "max"
-    // width again.
-    EXPECT_EQ(link.executed.size(), 6);
-    EXPECT_EQ(second.stats().tablesCreated, 1);
-    EXPECT_EQ(second.stats().columnsChanged, 1);
-}
 
 TEST_F(SqlServerSchemaTest, StatementFormsAreTheSuiteOwn)
 {
