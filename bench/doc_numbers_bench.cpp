@@ -5,10 +5,10 @@
 
 #include <QTemporaryDir>
 
+#include "base/SessionState.h"
 #include "data/DataModules.h"
 #include "data/TgData.h"
-#include "services/SysLoadData.h"
-#include "shell/session/SessionState.h"
+#include "services/lookups/SysLoadData.h"
 
 namespace {
 

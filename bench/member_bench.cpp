@@ -8,14 +8,14 @@
 #include <cstdio>
 #include <memory>
 
-#include "common/UserInterface.h"
+#include "base/SessionState.h"
+#include "base/UserInterface.h"
 #include "data/DataModules.h"
 #include "data/TcData.h"
 #include "data/TgData.h"
 #include "members/MemberList.h"
 #include "members/MemberRegistration.h"
-#include "services/WorkTables.h"
-#include "shell/session/SessionState.h"
+#include "services/worktables/WorkTables.h"
 #include "site/MemberGenerator.h"
 #include "site/SiteBuilder.h"
 

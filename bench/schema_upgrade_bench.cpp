@@ -6,11 +6,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "base/SessionState.h"
 #include "data/DataModules.h"
 #include "data/TtData.h"
 #include "dbmaint/SchemaEngine.h"
 #include "dbmaint/TillSchemaLink.h"
-#include "shell/session/SessionState.h"
 
 namespace {
 

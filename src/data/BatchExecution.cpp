@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFile>
 
-#include "common/ReportError.h"
-#include "common/UserInterface.h"
+#include "base/SessionState.h"
+#include "base/UserInterface.h"
 #include "data/DbConnection.h"
 #include "data/DbError.h"
-#include "shell/session/SessionState.h"
+#include "data/ReportError.h"
 
 namespace {
 

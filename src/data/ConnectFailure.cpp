@@ -1,9 +1,9 @@
 #include "data/ConnectFailure.h"
 
-#include "common/ReportError.h"
-#include "common/UserInterface.h"
+#include "base/SessionState.h"
+#include "base/UserInterface.h"
 #include "data/DbError.h"
-#include "shell/session/SessionState.h"
+#include "data/ReportError.h"
 
 namespace ConnectFailure {
 

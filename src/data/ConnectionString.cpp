@@ -1,8 +1,8 @@
 #include "data/ConnectionString.h"
 
-#include "common/TextHelpers.h"
+#include "base/SessionState.h"
+#include "base/TextHelpers.h"
 #include "data/DbError.h"
-#include "shell/session/SessionState.h"
 
 namespace {
 

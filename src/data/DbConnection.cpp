@@ -9,7 +9,7 @@
 #include <QSqlError>
 #include <QUrl>
 
-#include "common/TextHelpers.h"
+#include "base/TextHelpers.h"
 #include "data/ConnectionString.h"
 #include "data/DbError.h"
 #include "data/OdbcConnectionString.h"

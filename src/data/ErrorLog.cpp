@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "shell/session/SessionState.h"
+#include "base/SessionState.h"
 
 void appendErrorLog(const QString& fileName, const QString& unit, const QString& procedure,
                     const QString& message, int errorCode)

@@ -1,8 +1,8 @@
 #include "data/SchemaLink.h"
 
-#include "common/ReportError.h"
-#include "common/UserInterface.h"
+#include "base/UserInterface.h"
 #include "data/DbError.h"
+#include "data/ReportError.h"
 
 bool SchemaLink::sfg_DropIndex(const QString& statement, QList<SchemaRow>* rows)
 {

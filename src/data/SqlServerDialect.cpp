@@ -1,16 +1,16 @@
 #include "data/SqlServerDialect.h"
 
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <sql.h>
 #include <sqlext.h>
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
 
-#include "common/SqlLiteral.h"
+#include "base/SqlLiteral.h"
 #include "data/DbError.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The schema maintenance statements of SqlServerDialect, as the suite writes them.
-#include "common/SqlLiteral.h"
+#include "base/SqlLiteral.h"
 #include "data/InformationSchemaProbe.h"
 #include "data/SqlServerDialect.h"
 #include "data/TableDefinition.h"

@@ -5,7 +5,7 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 
-#include "common/SqlLiteral.h"
+#include "base/SqlLiteral.h"
 #include "data/DbError.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The schema maintenance statements of SqliteDialect.
-#include "common/SqlLiteral.h"
+#include "base/SqlLiteral.h"
 #include "data/SqliteDialect.h"
 #include "data/SqliteSchemaSnapshot.h"
 #include "data/TableDefinition.h"

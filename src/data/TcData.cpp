@@ -1,11 +1,11 @@
 #include "data/TcData.h"
 
-#include "common/UserInterface.h"
+#include "base/SessionState.h"
+#include "base/UserInterface.h"
 #include "data/BatchExecution.h"
 #include "data/ConnectFailure.h"
 #include "data/DbError.h"
 #include "data/ErrorLog.h"
-#include "shell/session/SessionState.h"
 
 namespace {
 const QStringList commonQueries{"vcQuery1",      "vcQuery2", "vcQuery3",   "vcLoadQuery1",

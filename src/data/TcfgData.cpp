@@ -1,9 +1,9 @@
 #include "data/TcfgData.h"
 
-#include "common/UserInterface.h"
+#include "base/SessionState.h"
+#include "base/UserInterface.h"
 #include "data/BatchExecution.h"
 #include "data/QueryNames.h"
-#include "shell/session/SessionState.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "data/TgData.h"
 
-#include "common/TextHelpers.h"
-#include "common/UserInterface.h"
+#include "base/SessionState.h"
+#include "base/TextHelpers.h"
+#include "base/UserInterface.h"
 #include "data/BatchExecution.h"
 #include "data/ConnectFailure.h"
 #include "data/ConnectionString.h"
 #include "data/DbError.h"
 #include "data/ErrorLog.h"
 #include "data/QueryNames.h"
-#include "shell/session/SessionState.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "data/TmData.h"
 
-#include "common/ReportError.h"
+#include "base/SessionState.h"
 #include "data/BatchExecution.h"
 #include "data/QueryNames.h"
-#include "shell/session/SessionState.h"
+#include "data/ReportError.h"
 
 TmData::TmData()
     : MasterDB(QStringLiteral("MasterDB"), numberedNames("msQuery", 3) + QStringList{"msLoadQuery1"})

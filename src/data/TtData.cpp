@@ -1,10 +1,10 @@
 #include "data/TtData.h"
 
-#include "common/ReportError.h"
+#include "base/SessionState.h"
 #include "data/BatchExecution.h"
 #include "data/DbError.h"
 #include "data/QueryNames.h"
-#include "shell/session/SessionState.h"
+#include "data/ReportError.h"
 
 TtData::TtData()
     : OrvellaTILL(QStringLiteral("OrvellaTILL"),

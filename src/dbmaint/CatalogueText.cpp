@@ -3,10 +3,11 @@
 namespace catalogue {
 namespace {
 
-TableDefinition build(const QString& name, const QString& key, const QString& columns, Audit audit)
+TableDefinition build(const QString& name, const QString& key, const QStringList& columns,
+                      Audit audit)
 {
-    QString text =
-        QLatin1Char('[') + key + QStringLiteral("] int IDENTITY(1, 1) NOT NULL, ") + columns;
+    QString text = QLatin1Char('[') + key + QStringLiteral("] int IDENTITY(1, 1) NOT NULL, ") +
+                   columns.join(QStringLiteral(", "));
     if (audit == Audit::Yes)
         text += QStringLiteral(
             ", [DTODate] nvarchar(10), [DTOTime] nvarchar(8), [DTOUser] nvarchar(10), "
@@ -16,12 +17,12 @@ TableDefinition build(const QString& name, const QString& key, const QString& co
 
 }  // namespace
 
-TableDefinition table(const QString& name, const QString& columns, Audit audit)
+TableDefinition table(const QString& name, const QStringList& columns, Audit audit)
 {
     return build(name, QStringLiteral("RecID"), columns, audit);
 }
 
-TableDefinition tableRECID(const QString& name, const QString& columns, Audit audit)
+TableDefinition tableRECID(const QString& name, const QStringList& columns, Audit audit)
 {
     return build(name, QStringLiteral("RECID"), columns, audit);
 }

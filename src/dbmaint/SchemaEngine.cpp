@@ -1,12 +1,12 @@
 #include "dbmaint/SchemaEngine.h"
 
-#include "common/ReportError.h"
-#include "common/SqlLiteral.h"
+#include "base/SessionState.h"
+#include "base/SqlLiteral.h"
 #include "data/DbConnection.h"
 #include "data/DbError.h"
+#include "data/ReportError.h"
 #include "data/SchemaLink.h"
 #include "data/SqlDialect.h"
-#include "shell/session/SessionState.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 
 class DbConnection;
 class SchemaLink;
+struct SchemaCatalogue;
 
 // Brings the till database up to the schema this program carries. Every step is an existence
 // check followed, when needed, by one DDL statement in its own batch, so the upgrade can run
@@ -36,7 +37,9 @@ public:
 
     bool sdb_CheckDBVersions();
     bool sdb_RecordDBVersion(const QString& version);
+    // Applies the program's catalogue; the overload applies another (tests use a small one).
     bool sdb_UpgradeSchema();
+    bool sdb_UpgradeSchema(const SchemaCatalogue& catalogue);
 
     bool sdb_TableExists(const QString& table);
     bool sdb_ColumnExists(const QString& table, const QString& column);

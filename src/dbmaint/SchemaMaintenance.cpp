@@ -1,12 +1,12 @@
 #include "dbmaint/SchemaMaintenance.h"
 
+#include "base/SessionState.h"
 #include "data/DataModules.h"
 #include "data/TgData.h"
 #include "data/TtData.h"
 #include "dbmaint/SchemaEngine.h"
 #include "dbmaint/TillSchemaLink.h"
 #include "dbmaint/TillServerDate.h"
-#include "shell/session/SessionState.h"
 
 namespace {
 

@@ -23,9 +23,10 @@ private:
 
 }  // namespace
 
-bool SchemaEngine::sdb_UpgradeSchema()
+bool SchemaEngine::sdb_UpgradeSchema() { return sdb_UpgradeSchema(schemaCatalogue()); }
+
+bool SchemaEngine::sdb_UpgradeSchema(const SchemaCatalogue& catalogue)
 {
-    const SchemaCatalogue& catalogue = schemaCatalogue();
     const CommitSyncScope commitSync(link_);
 
     // 1. Obsolete work tables.

@@ -2,7 +2,7 @@
 
 #include <QSqlRecord>
 
-#include "common/SqlBatch.h"
+#include "base/SqlBatch.h"
 #include "data/DbError.h"
 #include "data/TtData.h"
 

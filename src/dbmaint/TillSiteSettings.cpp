@@ -1,6 +1,6 @@
 #include "dbmaint/TillSiteSettings.h"
 
-#include "common/IniFile.h"
+#include "base/IniFile.h"
 
 std::optional<TillSiteSettings> TillSiteSettings::read(const QString& iniPath)
 {

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QTextStream>
 
+#include "base/MachineIdentity.h"
+#include "base/SessionState.h"
 #include "data/DbError.h"
 #include "data/TtData.h"
 #include "dbmaint/SchemaEngine.h"
@@ -10,8 +12,6 @@
 #include "dbmaint/TillSchemaLink.h"
 #include "dbmaint/TillServerDate.h"
 #include "dbmaint/TillSiteSettings.h"
-#include "shell/session/MachineIdentity.h"
-#include "shell/session/SessionState.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include "dbmaint/VersionControl.h"
 
-#include "common/ConversionError.h"
-#include "common/ReportError.h"
-#include "common/ServerDate.h"
-#include "common/SqlBatch.h"
-#include "common/SqlLiteral.h"
-#include "common/UserInterface.h"
+#include "base/ConversionError.h"
+#include "base/SessionState.h"
+#include "base/SqlBatch.h"
+#include "base/SqlLiteral.h"
+#include "base/UserInterface.h"
 #include "data/DataModules.h"
 #include "data/DbError.h"
+#include "data/ReportError.h"
+#include "data/ServerDate.h"
 #include "data/TcData.h"
-#include "shell/session/SessionState.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "members/MemberFamily.h"
 
-#include "shell/session/SessionState.h"
+#include "base/SessionState.h"
 
 MemberFamily MemberFamily::forBranchCategory(const QString& branchCategory)
 {

@@ -1,11 +1,11 @@
 #include "members/MemberList.h"
 
-#include "common/ReportError.h"
-#include "common/TextHelpers.h"
+#include "base/TextHelpers.h"
 #include "data/DataModules.h"
 #include "data/DbError.h"
+#include "data/ReportError.h"
 #include "data/TgData.h"
-#include "services/WorkTableGetters.h"
+#include "services/worktables/WorkTableGetters.h"
 
 MemberList::MemberList() : family_(MemberFamily::current()) {}
 

@@ -3,22 +3,22 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "common/ConversionError.h"
-#include "common/Cursor.h"
-#include "common/ReportError.h"
-#include "common/ServerDate.h"
-#include "common/SqlBatch.h"
-#include "common/SqlLiteral.h"
-#include "common/TextHelpers.h"
+#include "base/ConversionError.h"
+#include "base/Cursor.h"
+#include "base/SessionState.h"
+#include "base/SqlBatch.h"
+#include "base/SqlLiteral.h"
+#include "base/TextHelpers.h"
 #include "data/DataModules.h"
 #include "data/DbError.h"
+#include "data/ReportError.h"
+#include "data/ServerDate.h"
 #include "data/TgData.h"
 #include "members/MemberStatements.h"
-#include "services/ServerTrigger.h"
-#include "services/SysLoadData.h"
-#include "services/SysSendText.h"
-#include "services/WorkTableGetters.h"
-#include "shell/session/SessionState.h"
+#include "services/gateway/SysSendText.h"
+#include "services/lookups/SysLoadData.h"
+#include "services/triggers/ServerTrigger.h"
+#include "services/worktables/WorkTableGetters.h"
 
 namespace {
 

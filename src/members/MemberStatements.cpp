@@ -1,10 +1,10 @@
 #include "members/MemberStatements.h"
 
-#include "common/AuditStamp.h"
-#include "common/SqlLiteral.h"
-#include "common/TextHelpers.h"
+#include "base/SqlLines.h"
+#include "base/SqlLiteral.h"
+#include "base/TextHelpers.h"
+#include "data/AuditStamp.h"
 #include "data/SqlDialect.h"
-#include "services/SqlLines.h"
 
 namespace MemberStatements {
 

@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-#include "common/ReportError.h"
-#include "common/UserInterface.h"
-#include "services/WorkTableGetters.h"
+#include "base/UserInterface.h"
+#include "data/ReportError.h"
+#include "services/worktables/WorkTableGetters.h"
 
 namespace {
 // Option letters are compared exactly: "s" is not "S".

@@ -2,20 +2,20 @@
 #include <QDate>
 #include <QSqlRecord>
 
-#include "common/ConversionError.h"
-#include "common/ReportError.h"
-#include "common/ServerDate.h"
-#include "common/SqlBatch.h"
-#include "common/UserInterface.h"
+#include "base/ConversionError.h"
+#include "base/SessionState.h"
+#include "base/SqlBatch.h"
+#include "base/UserInterface.h"
 #include "data/DataModules.h"
 #include "data/DbError.h"
+#include "data/ReportError.h"
+#include "data/ServerDate.h"
 #include "data/TgData.h"
 #include "security/LogInContext.h"
 #include "security/LogInUnit.h"
 #include "security/QueryRows.h"
 #include "security/SecurityStatements.h"
-#include "services/SysLoadData.h"
-#include "shell/session/SessionState.h"
+#include "services/lookups/SysLoadData.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 #include <QSqlRecord>
 #include <initializer_list>
 
-#include "common/ReportError.h"
+#include "base/SessionState.h"
 #include "data/DbConnection.h"
 #include "data/DbError.h"
+#include "data/ReportError.h"
 #include "security/LogInContext.h"
 #include "security/LogInUnit.h"
 #include "security/QueryRows.h"
 #include "security/SecurityStatements.h"
-#include "shell/session/SessionState.h"
 
 namespace {
 

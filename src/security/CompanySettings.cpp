@@ -1,9 +1,10 @@
 // The company database row, its connections and the context loader.
 #include <QSqlRecord>
 
-#include "common/ReportError.h"
+#include "base/SessionState.h"
 #include "data/DataModules.h"
 #include "data/DbError.h"
+#include "data/ReportError.h"
 #include "data/TcData.h"
 #include "data/TgData.h"
 #include "data/TtData.h"
@@ -12,7 +13,6 @@
 #include "security/QueryRows.h"
 #include "security/SecurityStatements.h"
 #include "security/SysLogIn.h"
-#include "shell/session/SessionState.h"
 
 bool sli_GetCompanySettings()
 {

@@ -2,18 +2,18 @@
 // programs.
 #include <QSqlRecord>
 
-#include "common/ReportError.h"
-#include "common/TextHelpers.h"
+#include "base/SessionState.h"
+#include "base/TextHelpers.h"
 #include "data/DbConnection.h"
 #include "data/DbError.h"
+#include "data/ReportError.h"
 #include "security/LogInContext.h"
 #include "security/LogInUnit.h"
 #include "security/QueryRows.h"
 #include "security/SecurityStatements.h"
 #include "security/SysLoadAccess.h"
 #include "security/SysLoadParams.h"
-#include "services/WorkTableGetters.h"
-#include "shell/session/SessionState.h"
+#include "services/worktables/WorkTableGetters.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 
 #include <QSqlRecord>
 
-#include "common/Cursor.h"
-#include "common/ReportError.h"
-#include "common/TextHelpers.h"
-#include "common/UserInterface.h"
+#include "base/Cursor.h"
+#include "base/SessionState.h"
+#include "base/TextHelpers.h"
+#include "base/UserInterface.h"
 #include "data/DbConnection.h"
 #include "data/DbError.h"
+#include "data/ReportError.h"
 #include "security/LogInUnit.h"
 #include "security/QueryRows.h"
 #include "security/SecurityStatements.h"
 #include "security/SysLogIn.h"
-#include "shell/session/SessionState.h"
 
 namespace {
 

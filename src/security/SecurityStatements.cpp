@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-#include "common/SqlLiteral.h"
+#include "base/SqlLines.h"
+#include "base/SqlLiteral.h"
 #include "data/SqlDialect.h"
-#include "services/SqlLines.h"
 
 namespace SecurityStatements {
 

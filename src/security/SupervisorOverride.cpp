@@ -3,14 +3,14 @@
 #include <QSqlRecord>
 #include <optional>
 
-#include "common/ReportError.h"
-#include "common/TextHelpers.h"
+#include "base/SessionState.h"
+#include "base/TextHelpers.h"
 #include "data/DbConnection.h"
 #include "data/DbError.h"
+#include "data/ReportError.h"
 #include "security/LogInUnit.h"
 #include "security/QueryRows.h"
 #include "security/SecurityStatements.h"
-#include "shell/session/SessionState.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 
 #include <QSqlRecord>
 
-#include "common/ReportError.h"
+#include "base/SessionState.h"
 #include "data/DataModules.h"
 #include "data/DbError.h"
+#include "data/ReportError.h"
 #include "data/TcData.h"
 #include "data/TgData.h"
 #include "security/NumberText.h"
 #include "security/QueryRows.h"
 #include "security/SecurityStatements.h"
-#include "services/WorkTables.h"
-#include "shell/session/SessionState.h"
+#include "services/worktables/WorkTables.h"
 
 namespace {
 

@@ -2,12 +2,13 @@
 
 #include <QSqlRecord>
 
-#include "common/ReportError.h"
-#include "common/SessionFile.h"
-#include "common/TextHelpers.h"
-#include "common/UserInterface.h"
+#include "base/SessionFile.h"
+#include "base/SessionState.h"
+#include "base/TextHelpers.h"
+#include "base/UserInterface.h"
 #include "data/DataModules.h"
 #include "data/DbError.h"
+#include "data/ReportError.h"
 #include "data/TcData.h"
 #include "data/TgData.h"
 #include "data/TtData.h"
@@ -18,7 +19,6 @@
 #include "security/LogInUnit.h"
 #include "security/QueryRows.h"
 #include "security/SecurityStatements.h"
-#include "shell/session/SessionState.h"
 
 namespace {
 

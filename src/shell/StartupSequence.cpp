@@ -3,20 +3,20 @@
 #include <QFile>
 #include <QLocale>
 
-#include "common/Cursor.h"
-#include "common/IniFile.h"
-#include "common/InitGlobals.h"
-#include "common/ReportError.h"
-#include "common/SqlLiteral.h"
+#include "base/Cursor.h"
+#include "base/IniFile.h"
+#include "base/InitGlobals.h"
+#include "base/MachineIdentity.h"
+#include "base/SessionState.h"
+#include "base/SqlLiteral.h"
 #include "data/DataModules.h"
 #include "data/DbError.h"
+#include "data/ReportError.h"
 #include "data/TcData.h"
 #include "data/TgData.h"
 #include "dbmaint/VersionControl.h"
-#include "services/SysLoadCommon.h"
-#include "services/WorkTables.h"
-#include "shell/session/MachineIdentity.h"
-#include "shell/session/SessionState.h"
+#include "services/lookups/SysLoadCommon.h"
+#include "services/worktables/WorkTables.h"
 
 void applyRegionalFormats()
 {

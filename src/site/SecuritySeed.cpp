@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "common/SqlLiteral.h"
+#include "base/SqlLiteral.h"
 #include "site/SiteBuilder.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "common/SqlLiteral.h"
-#include "site/SecuritySeed.h"
+#include "base/SqlLiteral.h"
 #include "site/MemberSeed.h"
+#include "site/SecuritySeed.h"
 #include "site/SiteSchema.h"
 
 namespace {

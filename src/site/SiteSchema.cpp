@@ -2,8 +2,10 @@
 
 #include <functional>
 
-#include "common/SqlBatch.h"
-#include "common/SqlLiteral.h"
+#include "base/MachineIdentity.h"
+#include "base/SessionState.h"
+#include "base/SqlBatch.h"
+#include "base/SqlLiteral.h"
 #include "data/DbError.h"
 #include "data/TtData.h"
 #include "dbmaint/SchemaEngine.h"
@@ -11,8 +13,6 @@
 #include "dbmaint/TillSchemaLink.h"
 #include "dbmaint/TillServerDate.h"
 #include "members/GsmMemberTables.h"
-#include "shell/session/MachineIdentity.h"
-#include "shell/session/SessionState.h"
 
 namespace {
 

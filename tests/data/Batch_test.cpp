@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFile>
 
-#include "common/SqlBatch.h"
-#include "common/SqlLiteral.h"
+#include "base/SessionState.h"
+#include "base/SqlBatch.h"
+#include "base/SqlLiteral.h"
 #include "data/TgData.h"
-#include "shell/session/SessionState.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
 

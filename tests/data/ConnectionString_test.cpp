@@ -1,9 +1,10 @@
+#include "data/ConnectionString.h"
+
 #include <gtest/gtest.h>
 
-#include "data/ConnectionString.h"
+#include "base/SessionState.h"
 #include "data/DbError.h"
 #include "data/OdbcConnectionString.h"
-#include "shell/session/SessionState.h"
 
 namespace {
 

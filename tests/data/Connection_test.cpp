@@ -4,11 +4,11 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "base/SessionState.h"
 #include "data/DbError.h"
 #include "data/TcData.h"
 #include "data/TgData.h"
 #include "data/TtData.h"
-#include "shell/session/SessionState.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
 

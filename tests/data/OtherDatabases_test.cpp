@@ -2,11 +2,11 @@
 
 #include <QFile>
 
-#include "common/SqlBatch.h"
+#include "base/SessionState.h"
+#include "base/SqlBatch.h"
 #include "data/DbError.h"
 #include "data/TcfgData.h"
 #include "data/TmData.h"
-#include "shell/session/SessionState.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
 

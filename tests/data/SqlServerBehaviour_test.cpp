@@ -3,11 +3,11 @@
 // serves one pending result set at a time.
 #include <gtest/gtest.h>
 
-#include "common/SqlBatch.h"
+#include "base/SessionState.h"
+#include "base/SqlBatch.h"
 #include "data/DbError.h"
 #include "data/TcData.h"
 #include "data/TgData.h"
-#include "shell/session/SessionState.h"
 #include "support/OdbcTestDriver.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"

@@ -1,13 +1,12 @@
 // The SQL Server statements of the schema maintenance, collected without a server: a recording
-// link answers the catalogue queries from a scripted schema. Full upgrades are compared with
-// reviewed golden files; the statement forms with their exact text.
+// link answers the catalogue queries from a scripted schema. The statement forms are held to
+// their exact text here; whole upgrades are compared with golden files (SchemaGolden_test).
 #include <gtest/gtest.h>
 
+#include "base/SessionState.h"
 #include "data/SqlDialect.h"
 #include "dbmaint/SchemaCatalogue.h"
 #include "dbmaint/SchemaEngine.h"
-#include "shell/session/SessionState.h"
-#include "support/GoldenFile.h"
 #include "support/RecordingSchemaLink.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
@@ -29,41 +28,6 @@ protected:
 };
 
 }  // namespace
-
-TEST_F(SqlServerSchemaTest, FreshUpgradeMatchesGoldenStatements)
-{
-    SchemaEngine engine = engineOn(link);
-    engine.sdb_UpgradeSchema();
-    engine.sdb_RecordDBVersion(QStringLiteral("14.29.41"));
-    expectGolden("dbmaint/golden/sqlserver_fresh_upgrade.sql", link.sent);
-    const QStringList indexStatements = link.executed.filter(QStringLiteral(" INDEX "));
-    EXPECT_EQ(indexStatements.size(), 208);
-    for (const QString& statement : indexStatements)
-        EXPECT_TRUE(statement.startsWith(QStringLiteral("CREATE NONCLUSTERED INDEX ")))
-            << "not unique: " << statement.toStdString();
-
-    const SchemaUpgradeStats stats = engine.stats();
-    EXPECT_EQ(stats.tablesCreated, 158);
-    EXPECT_EQ(stats.indexesCreated, 208);
-    EXPECT_EQ(stats.statementsFailed, 0);
-    EXPECT_TRUE(ui.errors().isEmpty());
-    EXPECT_EQ(link.tillVersions.value(QStringLiteral("TESTPC")), QStringLiteral("14.29.41"));
-}
-
-TEST_F(SqlServerSchemaTest, SecondUpgradeOnlyRenewsTheDroppedTableAndMaxWidths)
-{
-    engineOn(link).sdb_UpgradeSchema();
-    link.sent.clear();
-    link.executed.clear();
-    SchemaEngine second = engineOn(link);
-    second.sdb_UpgradeSchema();
-    expectGolden("dbmaint/golden/sqlserver_second_upgrade.sql", link.sent);
-    // Drop and re-create the work table with its key and two indexes, and set the one "max"
-    // width again.
-    EXPECT_EQ(link.executed.size(), 6);
-    EXPECT_EQ(second.stats().tablesCreated, 1);
-    EXPECT_EQ(second.stats().columnsChanged, 1);
-}
 
 TEST_F(SqlServerSchemaTest, StatementFormsAreTheSuiteOwn)
 {

@@ -1,13 +1,13 @@
 // The schema maintenance on a real SQLite till database.
 #include <gtest/gtest.h>
 
+#include "base/SessionState.h"
 #include "data/TgData.h"
 #include "data/TtData.h"
 #include "dbmaint/SchemaCatalogue.h"
 #include "dbmaint/SchemaEngine.h"
 #include "dbmaint/SchemaMaintenance.h"
 #include "dbmaint/TillSchemaLink.h"
-#include "shell/session/SessionState.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
 

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTextStream>
 
-#include "shell/session/SessionState.h"
+#include "base/SessionState.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
 

@@ -1,9 +1,10 @@
+#include "dbmaint/VersionControl.h"
+
 #include <gtest/gtest.h>
 
-#include "common/ServerDate.h"
+#include "base/SessionState.h"
+#include "data/ServerDate.h"
 #include "data/TcData.h"
-#include "dbmaint/VersionControl.h"
-#include "shell/session/SessionState.h"
 #include "site/SiteBuilder.h"
 #include "support/OdbcTestDriver.h"
 #include "support/ScriptedUserInterface.h"

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/SessionState.h"
 #include "data/TtData.h"
 #include "dbmaint/SchemaEngine.h"
 #include "dbmaint/TillSchemaLink.h"
 #include "members/GsmMemberTables.h"
-#include "shell/session/SessionState.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
 

@@ -5,7 +5,7 @@
 #include <QDate>
 #include <functional>
 
-#include "shell/session/SessionState.h"
+#include "base/SessionState.h"
 #include "support/LocalHttpServer.h"
 #include "support/MemberSite.h"
 #include "support/QtPrinters.h"

@@ -1,5 +1,5 @@
-// The SQL Server statements of the registration window and the member list, letter for letter
-// against a reviewed golden file. Each is also handed to the statement trace, so the test run's
+// The SQL Server statements of the registration window and the member list, against a reviewed
+// golden file. Each is also handed to the statement trace, so the test run's
 // T-SQL check parses it.
 #include "members/MemberStatements.h"
 
@@ -7,7 +7,7 @@
 
 #include "data/SqlDialect.h"
 #include "members/MemberFamily.h"
-#include "support/GoldenFile.h"
+#include "support/GoldenStatements.h"
 
 namespace {
 
@@ -49,13 +49,9 @@ TEST(MemberStatements, SqlServerStatementsOfBothFamiliesMatchTheGoldenFile)
             statements << MemberStatements::memberList(
                 d, f.members, MemberStatements::searchFilter(search, " O'Ne "));
     }
-    QStringList lines;
-    for (const QString& statement : statements) {
-        d.noteStatement(statement);
-        // Line breaks inside a statement are shown, so that each statement is one line.
-        lines << QString(statement).replace(QStringLiteral("\r\n"), QStringLiteral("\\r\\n"));
-    }
-    expectGolden("members/golden/sqlserver_member_statements.sql", lines);
+    for (const QString& statement : statements) d.noteStatement(statement);
+    expectGoldenStatements("members/golden/sqlserver_member_statements.sql", statements,
+                           "The registration window and the member list, store family first.");
 }
 
 TEST(MemberStatements, EmbeddedListLimitsItsRowsAtTheEnd)

@@ -4,10 +4,10 @@
 #include <QDate>
 
 #include "SecurityFixture.h"
+#include "base/SessionState.h"
 #include "security/LogInContext.h"
 #include "security/SysLogIn.h"
-#include "services/WorkTables.h"
-#include "shell/session/SessionState.h"
+#include "services/worktables/WorkTables.h"
 #include "support/LocalHttpServer.h"
 #include "support/QtPrinters.h"
 

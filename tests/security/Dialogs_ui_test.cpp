@@ -9,13 +9,13 @@
 #include <QTest>
 
 #include "SecurityFixture.h"
-#include "common/ModalDriver.h"
-#include "common/ui/MessageStatusBar.h"
-#include "common/ui/OnScreenKeyboard.h"
+#include "base/SessionState.h"
+#include "base/ui/MessageStatusBar.h"
+#include "base/ui/OnScreenKeyboard.h"
 #include "security/ui/OverrideDialogs.h"
 #include "security/ui/TfrmCMN901.h"
 #include "security/ui/TfrmQRM999.h"
-#include "shell/session/SessionState.h"
+#include "support/ModalDriver.h"
 #include "support/QtPrinters.h"
 
 namespace {

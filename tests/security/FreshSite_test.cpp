@@ -6,9 +6,9 @@
 #include <QDir>
 
 #include "SecurityFixture.h"
+#include "base/SessionState.h"
 #include "data/TcData.h"
 #include "security/SysLogIn.h"
-#include "shell/session/SessionState.h"
 #include "site/SiteBuilder.h"
 #include "support/QtPrinters.h"
 

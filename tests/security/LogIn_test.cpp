@@ -5,12 +5,12 @@
 #include <QFile>
 
 #include "SecurityFixture.h"
-#include "common/IniFile.h"
+#include "base/IniFile.h"
+#include "base/SessionState.h"
 #include "security/LogInAttempt.h"
 #include "security/SupervisorOverride.h"
 #include "security/SysLogIn.h"
-#include "services/WorkTableGetters.h"
-#include "shell/session/SessionState.h"
+#include "services/worktables/WorkTableGetters.h"
 #include "support/QtPrinters.h"
 
 namespace {

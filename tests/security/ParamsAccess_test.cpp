@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "SecurityFixture.h"
+#include "base/SessionState.h"
 #include "security/AccessCheck.h"
 #include "security/SysLoadAccess.h"
 #include "security/SysLoadParams.h"
-#include "services/WorkTableGetters.h"
-#include "services/WorkTables.h"
-#include "shell/session/SessionState.h"
+#include "services/worktables/WorkTableGetters.h"
+#include "services/worktables/WorkTables.h"
 #include "support/QtPrinters.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <QDate>
 
+#include "base/SessionState.h"
 #include "data/TcData.h"
 #include "data/TgData.h"
 #include "security/SysLogIn.h"
-#include "services/SmsJobRecord.h"
-#include "services/WorkTables.h"
-#include "shell/session/SessionState.h"
+#include "services/messages/SmsJobRecord.h"
+#include "services/worktables/WorkTables.h"
 #include "support/SiteTemplate.h"
 
 SecuritySite::SecuritySite()

@@ -1,5 +1,5 @@
-// The SQL Server statements of the log-in, the context, the loaders and the overrides, letter
-// for letter against a reviewed golden file. Each is also handed to the statement trace, so the
+// The SQL Server statements of the log-in, the context, the loaders and the overrides, against a
+// reviewed golden file. Each is also handed to the statement trace, so the
 // test run's T-SQL check parses it.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "data/SqlDialect.h"
 #include "security/SecurityStatements.h"
-#include "support/GoldenFile.h"
+#include "support/GoldenStatements.h"
 
 namespace {
 
@@ -54,15 +54,18 @@ TEST(SecuritySqlServerStatements, MatchTheGoldenFile)
         {"doubleGroupLetter", doubleGroupLetter(d, "01", "SUPER", "VIP", 12)},
         {"doubleUserLetter", doubleUserLetter(d, "01", "001", "SUPER2", "VIP", 12)},
     };
-    QStringList lines;
+    QStringList names;
+    QStringList texts;
     for (const auto& [name, sql] : statements) {
         d.noteStatement(sql);
-        // The line breaks between a statement's pieces are shown as \r\n; a line ends with "|",
-        // so that trailing blanks stay visible.
+        // The pieces of a statement are separated by line breaks of one kind only.
         EXPECT_FALSE(QString(sql).remove("\r\n").contains(QRegularExpression("[\r\n]"))) << name;
-        lines << QString::fromLatin1(name) + ": " + QString(sql).replace("\r\n", "\\r\\n") + "|";
+        names << QString::fromLatin1(name);
+        texts << sql;
     }
-    expectGolden(QStringLiteral("security/golden/sqlserver_security.sql"), lines);
+    expectGoldenStatements(QStringLiteral("security/golden/sqlserver_security.sql"), texts,
+                           QStringLiteral("The log-in, the context, the loaders and the overrides."),
+                           names);
 }
 
 }  // namespace

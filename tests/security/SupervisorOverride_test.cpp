@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SecurityFixture.h"
-#include "shell/session/SessionState.h"
+#include "base/SessionState.h"
 #include "support/QtPrinters.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include <QRegularExpression>
 
-#include "common/SqlBatch.h"
+#include "base/SessionState.h"
+#include "base/SqlBatch.h"
 #include "data/TcData.h"
 #include "data/TgData.h"
-#include "services/SmsJobRecord.h"
-#include "services/SmsSendRecord.h"
-#include "services/WorkTables.h"
-#include "shell/session/SessionState.h"
+#include "services/gateway/SmsSendRecord.h"
+#include "services/messages/SmsJobRecord.h"
+#include "services/worktables/WorkTables.h"
 #include "support/SiteTemplate.h"
 
 namespace {

@@ -3,12 +3,12 @@
 // driver errors in the middle of a row set.
 #include <gtest/gtest.h>
 
+#include "base/SessionState.h"
 #include "data/TcData.h"
 #include "data/TgData.h"
-#include "services/SysLoadData.h"
-#include "services/SysSendSMS.h"
-#include "services/WorkTables.h"
-#include "shell/session/SessionState.h"
+#include "services/lookups/SysLoadData.h"
+#include "services/messages/SysSendSMS.h"
+#include "services/worktables/WorkTables.h"
 #include "support/LocalHttpServer.h"
 #include "support/OdbcTestDriver.h"
 #include "support/QtPrinters.h"

@@ -1,20 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "data/SqlDialect.h"
-#include "services/LookupStatements.h"
-#include "services/SmsStatements.h"
+#include "services/lookups/LookupStatements.h"
+#include "services/messages/SmsStatements.h"
 #include "support/QtPrinters.h"
+#include "support/TracedSql.h"
 
 namespace {
 
 // The SQL Server form of every statement of the lookups and the message layer, as the suite
-// writes it. Each one is also handed to the dialect's trace for the T-SQL syntax check.
-QString traced(const QString& sql)
-{
-    sqlServerDialect().noteStatement(sql);
-    return sql;
-}
-
+// writes it, each also traced for the T-SQL syntax check.
 TEST(SqlServerStatements, DataLookups)
 {
     const SqlDialect& d = sqlServerDialect();

@@ -4,10 +4,10 @@
 
 #include <QFile>
 
+#include "base/SessionState.h"
 #include "data/TcData.h"
 #include "data/TtData.h"
 #include "shell/StartupSequence.h"
-#include "shell/session/SessionState.h"
 #include "support/OdbcTestDriver.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"

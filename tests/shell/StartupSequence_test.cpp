@@ -1,15 +1,16 @@
+#include "shell/StartupSequence.h"
+
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include "base/SessionState.h"
 #include "data/TgData.h"
-#include "shell/StartupSequence.h"
-#include "shell/session/SessionState.h"
-#include "support/SiteTemplate.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/SiteTemplate.h"
 #include "support/TempSite.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QImage>
 
+#include "base/SessionState.h"
 #include "data/TgData.h"
-#include "services/SmallImageStream.h"
-#include "services/SysLoadData.h"
-#include "shell/session/SessionState.h"
+#include "services/lookups/SmallImageStream.h"
+#include "services/lookups/SysLoadData.h"
 #include "site/AdminCommands.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"

@@ -1,12 +1,13 @@
+#include "site/SiteBuilder.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 
+#include "base/SessionState.h"
 #include "data/TcData.h"
-#include "shell/session/SessionState.h"
 #include "site/AdminCommands.h"
-#include "site/SiteBuilder.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
 

@@ -1,12 +1,12 @@
 #include "support/MemberSite.h"
 
-#include "common/SqlBatch.h"
-#include "common/SqlLiteral.h"
+#include "base/SessionState.h"
+#include "base/SqlBatch.h"
+#include "base/SqlLiteral.h"
 #include "data/TcData.h"
 #include "data/TgData.h"
-#include "services/SmsSendRecord.h"
-#include "services/WorkTables.h"
-#include "shell/session/SessionState.h"
+#include "services/gateway/SmsSendRecord.h"
+#include "services/worktables/WorkTables.h"
 #include "support/SiteTemplate.h"
 
 MemberSite::MemberSite()

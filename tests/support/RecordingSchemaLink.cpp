@@ -2,9 +2,9 @@
 
 #include <QRegularExpression>
 
-#include "common/ReportError.h"
 #include "data/ColumnDefinition.h"
 #include "data/DbError.h"
+#include "data/ReportError.h"
 #include "data/SqlDialect.h"
 
 namespace {

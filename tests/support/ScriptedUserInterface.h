@@ -5,7 +5,7 @@
 #include <deque>
 #include <functional>
 
-#include "common/UserInterface.h"
+#include "base/UserInterface.h"
 
 // Records every call of the logic to the user interface and answers prompts from a queue.
 // Installed for the lifetime of the object.

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <stdexcept>
 
-#include "shell/session/SessionState.h"
+#include "base/SessionState.h"
 
 TempSite::TempSite()
 {

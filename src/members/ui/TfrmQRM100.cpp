@@ -11,12 +11,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "common/ReportError.h"
-#include "common/TextHelpers.h"
-#include "common/ui/ComboBoxItems.h"
-#include "common/ui/DialogParts.h"
-#include "common/ui/MessageStatusBar.h"
-#include "common/ui/StatusMessages.h"
+#include "base/TextHelpers.h"
+#include "base/ui/ComboBoxItems.h"
+#include "base/ui/DialogParts.h"
+#include "base/ui/MessageStatusBar.h"
+#include "base/ui/StatusMessages.h"
+#include "data/ReportError.h"
 #include "members/ui/ActionGuard.h"
 #include "members/ui/BirthDateEdit.h"
 #include "members/ui/EntryField.h"

@@ -8,7 +8,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "common/ui/MessageStatusBar.h"
+#include "base/ui/MessageStatusBar.h"
 #include "members/ui/ActionGuard.h"
 #include "members/ui/KeyboardSlot.h"
 #include "members/ui/MemberWindowLook.h"

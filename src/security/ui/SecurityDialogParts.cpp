@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/ui/FieldRules.h"
-#include "common/ui/MessageStatusBar.h"
-#include "common/ui/StatusMessages.h"
+#include "base/ui/FieldRules.h"
+#include "base/ui/MessageStatusBar.h"
+#include "base/ui/StatusMessages.h"
 
 bool isEnterPress(const QEvent* event)
 {

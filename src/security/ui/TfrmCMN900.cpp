@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/ui/DialogParts.h"
-#include "common/ui/MessageStatusBar.h"
+#include "base/ui/DialogParts.h"
+#include "base/ui/MessageStatusBar.h"
 #include "security/ui/SecurityDialogParts.h"
 
 TfrmCMN900::TfrmCMN900(const QString& xModCode, int xAccessNo, QWidget* parent)

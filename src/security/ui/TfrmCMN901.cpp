@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "common/TextHelpers.h"
-#include "common/ui/DialogParts.h"
-#include "common/ui/MessageStatusBar.h"
+#include "base/TextHelpers.h"
+#include "base/ui/DialogParts.h"
+#include "base/ui/MessageStatusBar.h"
 #include "security/ui/SecurityDialogParts.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/ui/DialogParts.h"
-#include "common/ui/OnScreenKeyboard.h"
+#include "base/ui/DialogParts.h"
+#include "base/ui/OnScreenKeyboard.h"
 #include "security/LogInAttempt.h"
 #include "security/ui/SecurityDialogParts.h"
 

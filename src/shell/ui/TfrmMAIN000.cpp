@@ -3,9 +3,9 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include "common/ui/DialogPlacement.h"
+#include "base/SessionState.h"
+#include "base/ui/DialogPlacement.h"
 #include "security/ui/TfrmQRM999.h"
-#include "shell/session/SessionState.h"
 
 TfrmMAIN000::TfrmMAIN000(QStringList arguments, QWidget* parent)
     : QMainWindow(parent), arguments_(std::move(arguments)), notice_(new QLabel(this))

@@ -1,32 +1,134 @@
-SELECT * FROM GSMVIPCategory\r\n ORDER BY Description 
-SELECT * FROM GSMVIPStores \r\n WHERE Status = 'A'\r\n ORDER BY CO, Branch 
-SELECT * FROM POSVIPMembers\r\n WHERE RecID = '17'
-SELECT * FROM POSVIPMemCats\r\n WHERE VIPNo = '1001'
-SELECT VIPNo, Name  FROM POSVIPMembers WHERE CellNo = '0821234567'
-SELECT VIPNo, Name  FROM POSVIPMembers WHERE IDNo = '8503070123085'
-SELECT RecID FROM POSVIPMembers WHERE VIPCardNo = 'CARD''7'
-SELECT RecID FROM POSVIPMembers WHERE VIPNo = '1001'
-INSERT INTO POSVIPMembers ( [CO], [VIPNo], [SourceBranch], [VIPCardNo], [Name], [Title], [Address1], [Address2],  [Address3], [Address4], [PostCode], [CellNo], [Telephone], [EMail], [DateJoined],  [BirthDate], [IDNo], [Gender], [Status], [VIPCatCode], [VIPPackCode], [VIPGradeCode],  [DEBAccount], [DTODate], [DTOTime], [DTOUser], [DTOMacID], [VendorCardNo]    ) VALUES ( '01','1001','002','0821234567','Thandi O''Neil','Ms.','12 Long Street','Gardens','Cape Town','','8001','0821234567','021 444-1234','thandi@example.com','2026/12/13','1985/03/07','8503070123085','F','A','','','','','2026/12/13','10:15:00','CLERK','TILL-01','')
-INSERT INTO POSVIPMemCats ( [CO], [VIPNo], [VIPCatCode], [DTODate], [DTOTime], [DTOUser], [DTOMacID]    ) VALUES ( '01','1001','VIP-A','2026/12/13','10:15:00','CLERK','TILL-01')
-DELETE FROM POSVIPMemCats  WHERE VIPNo = '1001'
-UPDATE POSVIPMembers SET [Name] = 'Thandi O''Neil',[Title] = 'Ms.',[Address1] = '12 Long Street',[Address2] = 'Gardens',[Address3] = 'Cape Town',[Address4] = '',[PostCode] = '8001',[CellNo] = '0821234567',[Telephone] = '021 444-1234',[EMail] = 'thandi@example.com',[BirthDate] = '1985/03/07',[IDNo] = '8503070123085',[Gender] = 'F',[DTODate]  = '2026/12/13',[DTOTime]  = '10:15:00',[DTOUser]  = 'CLERK',[DTOMacID] = 'TILL-01' WHERE [RecID] = '17'
-SELECT TOP(2000) RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo  FROM POSVIPMembers  ORDER BY [Name] 
-SELECT RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo  FROM POSVIPMembers WHERE CellNo LIKE 'O''Ne%' ORDER BY CellNo 
-SELECT RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo  FROM POSVIPMembers WHERE IDNo LIKE 'O''Ne%' ORDER BY IDNo 
-SELECT RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo  FROM POSVIPMembers WHERE VIPCardNo LIKE 'O''Ne%' ORDER BY VIPCardNo 
-SELECT RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo  FROM POSVIPMembers WHERE [Name] LIKE 'O''Ne%' ORDER BY [Name]
-SELECT * FROM GSMVIPMembers\r\n WHERE RecID = '17'
-SELECT * FROM GSMVIPMemCats\r\n WHERE VIPNo = '1001'
-SELECT VIPNo, Name  FROM GSMVIPMembers WHERE CellNo = '0821234567'
-SELECT VIPNo, Name  FROM GSMVIPMembers WHERE IDNo = '8503070123085'
-SELECT RecID FROM GSMVIPMembers WHERE VIPCardNo = 'CARD''7'
-SELECT RecID FROM GSMVIPMembers WHERE VIPNo = '1001'
-INSERT INTO GSMVIPMembers ( [CO], [VIPNo], [SourceBranch], [VIPCardNo], [Name], [Title], [Address1], [Address2],  [Address3], [Address4], [PostCode], [CellNo], [Telephone], [EMail], [DateJoined],  [BirthDate], [IDNo], [Gender], [Status], [VIPCatCode], [VIPPackCode], [VIPGradeCode],  [DEBAccount], [DTODate], [DTOTime], [DTOUser], [DTOMacID], [VendorCardNo]    ) VALUES ( '01','1001','002','0821234567','Thandi O''Neil','Ms.','12 Long Street','Gardens','Cape Town','','8001','0821234567','021 444-1234','thandi@example.com','2026/12/13','1985/03/07','8503070123085','F','A','','','','','2026/12/13','10:15:00','CLERK','TILL-01','')
-INSERT INTO GSMVIPMemCats ( [CO], [VIPNo], [VIPCatCode], [DTODate], [DTOTime], [DTOUser], [DTOMacID]    ) VALUES ( '01','1001','VIP-A','2026/12/13','10:15:00','CLERK','TILL-01')
-DELETE FROM GSMVIPMemCats  WHERE VIPNo = '1001'
-UPDATE GSMVIPMembers SET [Name] = 'Thandi O''Neil',[Title] = 'Ms.',[Address1] = '12 Long Street',[Address2] = 'Gardens',[Address3] = 'Cape Town',[Address4] = '',[PostCode] = '8001',[CellNo] = '0821234567',[Telephone] = '021 444-1234',[EMail] = 'thandi@example.com',[BirthDate] = '1985/03/07',[IDNo] = '8503070123085',[Gender] = 'F',[DTODate]  = '2026/12/13',[DTOTime]  = '10:15:00',[DTOUser]  = 'CLERK',[DTOMacID] = 'TILL-01' WHERE [RecID] = '17'
-SELECT TOP(2000) RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo  FROM GSMVIPMembers  ORDER BY [Name] 
-SELECT RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo  FROM GSMVIPMembers WHERE CellNo LIKE 'O''Ne%' ORDER BY CellNo 
-SELECT RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo  FROM GSMVIPMembers WHERE IDNo LIKE 'O''Ne%' ORDER BY IDNo 
-SELECT RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo  FROM GSMVIPMembers WHERE VIPCardNo LIKE 'O''Ne%' ORDER BY VIPCardNo 
-SELECT RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo  FROM GSMVIPMembers WHERE [Name] LIKE 'O''Ne%' ORDER BY [Name]
+-- The registration window and the member list, store family first.
+
+SELECT *
+FROM GSMVIPCategory
+ORDER BY Description
+
+SELECT *
+FROM GSMVIPStores
+WHERE Status = 'A'
+ORDER BY CO, Branch
+
+SELECT *
+FROM POSVIPMembers
+WHERE RecID = '17'
+
+SELECT *
+FROM POSVIPMemCats
+WHERE VIPNo = '1001'
+
+SELECT VIPNo, Name
+FROM POSVIPMembers
+WHERE CellNo = '0821234567'
+
+SELECT VIPNo, Name
+FROM POSVIPMembers
+WHERE IDNo = '8503070123085'
+
+SELECT RecID
+FROM POSVIPMembers
+WHERE VIPCardNo = 'CARD''7'
+
+SELECT RecID
+FROM POSVIPMembers
+WHERE VIPNo = '1001'
+
+INSERT INTO POSVIPMembers ( [CO], [VIPNo], [SourceBranch], [VIPCardNo], [Name], [Title], [Address1], [Address2], [Address3], [Address4], [PostCode], [CellNo], [Telephone], [EMail], [DateJoined], [BirthDate], [IDNo], [Gender], [Status], [VIPCatCode], [VIPPackCode], [VIPGradeCode], [DEBAccount], [DTODate], [DTOTime], [DTOUser], [DTOMacID], [VendorCardNo] )
+VALUES ( '01','1001','002','0821234567','Thandi O''Neil','Ms.','12 Long Street','Gardens','Cape Town','','8001','0821234567','021 444-1234','thandi@example.com','2026/12/13','1985/03/07','8503070123085','F','A','','','','','2026/12/13','10:15:00','CLERK','TILL-01','')
+
+INSERT INTO POSVIPMemCats ( [CO], [VIPNo], [VIPCatCode], [DTODate], [DTOTime], [DTOUser], [DTOMacID] )
+VALUES ( '01','1001','VIP-A','2026/12/13','10:15:00','CLERK','TILL-01')
+
+DELETE
+FROM POSVIPMemCats
+WHERE VIPNo = '1001'
+
+UPDATE POSVIPMembers
+SET [Name] = 'Thandi O''Neil',[Title] = 'Ms.',[Address1] = '12 Long Street',[Address2] = 'Gardens',[Address3] = 'Cape Town',[Address4] = '',[PostCode] = '8001',[CellNo] = '0821234567',[Telephone] = '021 444-1234',[EMail] = 'thandi@example.com',[BirthDate] = '1985/03/07',[IDNo] = '8503070123085',[Gender] = 'F',[DTODate] = '2026/12/13',[DTOTime] = '10:15:00',[DTOUser] = 'CLERK',[DTOMacID] = 'TILL-01'
+WHERE [RecID] = '17'
+
+SELECT TOP(2000) RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo
+FROM POSVIPMembers
+ORDER BY [Name]
+
+SELECT RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo
+FROM POSVIPMembers
+WHERE CellNo LIKE 'O''Ne%'
+ORDER BY CellNo
+
+SELECT RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo
+FROM POSVIPMembers
+WHERE IDNo LIKE 'O''Ne%'
+ORDER BY IDNo
+
+SELECT RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo
+FROM POSVIPMembers
+WHERE VIPCardNo LIKE 'O''Ne%'
+ORDER BY VIPCardNo
+
+SELECT RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo
+FROM POSVIPMembers
+WHERE [Name] LIKE 'O''Ne%'
+ORDER BY [Name]
+
+SELECT *
+FROM GSMVIPMembers
+WHERE RecID = '17'
+
+SELECT *
+FROM GSMVIPMemCats
+WHERE VIPNo = '1001'
+
+SELECT VIPNo, Name
+FROM GSMVIPMembers
+WHERE CellNo = '0821234567'
+
+SELECT VIPNo, Name
+FROM GSMVIPMembers
+WHERE IDNo = '8503070123085'
+
+SELECT RecID
+FROM GSMVIPMembers
+WHERE VIPCardNo = 'CARD''7'
+
+SELECT RecID
+FROM GSMVIPMembers
+WHERE VIPNo = '1001'
+
+INSERT INTO GSMVIPMembers ( [CO], [VIPNo], [SourceBranch], [VIPCardNo], [Name], [Title], [Address1], [Address2], [Address3], [Address4], [PostCode], [CellNo], [Telephone], [EMail], [DateJoined], [BirthDate], [IDNo], [Gender], [Status], [VIPCatCode], [VIPPackCode], [VIPGradeCode], [DEBAccount], [DTODate], [DTOTime], [DTOUser], [DTOMacID], [VendorCardNo] )
+VALUES ( '01','1001','002','0821234567','Thandi O''Neil','Ms.','12 Long Street','Gardens','Cape Town','','8001','0821234567','021 444-1234','thandi@example.com','2026/12/13','1985/03/07','8503070123085','F','A','','','','','2026/12/13','10:15:00','CLERK','TILL-01','')
+
+INSERT INTO GSMVIPMemCats ( [CO], [VIPNo], [VIPCatCode], [DTODate], [DTOTime], [DTOUser], [DTOMacID] )
+VALUES ( '01','1001','VIP-A','2026/12/13','10:15:00','CLERK','TILL-01')
+
+DELETE
+FROM GSMVIPMemCats
+WHERE VIPNo = '1001'
+
+UPDATE GSMVIPMembers
+SET [Name] = 'Thandi O''Neil',[Title] = 'Ms.',[Address1] = '12 Long Street',[Address2] = 'Gardens',[Address3] = 'Cape Town',[Address4] = '',[PostCode] = '8001',[CellNo] = '0821234567',[Telephone] = '021 444-1234',[EMail] = 'thandi@example.com',[BirthDate] = '1985/03/07',[IDNo] = '8503070123085',[Gender] = 'F',[DTODate] = '2026/12/13',[DTOTime] = '10:15:00',[DTOUser] = 'CLERK',[DTOMacID] = 'TILL-01'
+WHERE [RecID] = '17'
+
+SELECT TOP(2000) RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo
+FROM GSMVIPMembers
+ORDER BY [Name]
+
+SELECT RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo
+FROM GSMVIPMembers
+WHERE CellNo LIKE 'O''Ne%'
+ORDER BY CellNo
+
+SELECT RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo
+FROM GSMVIPMembers
+WHERE IDNo LIKE 'O''Ne%'
+ORDER BY IDNo
+
+SELECT RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo
+FROM GSMVIPMembers
+WHERE VIPCardNo LIKE 'O''Ne%'
+ORDER BY VIPCardNo
+
+SELECT RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo
+FROM GSMVIPMembers
+WHERE [Name] LIKE 'O''Ne%'
+ORDER BY [Name]

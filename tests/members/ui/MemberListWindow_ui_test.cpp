@@ -6,10 +6,10 @@
 #include <QTableView>
 #include <QTest>
 
-#include "common/ModalDriver.h"
 #include "members/MemberListModel.h"
 #include "members/ui/TfrmQRM200.h"
 #include "support/MemberSite.h"
+#include "support/ModalDriver.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
 

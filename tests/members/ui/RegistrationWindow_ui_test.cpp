@@ -8,10 +8,10 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "common/ui/MessageStatusBar.h"
+#include "base/SessionState.h"
+#include "base/ui/MessageStatusBar.h"
 #include "members/ui/BirthDateEdit.h"
 #include "members/ui/TfrmQRM100.h"
-#include "shell/session/SessionState.h"
 #include "support/MemberSite.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"

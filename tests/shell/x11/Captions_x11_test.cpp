@@ -11,13 +11,13 @@
 #include <QTest>
 #include <memory>
 
-#include "common/ui/TfrmCMN001.h"
-#include "common/ui/TfrmCMN003.h"
-#include "common/ui/TfrmCMN004.h"
-#include "common/ui/TfrmCMN008.h"
-#include "common/ui/TfrmCMN010.h"
+#include "base/SessionState.h"
+#include "base/ui/TfrmCMN001.h"
+#include "base/ui/TfrmCMN003.h"
+#include "base/ui/TfrmCMN004.h"
+#include "base/ui/TfrmCMN008.h"
+#include "base/ui/TfrmCMN010.h"
 #include "shell/LogInDriver.h"
-#include "shell/session/SessionState.h"
 #include "shell/ui/TfrmMAIN000.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
@@ -91,7 +91,7 @@ TEST_F(CaptionsTest, MainWindowAndStandardDialogsShowExactlyTheirOwnCaptions)
 
     QString logInCaption;
     whenLogInShows([&](QWidget* dialog) {
-        QTest::qWaitForWindowExposed(dialog);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
         QApplication::sync();
         logInCaption = XProperties().text(dialog->winId(), "_NET_WM_NAME");
         logInThrough(dialog, "demo", "demo1");

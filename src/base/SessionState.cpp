@@ -1,0 +1,23 @@
+#include "base/SessionState.h"
+
+namespace {
+SessionState& instance()
+{
+    static SessionState state;
+    return state;
+}
+}  // namespace
+
+SessionState& session() { return instance(); }
+
+void resetSession() { instance() = SessionState{}; }
+
+void sfg_ClearWorkVars(const QString& xKind)
+{
+    SessionState& s = session();
+    const bool all = xKind.isEmpty();
+    if (all || xKind == QLatin1String("S")) s.WorkText.fill(QString());
+    if (all || xKind == QLatin1String("I")) s.WorkInt.fill(0);
+    if (all || xKind == QLatin1String("D")) s.WorkNum.fill(0.0);
+    if (all || xKind == QLatin1String("B")) s.WorkFlag.fill(false);
+}

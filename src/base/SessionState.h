@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// The one process-wide record of session values. Every layer reads and writes it; it is never
+// persisted by itself. Field names are the suite's own so that queries and messages line up with them.
+struct SessionState {
+    // Program, machine and installation
+    QString ExeFolder;  // ends with "/"
+    QString ExeName;
+    QString ExeTitle;
+    QString TempFolder, SQLFolder, LogFolder, PDFFolder;
+    QString MACAddress, VolumeSerial, PCName, WinUser, IPAddress;
+    QString ProgramVersion;
+    QString SystemVersion;
+    QString Suite = "ORVELLA";
+    QString ModuleCode = "VIP";
+    int ModuleAccessNo = 1;
+    QString ServerName = "QRMSVR";
+    QString SessionID = "Default";
+
+    // Connection settings
+    QString CommonDBHost, CommonDBUser, CommonDBPswd, CommonDBName;
+    QString LocalDBHost, LocalDBUser, LocalDBPswd, LocalDBName;
+    QString CommonDBConnector = "SQLOLEDB.1";
+    QString TillDBConnector = "SQLOLEDB.1";
+    QString DBConnector = "SQLOLEDB.1";
+    QString DBHost, DBName, DBUser, DBPswd;
+    QString DBDisplayName;
+    int DBSettingsRecID = 0;
+    QString DBDefCO, DBDefBranch, DBDefHQBranch;
+    QString ServiceDefCO, ServiceDefBranch;
+    bool FullTextInstalled = false;
+
+    // Outcome of the last operation
+    QString LastErrorText, LastErrorHint;
+    QString LogInStatus;
+    QString SchemaVersion;
+    int PeriodError = 0;
+    QString LogMessage;  // extra line for the next System Error dialog
+
+    // Schema versions
+    QString TillDBVersion = "0.0.0";
+    QString MainDBVersion = "0.0.0";
+
+    // User
+    QString UserCode = "QRMUSER";
+    QString UserPassword, UserName, UserGroup;
+    int UserID = 0;
+    QString UserEMail, UserCellNo;
+    QString DefaultPrinter, UseSession;
+    QString DefWH, DefSalesRep, DefAccount, DefTillNo;
+    QString Supervisor, SuperCardNo;
+    QString AllowCash, AllowCheques, AllowCreditCards, AllowVouchers, AllowTransfers;
+    QString AllowTenderType1, AllowTenderType2, AllowTenderType3, AllowTenderType4;
+    QString TenderType1, TenderType2, TenderType3, TenderType4;
+    QString TenderForm1, TenderForm2, TenderForm3, TenderForm4;
+    double LimitCash = 0, LimitCreditCards = 0, LimitVouchers = 0, LimitTransfers = 0;
+    double LimitTenderType1 = 0, LimitTenderType2 = 0, LimitTenderType3 = 0, LimitTenderType4 = 0;
+    QString AllowViewCost, AllowViewProfit, ProfitCalcCost;
+    QString PswdExp;
+    int PswdExpDays = 0;
+    QString PswdDate;
+    QString COFTillNo, COFTillName;
+
+    // Company, branch and period
+    QString CO, Branch;
+    QString COName, COBusAddress1, COBusAddress2, COBusAddress3, COBusAddress4;
+    QString COPostAddress1, COPostAddress2, COPostAddress3, COPostAddress4;
+    QString COPhone, COFax, COEMail, CORegNo, COVatNo, COWebSite;
+    QString COBankName, COBranchName, COBranchCode, COAccNo, COAccName;
+    QString BRName, ShortName, BRBusAddress1, BRBusAddress2, BRBusAddress3, BRBusAddress4;
+    QString BRPostAddress1, BRPostAddress2, BRPostAddress3, BRPostAddress4;
+    QString BRTel, BRFax, BREmail, BRWebSite, BRRegNo, BRVATNo;
+    QString Online, BranchType, TradingBranch, BRStatusBarColor;
+    QString BRBankName, BRBranchName, BRBranchCode, BRAccNo, BRAccName;
+    QString BranchCategory;
+    QString UserCompCO, UserCompBranch;
+    QString CurrencyCode, CurrencyName, CurrencySymbol;
+    int CurrencyNumCode = 0;
+    QString COParam30;
+    int COParam40 = 0;
+    QString COParam80, COParam81, COParam82, COParam83, COParam84;
+    QString GLGParam28;
+    int GLGParam29 = 0, GLGParam30 = 0;
+    int AP = 0;
+    QString APFromDate, APToDate;
+    QString STKCO, CRDCO, DEBCO, GLGCO, PURCO, VIPCO;
+    QString STKBranch, CRDBranch, DEBBranch, GLGBranch, PURBranch, VIPBranch;
+    QStringList VisProgs;
+
+    // Shared work variables and status-bar slots; index 0 is unused so that WorkText[1] is
+    // the suite's WorkText1.
+    std::array<QString, 16> WorkText;
+    std::array<int, 13> WorkInt{};
+    std::array<double, 13> WorkNum{};
+    std::array<bool, 7> WorkFlag{};
+    std::array<QString, 7> StatusText;
+    std::array<QString, 7> StatusKind;
+
+    // The shared SQL batches: every database change goes through one of them.
+    QStringList SQLBatch1, SQLBatch2;
+};
+
+// The process-wide instance.
+SessionState& session();
+
+// Puts every field back to its first value (used at start-up and by tests).
+void resetSession();
+
+// Empties the work variables: "S" texts, "I" integers, "D" numbers, "B" flags, empty for all four.
+void sfg_ClearWorkVars(const QString& xKind);

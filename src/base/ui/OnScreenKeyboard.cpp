@@ -1,0 +1,147 @@
+#include "base/ui/OnScreenKeyboard.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// One key: what it shows, its object name ("kbKey_" + name), the key it sends with its text,
+// and its share of the row's width. Letter keys send the letter in the case Shift gives.
+struct KeySpec {
+    const char* label;
+    const char* name;
+    int key;
+    const char* text;
+    int stretch;
+};
+
+constexpr int Letter = -1;  // `key` of a letter key: computed from the label
+constexpr int Shift = -2;   // the Shift key sends nothing itself
+
+const QList<QList<KeySpec>>& layoutRows()
+{
+    static const QList<QList<KeySpec>> rows = [] {
+        QList<QList<KeySpec>> r(4);
+        static const char* const digits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
+        for (int i = 0; i < 10; ++i)
+            r[0].append({digits[i], digits[i], i == 9 ? Qt::Key_0 : Qt::Key_1 + i, digits[i], 2});
+        r[0].append({"Back", "Backspace", Qt::Key_Backspace, "", 3});
+        static const char* const letters[] = {"Q", "W", "E", "R", "T", "Y", "U", "I", "O",
+                                              "P", "A", "S", "D", "F", "G", "H", "J", "K",
+                                              "L", "Z", "X", "C", "V", "B", "N", "M"};
+        for (int i = 0; i < 10; ++i) r[1].append({letters[i], letters[i], Letter, "", 2});
+        r[1].append({"-", "Minus", Qt::Key_Minus, "-", 2});
+        r[1].append({"@", "At", Qt::Key_At, "@", 2});
+        r[2].append({"Tab", "Tab", Qt::Key_Tab, "\t", 3});
+        for (int i = 10; i < 19; ++i) r[2].append({letters[i], letters[i], Letter, "", 2});
+        r[2].append({"Enter", "Enter", Qt::Key_Return, "\r", 4});
+        r[3].append({"Shift", "Shift", Shift, "", 3});
+        for (int i = 19; i < 26; ++i) r[3].append({letters[i], letters[i], Letter, "", 2});
+        r[3].append({",", "Comma", Qt::Key_Comma, ",", 2});
+        r[3].append({".", "Dot", Qt::Key_Period, ".", 2});
+        r[3].append({"Space", "Space", Qt::Key_Space, " ", 4});
+        return r;
+    }();
+    return rows;
+}
+
+}  // namespace
+
+OnScreenKeyboard::OnScreenKeyboard(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("kbKeyboard"));
+    setFocusPolicy(Qt::NoFocus);
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(4, 4, 4, 4);
+    rows->setSpacing(4);
+    for (const QList<KeySpec>& specs : layoutRows()) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(4);
+        rows->addLayout(row);
+        for (const KeySpec& spec : specs) {
+            QPushButton* key = makeKey(QString::fromLatin1(spec.label),
+                                       QString::fromLatin1(spec.name), spec.stretch);
+            row->addWidget(key);
+            if (spec.key == Shift) {
+                shiftKey_ = key;
+                key->setCheckable(true);
+                connect(key, &QPushButton::clicked, this, &OnScreenKeyboard::toggleShift);
+            } else if (spec.key == Letter) {
+                const QChar letter = QLatin1Char(spec.label[0]);
+                connect(key, &QPushButton::clicked, this, [this, letter] { pressLetter(letter); });
+            } else {
+                const int code = spec.key;
+                const QString text = QString::fromLatin1(spec.text);
+                connect(key, &QPushButton::clicked, this,
+                        [this, code, text] { press(code, text); });
+            }
+        }
+    }
+    if (parent) attachTo(parent->window());
+}
+
+QPushButton* OnScreenKeyboard::makeKey(const QString& label, const QString& name, int stretch)
+{
+    auto* key = new QPushButton(label, this);
+    key->setObjectName(QStringLiteral("kbKey_") + name);
+    key->setFocusPolicy(Qt::NoFocus);
+    key->setAutoDefault(false);
+    key->setMinimumSize(MinimumKeySize, MinimumKeySize);
+    key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    QSizePolicy policy = key->sizePolicy();
+    policy.setHorizontalStretch(stretch);
+    key->setSizePolicy(policy);
+    return key;
+}
+
+void OnScreenKeyboard::attachTo(QWidget* window) { window_ = window; }
+
+QWidget* OnScreenKeyboard::target() const
+{
+    QWidget* window = window_ ? window_.data() : this->window();
+    return window ? window->focusWidget() : nullptr;
+}
+
+void OnScreenKeyboard::press(int key, const QString& text)
+{
+    QWidget* field = target();
+    if (!field) return;
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(field, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    if (QWidget* still = target()) QApplication::sendEvent(still, &up);
+}
+
+void OnScreenKeyboard::pressLetter(QChar letter)
+{
+    const QChar typed = shift_ ? letter.toUpper() : letter.toLower();
+    press(Qt::Key_A + (letter.unicode() - 'A'), QString(typed));
+}
+
+void OnScreenKeyboard::toggleShift()
+{
+    shift_ = !shift_;
+    shiftKey_->setChecked(shift_);
+}
+
+QIcon OnScreenKeyboard::toggleIcon()
+{
+    QPixmap picture(48, 32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(60, 60, 60), 2));
+    painter.setBrush(QColor(235, 235, 235));
+    painter.drawRoundedRect(QRectF(1, 1, 46, 30), 4, 4);
+    painter.setBrush(QColor(90, 90, 90));
+    painter.setPen(Qt::NoPen);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 8; ++c) painter.drawRect(QRectF(5 + c * 5, 5 + r * 6, 3, 3.5));
+    painter.drawRect(QRectF(12, 24, 24, 3));
+    return QIcon(picture);
+}

@@ -1,0 +1,50 @@
+#include "data/ServerDate.h"
+
+#include <QDate>
+#include <QTime>
+
+#include "base/ConversionError.h"
+#include "base/TextHelpers.h"
+#include "data/DataModules.h"
+#include "data/DbError.h"
+#include "data/ReportError.h"
+#include "data/TcData.h"
+
+namespace {
+const QString DateFormat = QStringLiteral("yyyy/MM/dd");
+}
+
+QString sfg_GetServerDate()
+{
+    QString result = QStringLiteral("Not Found");
+    DbConnection& common = dataModules().common().OrvellaCommon;
+    const QString queryName = QStringLiteral("vcLoadQuery1");
+    try {
+        QSqlQuery& query = common.open(queryName, common.dialect().serverTimestampSql());
+        if (query.next()) {
+            // Rendered in the process's date-time format; its first word is the date.
+            const QDateTime stamp =
+                common.dialect().toDateTime(query.value(QStringLiteral("SDate")));
+            result = sfg_FirstWord(stamp.toString(DateFormat + QStringLiteral(" HH:mm:ss")));
+        }
+    } catch (const DriverError& error) {
+        sfg_ReportError(QStringLiteral("SFG-007"),
+                        QStringLiteral("Error reading GetServerDate\r\r") + error.message(),
+                        QStringLiteral("SysFuncGlobal"), QStringLiteral("sfg_GetServerDate"));
+    }
+    common.closeQuery(queryName);
+    return result;
+}
+
+QString addDaysToDateText(const QString& xDate, int xDays)
+{
+    QDate date = QDate::fromString(xDate, DateFormat);
+    if (!date.isValid())
+        throw ConversionError(QLatin1Char('\'') + xDate + QStringLiteral("' is not a valid date"));
+    if (xDays != 0) date = date.addDays(xDays);
+    return date.toString(DateFormat);
+}
+
+QString sfg_ServerDate(int xDays) { return addDaysToDateText(sfg_GetServerDate(), xDays); }
+
+QString sfg_LocalTime() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }

@@ -1,7 +1,0 @@
-#include "services/SmallImageStream.h"
-
-QBuffer& SmallImageStream()
-{
-    static QBuffer stream;
-    return stream;
-}

@@ -1,7 +1,0 @@
-#include "services/SmsJobRecord.h"
-
-SmsJobRecord& SMSJob()
-{
-    static SmsJobRecord record;
-    return record;
-}

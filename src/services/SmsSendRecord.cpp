@@ -1,7 +1,0 @@
-#include "services/SmsSendRecord.h"
-
-SmsSendRecord& SMSSend()
-{
-    static SmsSendRecord record;
-    return record;
-}

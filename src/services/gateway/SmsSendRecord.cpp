@@ -1,0 +1,7 @@
+#include "services/gateway/SmsSendRecord.h"
+
+SmsSendRecord& SMSSend()
+{
+    static SmsSendRecord record;
+    return record;
+}

@@ -1,0 +1,7 @@
+#include "services/lookups/SmallImageStream.h"
+
+QBuffer& SmallImageStream()
+{
+    static QBuffer stream;
+    return stream;
+}

@@ -1,0 +1,7 @@
+#include "services/messages/SmsJobRecord.h"
+
+SmsJobRecord& SMSJob()
+{
+    static SmsJobRecord record;
+    return record;
+}

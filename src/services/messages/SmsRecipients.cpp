@@ -1,0 +1,118 @@
+#include "services/messages/SmsRecipients.h"
+
+#include <QStringList>
+
+#include "base/SessionState.h"
+#include "data/DataModules.h"
+#include "data/DbError.h"
+#include "data/ReportError.h"
+#include "data/TgData.h"
+#include "services/gateway/SysSendText.h"
+#include "services/messages/SmsStatements.h"
+#include "services/messages/SysSendSMS.h"
+
+namespace {
+
+const QString RecipientQuery = QStringLiteral("qrySMS2");
+
+// What a recipient query does with each of its rows: the number to send to (empty: skip the
+// row), whether a PIN request goes first, and whether to stop after the first row.
+struct RecipientRule {
+    QString numberColumn;
+    bool skipBlankNumber = true;
+    bool writePinRequest = false;
+    bool firstRowOnly = false;
+};
+
+// False when the gateway could not be reached: the run stops there.
+bool sendToOne(const QString& cellNo, bool writePinRequest)
+{
+    // The request is recorded before the message leaves; a failed write is reported by the
+    // batch and the message is still sent.
+    if (writePinRequest) syssms_WriteOTP(cellNo);
+    sysc_ResetSend();
+    SMSSend().CellNo = cellNo;
+    SMSSend().Text = SMSJob().Message;
+    // Single failures are not reported.
+    if (sysc_SendText() || !SMSSend().GatewayUnreachable) return true;
+    SMSJob().ErrorText = SMSSend().ErrorText;
+    return false;
+}
+
+bool sendToRecipients(const QString& sql, const RecipientRule& rule, const QString& table,
+                      const QString& routine)
+{
+    DbConnection& main = dataModules().main().Orvella;
+    QStringList numbers;
+    try {
+        QSqlQuery& query = main.open(RecipientQuery, sql);
+        while (DbConnection::nextRow(query)) {
+            const QString cellNo = query.value(rule.numberColumn).toString();
+            if (!rule.skipBlankNumber || !cellNo.trimmed().isEmpty()) numbers.append(cellNo);
+            if (rule.firstRowOnly) break;
+        }
+    } catch (const DriverError& error) {
+        sfg_ReportError(QStringLiteral("999999"),
+                        QStringLiteral("SQL Error on Table: ") + table + QStringLiteral(" :-\r") +
+                            error.message(),
+                        QStringLiteral("SysSendSMS"), routine);
+        main.closeQuery(RecipientQuery);
+        return false;
+    }
+    // Read to the end first, so that the PIN request's write never meets a pending result set.
+    main.closeQuery(RecipientQuery);
+    for (const QString& cellNo : numbers)
+        if (!sendToOne(cellNo, rule.writePinRequest)) return false;
+    return true;
+}
+
+const SqlDialect& dialect() { return dataModules().main().Orvella.dialect(); }
+
+bool pinRun() { return SMSJob().Mode == QLatin1String("O"); }
+
+}  // namespace
+
+bool syssms_GetUsers(const QString& xMsgType)
+{
+    const SessionState& s = session();
+    RecipientRule rule{QStringLiteral("CellNo"), true, pinRun(), false};
+    return sendToRecipients(
+        SmsStatements::users(dialect(), s.CO, s.Branch, SMSJob().TxTp, xMsgType), rule,
+        QStringLiteral("SysUserSMS"), QStringLiteral("syssms_GetUsers"));
+}
+
+bool sysc_SendSMS_By_TxTp()
+{
+    const SessionState& s = session();
+    RecipientRule rule{QStringLiteral("CellPhone"), true, false, false};
+    return sendToRecipients(SmsStatements::contacts(dialect(), s.CO, s.DEBBranch, SMSJob().Account,
+                                                    QStringLiteral("SMSTxans")),
+                            rule, QStringLiteral("DEBContacts"),
+                            QStringLiteral("sysc_SendSMS_By_TxTp"));
+}
+
+bool sysc_SendOTP_By_TxTp()
+{
+    const SessionState& s = session();
+    RecipientRule rule{QStringLiteral("CellPhone"), false, pinRun(), false};
+    return sendToRecipients(SmsStatements::contacts(dialect(), s.CO, s.DEBBranch, SMSJob().Account,
+                                                    QStringLiteral("SMSOTP")),
+                            rule, QStringLiteral("DEBContacts"),
+                            QStringLiteral("sysc_SendOTP_By_TxTp"));
+}
+
+bool syssms_Process_VIPMember_SMS()
+{
+    RecipientRule rule{QStringLiteral("CellNo"), false, true, true};
+    return sendToRecipients(SmsStatements::vipMemberForSms(dialect(), SMSJob().Account), rule,
+                            QStringLiteral("POSVIPMembers"),
+                            QStringLiteral("syssms_Process_VIPMember_SMS"));
+}
+
+bool syssms_Process_VIPMember_OTP()
+{
+    RecipientRule rule{QStringLiteral("CellNo"), false, true, true};
+    return sendToRecipients(SmsStatements::vipMemberForOtp(dialect(), SMSJob().Account), rule,
+                            QStringLiteral("POSVIPMembers"),
+                            QStringLiteral("syssms_Process_VIPMember_OTP"));
+}

@@ -1,0 +1,174 @@
+#include "data/ReportError.h"
+
+#include <gtest/gtest.h>
+
+#include "base/SessionState.h"
+#include "data/DataModules.h"
+#include "data/TcData.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/TempSite.h"
+
+namespace {
+
+// A Common database holding the suite's message table, connected the way the program does.
+class ReportErrorTest : public ::testing::Test {
+protected:
+    void connectCommon(bool withMessageTable)
+    {
+        const QString file = site.newDatabase("common.db");
+        if (withMessageTable)
+            TempSite::execSqlite(file,
+                                 "CREATE TABLE vcErrorMessages (Suite TEXT, ErrorNo TEXT, "
+                                 "Message TEXT, Comment TEXT);"
+                                 "INSERT INTO vcErrorMessages VALUES ('ORVELLA', '42', "
+                                 "'Branch file is locked', 'Ask the other users to log out');"
+                                 "INSERT INTO vcErrorMessages VALUES ('ORVELLA', '43', "
+                                 "'Blank advice', '   ');"
+                                 "INSERT INTO vcErrorMessages VALUES ('OTHER', '44', "
+                                 "'Another suite', 'Not ours');");
+        SessionState& s = session();
+        s.CommonDBConnector = "SQLITE";
+        s.CommonDBName = file;
+        s.CommonDBHost = "ignored";
+        ASSERT_TRUE(dataModules().common().ConnectDB_Common());
+        ui.calls.clear();
+    }
+
+    TempSite site;
+    ScriptedUserInterface ui;
+};
+
+TEST_F(ReportErrorTest, NumberWithAmpersandShowsTheStoredMessageAndAdvice)
+{
+    connectCommon(true);
+    sfg_ReportError("&42", "caller text", "QRM100", "btnSaveClick");
+
+    ASSERT_EQ(ui.errors().size(), 1);
+    const ErrorDialogContent shown = ui.errors().first();
+    EXPECT_EQ(shown.errorNo, "&42");
+    EXPECT_EQ(shown.message, "\rBranch file is locked");
+    EXPECT_EQ(shown.comment, "\rAsk the other users to log out");
+    EXPECT_TRUE(shown.showSuggestions);
+    EXPECT_EQ(shown.prgName, "QRM100");
+    EXPECT_EQ(shown.routine, "btnSaveClick");
+    EXPECT_EQ(shown.version, "14.29.41");
+    EXPECT_TRUE(session().LastErrorText.isEmpty());
+    EXPECT_TRUE(session().LastErrorHint.isEmpty());
+    EXPECT_EQ(ui.processEventsCalls, 1);
+}
+
+TEST_F(ReportErrorTest, LookupWithoutAMatchingRowKeepsTheCallersMessage)
+{
+    connectCommon(true);
+    // 99 has no row; 44 has a row of another suite only.
+    for (const char* number : {"&99", "&44"}) {
+        ui.calls.clear();
+        sfg_ReportError(number, "caller text", "QRM100", "btnSaveClick");
+        ASSERT_EQ(ui.errors().size(), 1) << number;
+        EXPECT_EQ(ui.errors().first().errorNo, number);
+        EXPECT_EQ(ui.errors().first().message, "\rcaller text") << number;
+        EXPECT_FALSE(ui.errors().first().showSuggestions) << number;
+    }
+}
+
+TEST_F(ReportErrorTest, AdviceOfBlanksOnlyGivesTheShortDialog)
+{
+    connectCommon(true);
+    sfg_ReportError("&43", "caller text", "QRM100", "");
+    ASSERT_EQ(ui.errors().size(), 1);
+    EXPECT_EQ(ui.errors().first().message, "\rBlank advice");
+    EXPECT_FALSE(ui.errors().first().showSuggestions);
+
+    ui.calls.clear();
+    session().LastErrorHint = "  \t ";
+    sfg_ReportError("999999", "plain", "QRM100", "");
+    EXPECT_FALSE(ui.errors().first().showSuggestions);
+}
+
+TEST_F(ReportErrorTest, AdviceLeftByADataRoutineIsShownThenCleared)
+{
+    session().LastErrorText = "Could not reach the server";
+    session().LastErrorHint = "Check the network cable";
+    sfg_ReportError("CMN-002", "context\rdriver text", "DataCMN", "ConnectDB_Common");
+
+    ASSERT_EQ(ui.errors().size(), 1);
+    EXPECT_EQ(ui.errors().first().message, "\rcontext\rdriver text");
+    EXPECT_EQ(ui.errors().first().comment, "\rCheck the network cable");
+    EXPECT_TRUE(ui.errors().first().showSuggestions);
+    EXPECT_TRUE(session().LastErrorText.isEmpty());
+    EXPECT_TRUE(session().LastErrorHint.isEmpty());
+}
+
+TEST_F(ReportErrorTest, LogMessageShowsOnceThenIsEmpty)
+{
+    session().LogMessage = "Override by SUPER at 10:15";
+    sfg_ReportError("100414", "first", "SysLogIn", "sli_VerifyUser");
+    sfg_ReportError("100414", "second", "SysLogIn", "sli_VerifyUser");
+
+    ASSERT_EQ(ui.errors().size(), 2);
+    EXPECT_EQ(ui.errors()[0].logMsg, "Override by SUPER at 10:15");
+    EXPECT_EQ(ui.errors()[1].logMsg, "");
+    EXPECT_TRUE(session().LogMessage.isEmpty());
+}
+
+TEST_F(ReportErrorTest, LogMessageOfBlanksIsNotShownAndStays)
+{
+    session().LogMessage = "   ";
+    sfg_ReportError("999999", "text", "SysLogIn", "");
+    EXPECT_EQ(ui.errors().first().logMsg, "");
+    EXPECT_EQ(session().LogMessage, "   ");
+}
+
+TEST_F(ReportErrorTest, ReportClearsTheWorkVariables)
+{
+    session().WorkText[3] = "x";
+    session().WorkInt[12] = 7;
+    session().WorkNum[1] = 2.5;
+    session().WorkFlag[6] = true;
+    sfg_ReportError("999999", "text", "SysLogIn", "");
+    EXPECT_EQ(session().WorkText[3], "");
+    EXPECT_EQ(session().WorkInt[12], 0);
+    EXPECT_EQ(session().WorkNum[1], 0.0);
+    EXPECT_FALSE(session().WorkFlag[6]);
+}
+
+TEST_F(ReportErrorTest, AmpersandWithoutANumberShowsTheCallersMessage)
+{
+    connectCommon(true);
+    sfg_ReportError("&ABC", "caller text", "QRM100", "");
+    ASSERT_EQ(ui.errors().size(), 1);
+    EXPECT_EQ(ui.errors().first().errorNo, "&ABC");
+    EXPECT_EQ(ui.errors().first().message, "\rcaller text");
+}
+
+TEST_F(ReportErrorTest, FailedLookupIsReportedBeforeTheOriginalError)
+{
+    connectCommon(false);  // no vcErrorMessages table
+    sfg_ReportError("&42", "caller text", "QRM100", "btnSaveClick");
+
+    ASSERT_EQ(ui.errors().size(), 2);
+    const ErrorDialogContent lookup = ui.errors()[0];
+    EXPECT_EQ(lookup.errorNo, "999999");
+    EXPECT_TRUE(lookup.message.startsWith("\rSQL Error on Table: vcErrorMessages :-\r"))
+        << lookup.message.toStdString();
+    EXPECT_GT(lookup.message.size(), QString("\rSQL Error on Table: vcErrorMessages :-\r").size());
+    EXPECT_EQ(lookup.prgName, "SysFuncGlobal");
+    EXPECT_EQ(lookup.routine, "");
+    EXPECT_EQ(ui.errors()[1].errorNo, "&42");
+    EXPECT_EQ(ui.errors()[1].message, "\rcaller text");
+    EXPECT_FALSE(dataModules().common().OrvellaCommon.query("vcQuery1").isActive());
+}
+
+TEST_F(ReportErrorTest, GetErrorMessageLoadsTheRowOrClears)
+{
+    connectCommon(true);
+    EXPECT_TRUE(sfg_GetErrorMessage(42));
+    EXPECT_EQ(session().LastErrorText, "Branch file is locked");
+    EXPECT_EQ(session().LastErrorHint, "Ask the other users to log out");
+    EXPECT_FALSE(sfg_GetErrorMessage(7));
+    EXPECT_TRUE(session().LastErrorText.isEmpty());
+    EXPECT_TRUE(session().LastErrorHint.isEmpty());
+    EXPECT_FALSE(dataModules().common().OrvellaCommon.query("vcQuery1").isActive());
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// What the schema maintenance sends to each engine, held against reviewed golden files: the
+// full catalogue on a fresh database and once more on the upgraded one, and a small catalogue
+// in which each statement form appears once. Existence reads are kept in files of their own.
+#include <gtest/gtest.h>
+
+#include "base/SessionState.h"
+#include "data/TtData.h"
+#include "dbmaint/CatalogueText.h"
+#include "dbmaint/SchemaCatalogue.h"
+#include "dbmaint/SchemaEngine.h"
+#include "dbmaint/TillSchemaLink.h"
+#include "support/GoldenStatements.h"
+#include "support/RecordingSchemaLink.h"
+#include "support/SchemaLinkRecorder.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/TempSite.h"
+
+namespace {
+
+// One obsolete table, one family, a table of each key spelling, a change of each kind and
+// two indexes; SYSAudit and TempOld exist before the upgrade, as an older program left them.
+SchemaCatalogue formsCatalogue()
+{
+    using catalogue::Audit;
+    using catalogue::table;
+    using catalogue::tableRECID;
+    using Kind = ColumnChange::Kind;
+    SchemaCatalogue forms;
+    forms.obsoleteTables = {"TempOld"};
+    forms.families = {
+        {"pairs",
+         {"DOCPair", "TempPair"},
+         table({}, {"[CO] nvarchar(10)", "[OldCost] float DEFAULT 0 NOT NULL"}, Audit::No)}};
+    forms.tables = {
+        table("SYSTax", {"[SeqNo] int NOT NULL DEFAULT 0", "[TaxCode] nvarchar(2)",
+                         "[Notes] nvarchar(max)", "[Picture] image NULL"}),
+        tableRECID("SYSBranch", {"[CO] nvarchar(10)", "[BRName] nvarchar(50)"}),
+    };
+    forms.columnSteps = {
+        {{"DOCPair", "TempPair"},
+         {{Kind::Drop, "OldCost", {}, {}, {}}, {Kind::Add, "Qty", "float", {}, {}}}},
+        {{"SYSTax"},
+         {{Kind::Add, "SysLock", "nvarchar", "1", "Y"},
+          {Kind::Add, "Rank", "int", {}, {}},
+          {Kind::Width, "Notes", "nvarchar", "max", {}}}},
+        {{"SYSBranch"}, {{Kind::Width, "BRName", "nvarchar", "100", {}}}},
+    };
+    forms.codeColumns = {{"SYSAudit", "CO"}};
+    forms.descriptionColumns = {"DESCRIPTION1"};
+    forms.indexes = {{"SYSTax", "SYSTax_idx01", "[TaxCode]"},
+                     {"DOCPair", "DOCPair_idx01", "[CO], [Qty]"}};
+    return forms;
+}
+
+struct UpgradeRun {
+    SchemaUpgradeStats stats;
+    QStringList executed;  // the statements alone
+};
+
+// Runs one upgrade through a recorder and holds its batches and its reads against the engine's
+// golden files.
+UpgradeRun expectUpgradeGolden(SchemaLink& link, const QString& name, const QString& heading,
+                               const SchemaCatalogue& catalogue, bool recordVersion)
+{
+    SchemaLinkRecorder recorder(link);
+    SchemaEngine engine(recorder, [] { return QStringLiteral("2026/12/13"); });
+    engine.sdb_UpgradeSchema(catalogue);
+    if (recordVersion) engine.sdb_RecordDBVersion(QStringLiteral("14.29.41"));
+    EXPECT_EQ(engine.stats().statementsFailed, 0);
+    expectGoldenStatements(QStringLiteral("dbmaint/golden/%1.sql").arg(name), recorder.batches,
+                           heading);
+    expectGoldenStatements(QStringLiteral("dbmaint/golden/%1_reads.sql").arg(name), recorder.reads,
+                           QStringLiteral("The existence reads of: ") + heading);
+    return {engine.stats(), recorder.executed};
+}
+
+const QString FreshHeading = QStringLiteral(
+    "The full catalogue on an empty database, then the workstation's version recorded.");
+const QString SecondHeading =
+    QStringLiteral("The full catalogue once more on the upgraded database.");
+const QString FormsHeading =
+    QStringLiteral("A small catalogue in which each statement form appears once.");
+
+class SqlServerGoldenTest : public ::testing::Test {
+protected:
+    TempSite site;
+    ScriptedUserInterface ui;
+    RecordingSchemaLink link;
+};
+
+class SqliteGoldenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        file = site.newDatabase(QStringLiteral("orvella.db"));
+        session().TillDBConnector = QStringLiteral("SQLITE");
+        session().LocalDBName = file;
+        ASSERT_TRUE(site.modules().till().ConnectDB_TIL());
+    }
+
+    TempSite site;
+    ScriptedUserInterface ui;
+    QString file;
+};
+
+}  // namespace
+
+TEST_F(SqlServerGoldenTest, FullCatalogueFreshThenSecondUpgrade)
+{
+    const UpgradeRun fresh =
+        expectUpgradeGolden(link, "sqlserver_fresh_upgrade", FreshHeading, schemaCatalogue(), true);
+    EXPECT_EQ(fresh.stats.tablesCreated, 158);
+    EXPECT_EQ(fresh.stats.indexesCreated, 208);
+    EXPECT_EQ(link.tillVersions.value(QStringLiteral("TESTPC")), QStringLiteral("14.29.41"));
+    const QStringList indexStatements = fresh.executed.filter(QStringLiteral(" INDEX "));
+    EXPECT_EQ(indexStatements.size(), 208);
+    for (const QString& statement : indexStatements)
+        EXPECT_TRUE(statement.startsWith(QStringLiteral("CREATE NONCLUSTERED INDEX ")))
+            << "not unique: " << statement.toStdString();
+
+    // Only the dropped work table comes back (with its key and two indexes), and the one "max"
+    // width is set again.
+    const UpgradeRun second = expectUpgradeGolden(link, "sqlserver_second_upgrade", SecondHeading,
+                                                  schemaCatalogue(), false);
+    EXPECT_EQ(second.stats.statementsRun, 6);
+    EXPECT_EQ(second.executed.size(), 6);
+    EXPECT_EQ(second.stats.tablesCreated, 1);
+    EXPECT_EQ(second.stats.columnsChanged, 1);
+    EXPECT_TRUE(ui.errors().isEmpty());
+}
+
+TEST_F(SqliteGoldenTest, FullCatalogueFreshThenSecondUpgrade)
+{
+    TillSchemaLink link(site.modules().till());
+    expectUpgradeGolden(link, "sqlite_fresh_upgrade", FreshHeading, schemaCatalogue(), true);
+    expectUpgradeGolden(link, "sqlite_second_upgrade", SecondHeading, schemaCatalogue(), false);
+    EXPECT_TRUE(ui.errors().isEmpty());
+}
+
+TEST_F(SqlServerGoldenTest, EachStatementFormOnce)
+{
+    link.addTable("TempOld", {{"RecID", "int", 0}});
+    link.addTable("SYSAudit",
+                  {{"RecID", "int", 0}, {"CO", "nvarchar", 5}, {"Description1", "nvarchar", 50}});
+    expectUpgradeGolden(link, "sqlserver_forms", FormsHeading, formsCatalogue(), false);
+    EXPECT_TRUE(ui.errors().isEmpty());
+}
+
+TEST_F(SqliteGoldenTest, EachStatementFormOnce)
+{
+    TempSite::execSqlite(file,
+                         "CREATE TABLE TempOld (RecID INTEGER PRIMARY KEY);"
+                         "CREATE TABLE SYSAudit (RecID INTEGER PRIMARY KEY, CO nvarchar(5), "
+                         "Description1 nvarchar(50));");
+    TillSchemaLink link(site.modules().till());
+    expectUpgradeGolden(link, "sqlite_forms", FormsHeading, formsCatalogue(), false);
+    EXPECT_TRUE(ui.errors().isEmpty());
+}
