@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/ReportError.h"
+#include "data/SqlDialect.h"
 #include "support/TracedSql.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/SqlDialect.h"
 #include "dbmaint/VersionControl.h"
 #include "support/TracedSql.h"
 

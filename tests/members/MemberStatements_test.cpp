@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "data/DbEngine.h"
 #include "data/SqlDialect.h"
+#include "data/StatementTrace.h"
 #include "members/MemberFamily.h"
 #include "support/GoldenStatements.h"
 
@@ -49,7 +51,7 @@ TEST(MemberStatements, SqlServerStatementsOfBothFamiliesMatchTheGoldenFile)
             statements << MemberStatements::memberList(
                 d, f.members, MemberStatements::searchFilter(search, " O'Ne "));
     }
-    for (const QString& statement : statements) d.noteStatement(statement);
+    for (const QString& statement : statements) traceStatement(sqlServerEngine(), statement);
     expectGoldenStatements("members/golden/sqlserver_member_statements.sql", statements,
                            "The registration window and the member list, store family first.");
 }

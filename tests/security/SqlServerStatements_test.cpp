@@ -5,7 +5,9 @@
 
 #include <QRegularExpression>
 
+#include "data/DbEngine.h"
 #include "data/SqlDialect.h"
+#include "data/StatementTrace.h"
 #include "security/SecurityStatements.h"
 #include "support/GoldenStatements.h"
 
@@ -57,7 +59,7 @@ TEST(SecuritySqlServerStatements, MatchTheGoldenFile)
     QStringList names;
     QStringList texts;
     for (const auto& [name, sql] : statements) {
-        d.noteStatement(sql);
+        traceStatement(sqlServerEngine(), sql);
         // The pieces of a statement are separated by line breaks of one kind only.
         EXPECT_FALSE(QString(sql).remove("\r\n").contains(QRegularExpression("[\r\n]"))) << name;
         names << QString::fromLatin1(name);

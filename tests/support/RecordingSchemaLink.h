@@ -19,7 +19,7 @@ public:
         int maxLength = 0;  // -1 for max
     };
 
-    const SqlDialect& dialect() const override;
+    const DbEngine& engine() const override;
     QList<SchemaRow> read(const QString& queryName, const QString& sql) override;
     bool execute(const QStringList& statements) override;
 

@@ -2,12 +2,13 @@
 
 #include <QString>
 
-#include "data/SqlDialect.h"
+#include "data/DbEngine.h"
+#include "data/StatementTrace.h"
 
-// Hands a SQL Server statement to the dialect's trace, so that the test run's T-SQL syntax check
+// Hands a SQL Server statement to the statement trace, so that the test run's T-SQL syntax check
 // parses it too, and returns it for comparison.
 inline QString traced(const QString& sql)
 {
-    sqlServerDialect().noteStatement(sql);
+    traceStatement(sqlServerEngine(), sql);
     return sql;
 }
