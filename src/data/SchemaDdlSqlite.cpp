@@ -1,13 +1,11 @@
 #include "data/SchemaDdlSqlite.h"
 
+#include "base/SqlLiteral.h"
 #include "data/TableDefinition.h"
 
 namespace {
 
-QString bracketed(const QString& name)
-{
-    return QLatin1Char('[') + name.trimmed() + QLatin1Char(']');
-}
+QString bracketed(const QString& name) { return sqlQuoteName(name.trimmed()); }
 
 // "[Name] nvarchar(10) COLLATE NOCASE NOT NULL DEFAULT ''". SQLite takes a constant default
 // without parentheses only, which ALTER TABLE ADD COLUMN requires.

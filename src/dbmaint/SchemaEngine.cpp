@@ -202,7 +202,7 @@ bool SchemaEngine::sdb_AddColumn(const QString& table, const QString& column, co
     // An existing column is left as it is, whatever its type or width.
     if (sdb_ColumnExists(table, column)) return true;
     const ColumnDefinition added =
-        ColumnDefinition::parse(QLatin1Char('[') + column + QStringLiteral("] ") +
+        ColumnDefinition::parse(sqlQuoteName(column) + QStringLiteral(" ") +
                                 addedColumnDefinition(type, width, defaultValue));
     const bool ok = run({link_.engine().schemaDdl().addColumnSql(table, added)});
     if (ok) {
@@ -227,7 +227,7 @@ bool SchemaEngine::sdb_SetColumnWidth(const QString& table, const QString& colum
     changed.type = kind;
     if (kind == QLatin1String("varchar") || kind == QLatin1String("nvarchar"))
         changed.width = width.toLower();
-    changed.text = QLatin1Char('[') + column + QStringLiteral("] ") + changed.declaredType();
+    changed.text = sqlQuoteName(column) + QStringLiteral(" ") + changed.declaredType();
     const QStringList statements =
         link_.engine().schemaDdl().alterColumnSql(table, changed, inspector_->shape(table));
     if (statements.isEmpty()) return true;

@@ -118,6 +118,25 @@ TEST_P(BatchTest, HostileValuesAreStoredVerbatimAndNeverExecuted)
     EXPECT_EQ(TempSite::scalarSqlite(file, "SELECT b FROM T WHERE a = 'nul'"), "ab') --");
 }
 
+TEST_P(BatchTest, ComputedNamesCannotBreakOutOfTheirBrackets)
+{
+    for (const QString name : {"Line No", "Select"}) {
+        sfg_SQLAdd("CREATE TABLE " + sqlQuoteName(name) + " (" + sqlQuoteName(name) + " TEXT)",
+                   "NEW");
+        ASSERT_TRUE(main().orv_ExecSQL(1)) << name.toStdString();
+        EXPECT_EQ(TempSite::scalarSqlite(file, "SELECT name FROM pragma_table_info(" +
+                                                   sqlQuote(name) + ")"),
+                  name);
+    }
+    // SQL Server reads the doubled bracket as part of the name; SQLite has no such escape and
+    // refuses the statement. Either way nothing after the bracket runs.
+    sfg_SQLAdd("CREATE TABLE " + sqlQuoteName("U] (a TEXT); DROP TABLE T; --") + " (a TEXT)",
+               "NEW");
+    EXPECT_FALSE(main().orv_ExecSQL(1));
+    EXPECT_EQ(TempSite::scalarSqlite(file, "SELECT count(*) FROM sqlite_master WHERE name = 'T'"),
+              "1");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, BatchTest,
                          ::testing::Values(Engine{"Sqlite", "SQLITE"}, Engine{"Odbc", "SQLODBC"}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -2,7 +2,7 @@
 
 #include "data/ReportError.h"
 #include "data/SqlDialect.h"
-#include "support/TracedSql.h"
+#include "support/SqlServerStandIn.h"
 
 namespace {
 

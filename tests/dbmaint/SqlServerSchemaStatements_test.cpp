@@ -6,11 +6,11 @@
 #include "base/SessionState.h"
 #include "data/DbEngine.h"
 #include "data/SchemaDdl.h"
-#include "data/StatementTrace.h"
 #include "dbmaint/SchemaCatalogue.h"
 #include "dbmaint/SchemaEngine.h"
 #include "support/RecordingSchemaLink.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/SqlServerStandIn.h"
 #include "support/TempSite.h"
 
 namespace {
@@ -62,7 +62,8 @@ TEST_F(SqlServerSchemaTest, StatementFormsAreTheSuiteOwn)
     EXPECT_EQ(d.primaryKeySql(table).join("|").toStdString(),
               "ALTER TABLE [dbo].[SYSTillControl]  ADD CONSTRAINT [SYSTillControl_idx00] "
               "PRIMARY KEY ([RecID])");
-    for (const QString& text : {createIndex, d.createTableSql(table)}) traceStatement(sqlServerEngine(), text);
+    SqlServerStandIn server;
+    for (const QString& text : {createIndex, d.createTableSql(table)}) server.send(text);
 }
 
 TEST_F(SqlServerSchemaTest, AddedColumnsTakeTheirTypeRule)

@@ -2,7 +2,7 @@
 
 #include "data/SqlDialect.h"
 #include "dbmaint/VersionControl.h"
-#include "support/TracedSql.h"
+#include "support/SqlServerStandIn.h"
 
 namespace {
 

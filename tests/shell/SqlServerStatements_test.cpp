@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/StartupSequence.h"
-#include "support/TracedSql.h"
+#include "support/SqlServerStandIn.h"
 
 namespace {
 

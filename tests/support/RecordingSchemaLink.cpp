@@ -6,7 +6,6 @@
 #include "data/DbEngine.h"
 #include "data/DbError.h"
 #include "data/ReportError.h"
-#include "data/StatementTrace.h"
 
 namespace {
 
@@ -50,7 +49,7 @@ const RecordingSchemaLink::Column* RecordingSchemaLink::column(const QString& ta
 QList<SchemaRow> RecordingSchemaLink::read(const QString& queryName, const QString& sql)
 {
     sent.append(QStringLiteral("READ ") + sql);
-    traceStatement(engine(), sql);
+    server_.send(sql);
     for (const QString& failing : failReadsContaining)
         if (sql.contains(failing)) throw DriverError(QStringLiteral("Invalid object name."), 208);
     Q_UNUSED(queryName);
@@ -97,7 +96,7 @@ bool RecordingSchemaLink::execute(const QStringList& statements)
     const QString text = engine().batchText(lines);
     sent.append(QStringLiteral("EXEC ") +
                 QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    traceStatement(engine(), text);
+    server_.sendBatch(lines);
     executed.append(statements);
     for (const QString& statement : statements)
         for (const QString& failing : failWhenContaining)
