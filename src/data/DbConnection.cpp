@@ -5,6 +5,7 @@
 
 #include "data/DbError.h"
 #include "data/StatementTrace.h"
+#include "data/Transaction.h"
 
 namespace {
 
@@ -138,30 +139,20 @@ void DbConnection::closeQuery(const QString& queryName)
     if (found != queries_.end() && found->second) found->second->finish();
 }
 
+void DbConnection::closeAllQueries()
+{
+    for (const auto& [name, query] : queries_)
+        if (query) query->finish();
+}
+
 void DbConnection::executeBatch(const QStringList& statements)
 {
     // A closed connection has no error of its own to tell: say what is wrong.
     if (!isOpen()) throw notOpen();
+    Transaction transaction(*this);
     QSqlDatabase db = database();
-    if (!db.transaction()) throw DriverError::from(db.lastError());
-    try {
-        for (const QString& command : engine_->batchCommands(db, statements)) run(db, command);
-    } catch (...) {
-        abandonTransaction(db);
-        throw;
-    }
-    if (!db.commit()) {
-        const DriverError error = DriverError::from(db.lastError());
-        abandonTransaction(db);
-        throw error;
-    }
-}
-
-void DbConnection::abandonTransaction(QSqlDatabase& db)
-{
-    // A connection left inside the transaction would carry its work into the next batch and
-    // commit it there.
-    if (!db.rollback()) close();
+    for (const QString& command : engine_->batchCommands(db, statements)) run(db, command);
+    transaction.commit();
 }
 
 void DbConnection::executeCommand(const QString& sql)

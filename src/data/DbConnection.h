@@ -53,20 +53,19 @@ public:
     // The named query object as it stands (created closed on first use).
     QSqlQuery& query(const QString& queryName);
     void closeQuery(const QString& queryName);
-    const QStringList& queryNames() const { return queryNames_; }
+    void closeAllQueries();
 
-    // Runs a batch as one command inside one transaction; rolls back and rethrows on failure.
-    // A transaction that cannot be ended (commit and rollback both fail) closes the connection,
-    // so that none of its work can be committed later and its next use must reconnect.
+    // Runs a batch inside one transaction (Transaction): rolled back and rethrown on failure.
     void executeBatch(const QStringList& statements);
     // Runs one statement that returns no rows, outside any transaction.
     void executeCommand(const QString& sql);
 
 private:
+    friend class Transaction;
+
     void useDriver(const QString& qtDriver);
     QSqlDatabase database() const;
     DriverError notOpen() const;
-    void abandonTransaction(QSqlDatabase& db);
     // Every text the connection sends passes through trace; commands go through run.
     void trace(const QString& text) const;
     void run(QSqlDatabase& db, const QString& command) const;
