@@ -7,7 +7,7 @@
 #include "data/TgData.h"
 #include "services/lookups/SmallImageStream.h"
 #include "services/lookups/SysLoadData.h"
-#include "site/AdminCommands.h"
+#include "admin/AdminCommands.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"

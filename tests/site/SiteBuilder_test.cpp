@@ -7,7 +7,7 @@
 
 #include "base/SessionState.h"
 #include "data/TcData.h"
-#include "site/AdminCommands.h"
+#include "admin/AdminCommands.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
 
