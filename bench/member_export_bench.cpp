@@ -74,7 +74,8 @@ double peakMiB()
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
     return 0;
 }
 
@@ -97,9 +98,9 @@ void BM_ExportMembers(benchmark::State& state)
     state.counters["peak_MiB"] = peakMiB();
     state.counters["peak_before_MiB"] = before;
     state.counters["file_MiB"] = static_cast<double>(QFileInfo(target).size()) / (1 << 20);
-    state.counters["members_per_s"] =
-        benchmark::Counter(static_cast<double>(site().members) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
+    state.counters["members_per_s"] = benchmark::Counter(
+        static_cast<double>(site().members) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate);
     state.SetLabel("POSVIPMembers " + std::to_string(site().members));
 }
 BENCHMARK(BM_ExportMembers)->Unit(benchmark::kMillisecond)->Iterations(3);

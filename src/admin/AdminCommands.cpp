@@ -29,7 +29,8 @@ QString usage()
                "                   member tables)\n") +
            QString::fromLatin1(MemberCommandsUsage) +
            QStringLiteral(
-               "  backup-site DIR  copy the embedded site, in use or not, into DIR (which must not\n"
+               "  backup-site DIR  copy the embedded site, in use or not, into DIR (which must "
+               "not\n"
                "                   exist yet or be empty)\n"
                "  --version        print the program version\n"
                "  --help           print this text\n");

@@ -17,10 +17,7 @@ QString oneLine(const QString& text)
 
 }  // namespace
 
-CommandLineUserInterface::CommandLineUserInterface() : previous_(&ui())
-{
-    setUserInterface(this);
-}
+CommandLineUserInterface::CommandLineUserInterface() : previous_(&ui()) { setUserInterface(this); }
 
 CommandLineUserInterface::~CommandLineUserInterface() { setUserInterface(previous_); }
 
@@ -48,7 +45,9 @@ void CommandLineUserInterface::showMessage(const QString& message, int)
 
 bool CommandLineUserInterface::prompt(const QString& title, const QString& message)
 {
-    if (title == yesTitle_ && message == yesQuestion_) return true;
+    // The dialogs' texts carry line breaks for their layout; the words are what counts.
+    if (oneLine(title) == oneLine(yesTitle_) && oneLine(message) == oneLine(yesQuestion_))
+        return true;
     reports_ << oneLine(title + QStringLiteral(": ") + message) + QStringLiteral(" -> No");
     return false;
 }

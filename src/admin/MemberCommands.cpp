@@ -82,7 +82,8 @@ int exportMembersCommand(const QStringList& arguments, QTextStream& out, QTextSt
     MemberCommandLine line;
     QString error;
     if (!parse(arguments, false, line, error)) return usageError(err, error);
-    if (line.files.size() > 1) return usageError(err, QStringLiteral("export-members takes one file at most."));
+    if (line.files.size() > 1)
+        return usageError(err, QStringLiteral("export-members takes one file at most."));
 
     CommandLineUserInterface ui;
     SiteSession site(ui);
@@ -132,9 +133,12 @@ int importMembersCommand(const QStringList& arguments, QTextStream& out, QTextSt
     MemberCommandLine line;
     QString error;
     if (!parse(arguments, true, line, error)) return usageError(err, error);
-    if (line.files.size() != 1) return usageError(err, QStringLiteral("import-members needs exactly one file."));
+    if (line.files.size() != 1)
+        return usageError(err, QStringLiteral("import-members needs exactly one file."));
     if (line.user.trimmed().isEmpty())
-        return usageError(err, QStringLiteral("import-members needs --user: the user the members are registered by."));
+        return usageError(
+            err,
+            QStringLiteral("import-members needs --user: the user the members are registered by."));
     QFile file(line.files.first());
     if (!file.open(QIODevice::ReadOnly)) {
         err << "Cannot read " << line.files.first() << ": " << file.errorString() << '\n';
@@ -147,8 +151,8 @@ int importMembersCommand(const QStringList& arguments, QTextStream& out, QTextSt
     if (!site.open(line.server) || !site.logInAs(line.user, line.company, line.branch))
         return sessionError(err, site);
     // Members brought in from a file were welcomed where they joined: no text messages.
-    workTables().ParamTable.append({QStringLiteral("VIP"), QStringLiteral("12"), QString(),
-                                    QStringLiteral("N")});
+    workTables().ParamTable.append(
+        {QStringLiteral("VIP"), QStringLiteral("12"), QString(), QStringLiteral("N")});
 
     MemberImport import(ui, err);
     const bool usable = import.run(file);

@@ -13,9 +13,9 @@ namespace MemberCsv {
 inline const QString categoriesColumn = QStringLiteral("Categories");
 inline constexpr QChar categorySeparator = u';';
 
-inline const QStringList entryColumns{
-    "Title",    "Name",     "Gender",   "BirthDate", "IDNo",      "CellNo",    "VIPCardNo",
-    "Address1", "Address2", "Address3", "Address4",  "PostCode",  "Telephone", "EMail"};
+inline const QStringList entryColumns{"Title",    "Name",      "Gender",    "BirthDate", "IDNo",
+                                      "CellNo",   "VIPCardNo", "Address1",  "Address2",  "Address3",
+                                      "Address4", "PostCode",  "Telephone", "EMail"};
 inline const QStringList recordColumns{"VIPNo", "CO", "SourceBranch", "DateJoined", "Status"};
 // Without these a row could never be registered: a file that lacks one is refused whole.
 inline const QStringList requiredColumns{"Title", "Name", "Gender", "IDNo", "CellNo"};

@@ -1,10 +1,10 @@
 #include "admin/MemberImport.h"
 
 #include <QDate>
-#include <algorithm>
 #include <QElapsedTimer>
 #include <QIODevice>
 #include <QTextStream>
+#include <algorithm>
 
 #include "admin/CommandLineUserInterface.h"
 #include "admin/CsvReader.h"
@@ -67,8 +67,8 @@ bool MemberImport::readHeader(const CsvRecord& header)
                          .arg(header.error);
         return false;
     }
-    const QStringList known =
-        MemberCsv::entryColumns + MemberCsv::recordColumns + QStringList{MemberCsv::categoriesColumn};
+    const QStringList known = MemberCsv::entryColumns + MemberCsv::recordColumns +
+                              QStringList{MemberCsv::categoriesColumn};
     for (qsizetype i = 0; i < header.fields.size(); ++i) {
         const QString name = trimBlanks(header.fields.at(i));
         if (!known.contains(name, Qt::CaseInsensitive)) {
@@ -119,8 +119,9 @@ std::optional<QString> MemberImport::entryProblem(const QStringList& fields, Mem
     const QStringList codes =
         MemberCsv::splitCategories(value(fields, MemberCsv::categoriesColumn));
     for (const QString& code : codes) {
-        const bool listed = std::any_of(categories_.cbegin(), categories_.cend(),
-                                        [&code](const MemberCategory& c) { return c.matches(code); });
+        const bool listed =
+            std::any_of(categories_.cbegin(), categories_.cend(),
+                        [&code](const MemberCategory& c) { return c.matches(code); });
         if (!listed) return QStringLiteral("Unknown category \"%1\"").arg(code);
     }
     // Ticked as in the window: list entries, in list order.
@@ -157,7 +158,8 @@ bool MemberImport::run(QIODevice& csv)
 {
     categories_ = MemberRegistration(1, 0).Load_VIPCategory();
     if (const QStringList shown = ui_.takeReports(); !shown.isEmpty()) {
-        fileError_ = QStringLiteral("Cannot read the category list: ") + shown.join(QLatin1Char(' '));
+        fileError_ =
+            QStringLiteral("Cannot read the category list: ") + shown.join(QLatin1Char(' '));
         return false;
     }
     CsvReader reader(csv);

@@ -91,7 +91,8 @@ bool SiteBackup::databaseFiles(QStringList& files)
     QString error;
     const QString common = site.absoluteFilePath(trimBlanks(named.first()));
     Connection db = openDatabase(common, SQLITE_OPEN_READWRITE, error);
-    if (!db) return fail(QStringLiteral("Cannot open the Common database ") + common + ": " + error);
+    if (!db)
+        return fail(QStringLiteral("Cannot open the Common database ") + common + ": " + error);
     // The company databases of the embedded engine that the services rows and settings name.
     named << readColumn(db.get(),
                         "SELECT LocDBDBase FROM vcServices WHERE upper(trim(LocDBConnector)) = "
@@ -122,7 +123,8 @@ bool SiteBackup::copyDatabase(const QString& source, const QString& target)
     if (!to) return fail(QStringLiteral("Cannot create ") + target + ": " + error);
 
     sqlite3_backup* backup = sqlite3_backup_init(to.get(), "main", from.get(), "main");
-    if (!backup) return fail(QStringLiteral("Cannot back up ") + source + ": " + sqlite3_errmsg(to.get()));
+    if (!backup)
+        return fail(QStringLiteral("Cannot back up ") + source + ": " + sqlite3_errmsg(to.get()));
     // All pages in one step: one read transaction, so the copy is one consistent state of the
     // database, and (in WAL mode) writers go on meanwhile.
     int rc = SQLITE_OK;
@@ -189,7 +191,8 @@ bool SiteBackup::write(const QString& backupFolder)
         return cleanUp();
     }
     for (const QString& part : written)
-        if (!QFile::rename(target.filePath(part), target.filePath(part.chopped(PartSuffix.size())))) {
+        if (!QFile::rename(target.filePath(part),
+                           target.filePath(part.chopped(PartSuffix.size())))) {
             fail(QStringLiteral("Cannot name the copy ") + target.filePath(part));
             return cleanUp();
         }

@@ -14,8 +14,12 @@ DataModules* current = nullptr;
 
 // Created in the order of the process entry: Common, main, Master, till, Control and Config.
 DataModules::DataModules()
-    : common_(new TcData), main_(new TgData), master_(new TmData), till_(new TtData),
-      config_(new TcfgData), previous_(current)
+    : common_(new TcData),
+      main_(new TgData),
+      master_(new TmData),
+      till_(new TtData),
+      config_(new TcfgData),
+      previous_(current)
 {
     current = this;
 }

@@ -43,9 +43,11 @@ public:
             for (int n = 1; !stop_ && n <= 100000; ++n) {
                 const QByteArray sql =
                     "BEGIN; INSERT INTO POSVIPMembers (CO, VIPNo, Name) VALUES ('01', " +
-                    QByteArray::number(n) + ", 'Writer'); INSERT INTO POSVIPMemCats (CO, VIPNo, "
-                    "VIPCatCode) VALUES ('01', " + QByteArray::number(n) + ", 'GOLD'), ('01', " +
-                    QByteArray::number(n) + ", 'STAFF'); COMMIT;";
+                    QByteArray::number(n) +
+                    ", 'Writer'); INSERT INTO POSVIPMemCats (CO, VIPNo, "
+                    "VIPCatCode) VALUES ('01', " +
+                    QByteArray::number(n) + ", 'GOLD'), ('01', " + QByteArray::number(n) +
+                    ", 'STAFF'); COMMIT;";
                 if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
                     ++written_;
                 else
@@ -91,12 +93,14 @@ TEST_F(SiteBackupTest, ABackupTakenWhileAnotherConnectionWritesIsAConsistentWork
     const int members = TempSite::scalarSqlite(copy, "SELECT count(*) FROM POSVIPMembers").toInt();
     EXPECT_GE(members, 50);
     EXPECT_LE(members, writtenDuringBackup);
-    EXPECT_EQ(TempSite::scalarSqlite(copy, "SELECT count(*) FROM POSVIPMemCats").toInt(), 2 * members);
+    EXPECT_EQ(TempSite::scalarSqlite(copy, "SELECT count(*) FROM POSVIPMemCats").toInt(),
+              2 * members);
 
     // The backup folder is a site of its own: the program's start-up and log-in work in it.
     const AdminRun exported = runAdmin(backup.path(), {"export-members", "--branch", "002"});
     ASSERT_EQ(exported.code, 0) << exported.err;
-    EXPECT_TRUE(exported.err.contains(QStringLiteral("Exported %1 members").arg(members))) << exported.err;
+    EXPECT_TRUE(exported.err.contains(QStringLiteral("Exported %1 members").arg(members)))
+        << exported.err;
 }
 
 TEST_F(SiteBackupTest, AnExistingBackupOrASiteOfAnotherEngineIsRefused)
@@ -107,7 +111,9 @@ TEST_F(SiteBackupTest, AnExistingBackupOrASiteOfAnotherEngineIsRefused)
     EXPECT_EQ(taken.code, 2);
     EXPECT_TRUE(taken.err.contains("exists and is not empty")) << taken.err;
     EXPECT_EQ(QDir(root.path("taken")).entryList(QDir::Files), QStringList({"orvella.db"}));
-    EXPECT_EQ(TempSite::scalarSqlite(root.path("taken/orvella.db"), "SELECT count(*) FROM sqlite_master"), "1");
+    EXPECT_EQ(
+        TempSite::scalarSqlite(root.path("taken/orvella.db"), "SELECT count(*) FROM sqlite_master"),
+        "1");
 
     // An empty folder may take the backup.
     QDir().mkpath(root.path("empty"));
@@ -119,7 +125,8 @@ TEST_F(SiteBackupTest, AnExistingBackupOrASiteOfAnotherEngineIsRefused)
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[COMMON]\r\nConnector=SQLOLEDB.1\r\nHost=db1\r\nDBName=OrvellaCommon\r\n");
     ini.close();
-    const AdminRun server = runAdmin(root.path("server"), {"backup-site", root.path("server-backup")});
+    const AdminRun server =
+        runAdmin(root.path("server"), {"backup-site", root.path("server-backup")});
     EXPECT_EQ(server.code, 2);
     EXPECT_TRUE(server.err.contains("Not an embedded site")) << server.err;
     EXPECT_FALSE(QDir(root.path("server-backup")).exists());

@@ -17,9 +17,9 @@
 #include "base/ui/MessageStatusBar.h"
 #include "base/ui/StatusMessages.h"
 #include "data/ReportError.h"
+#include "members/MemberEntryRules.h"
 #include "members/ui/ActionGuard.h"
 #include "members/ui/BirthDateEdit.h"
-#include "members/MemberEntryRules.h"
 #include "members/ui/EntryField.h"
 #include "members/ui/KeyboardSlot.h"
 #include "members/ui/MemberWindowLook.h"
@@ -192,7 +192,8 @@ void TfrmQRM100::buildPageAddress(QWidget* page)
     addressGrid->setColumnStretch(1, 1);
 
     auto* contact = new QGroupBox(QStringLiteral("[ Contact Details ]"), page);
-    edTelephone = new EntryField(QStringLiteral("edTelephone"), MemberEntry::telephoneLength, contact);
+    edTelephone =
+        new EntryField(QStringLiteral("edTelephone"), MemberEntry::telephoneLength, contact);
     edEMail = new EntryField(QStringLiteral("edEMail"), MemberEntry::emailLength, contact);
     auto* contactGrid = new QGridLayout(contact);
     contactGrid->addWidget(fieldLabel(QStringLiteral("Telephone"), contact), 0, 0);
