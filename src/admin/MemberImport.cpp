@@ -16,12 +16,16 @@ namespace {
 
 const QString SaveTitle = QStringLiteral("Member Information");
 const QString SaveQuestion = QStringLiteral("Save Data ?");
+constexpr qint64 ProgressIntervalMs = 1000;
 
-QStringList genderCodes()
+const QStringList& genderCodes()
 {
-    QStringList codes;
-    for (const QString& entry : MemberEntry::genderEntries)
-        codes << sfg_TextBefore(entry, QStringLiteral("-"), QStringLiteral("N"));
+    static const QStringList codes = [] {
+        QStringList found;
+        for (const QString& entry : MemberEntry::genderEntries)
+            found << sfg_TextBefore(entry, QStringLiteral("-"), QStringLiteral("N"));
+        return found;
+    }();
     return codes;
 }
 
@@ -180,7 +184,7 @@ bool MemberImport::run(QIODevice& csv)
         } else {
             ++summary_.imported;
         }
-        if (sinceProgress.elapsed() >= progressInterval_) {
+        if (sinceProgress.elapsed() >= ProgressIntervalMs) {
             report_ << "progress: line " << record.line << ", " << summary_.rows << " rows, "
                     << summary_.imported << " imported, " << summary_.refused << " refused\n";
             report_.flush();

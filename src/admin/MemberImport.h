@@ -25,13 +25,10 @@ struct ImportSummary {
 // number, the categories and, at head office, the store triggers, each row all or nothing.
 // A row the window could not have taken (a title or gender it does not offer, a text longer
 // than its field, a date that is none, a category not on the list) is refused before that.
-// Each refused row is reported with its line and reason; a progress line comes now and then.
+// Each refused row is reported with its line and reason; a progress line comes every second.
 class MemberImport {
 public:
     MemberImport(CommandLineUserInterface& ui, QTextStream& report);
-
-    // How often the progress line is written; 0 writes it after every row.
-    void setProgressInterval(int milliseconds) { progressInterval_ = milliseconds; }
 
     // False when the file as a whole cannot be used (fileError says why); rows refused one by
     // one do not make it false.
@@ -50,7 +47,6 @@ private:
 
     CommandLineUserInterface& ui_;
     QTextStream& report_;
-    int progressInterval_ = 1000;
     QList<MemberCategory> categories_;
     QHash<QString, qsizetype> columns_;  // column name in lower case -> position in the row
     qsizetype headerSize_ = 0;
