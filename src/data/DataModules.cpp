@@ -18,14 +18,15 @@ DataModules::DataModules()
       main_(std::make_unique<TgData>()),
       master_(std::make_unique<TmData>()),
       till_(std::make_unique<TtData>()),
-      config_(std::make_unique<TcfgData>())
+      config_(std::make_unique<TcfgData>()),
+      previous_(current)
 {
     current = this;
 }
 
 DataModules::~DataModules()
 {
-    if (current == this) current = nullptr;
+    if (current == this) current = previous_;
 }
 
 DataModules& dataModules()

@@ -29,8 +29,10 @@ private:
     std::unique_ptr<TmData> master_;
     std::unique_ptr<TtData> till_;
     std::unique_ptr<TcfgData> config_;
+    DataModules* previous_;  // the set this one stands in for while it lives
 };
 
 // The process-wide set; the program (or a test) creates one DataModules, which registers
-// itself here for its lifetime.
+// itself here for its lifetime. A command run inside a test makes one of its own, which stands
+// in for the test's set until it ends.
 DataModules& dataModules();
