@@ -51,6 +51,16 @@ void MessageStatusBar::setPanelStyle(int index, StatusPanelStyle style)
     update(panelRect(index));
 }
 
+void MessageStatusBar::setPanelLook(int index, Qt::Alignment alignment, const QColor& fill,
+                                    const QColor& textColor)
+{
+    if (!hasPanel(index)) return;
+    panels_[index].alignment = alignment;
+    panels_[index].fill = fill;
+    panels_[index].textColor = textColor;
+    update(panelRect(index));
+}
+
 int MessageStatusBar::messageShift() const
 {
     return panelStyle(1) == StatusPanelStyle::Button && hasPanel(1) ? 1 : 0;
@@ -114,13 +124,17 @@ void MessageStatusBar::paintEvent(QPaintEvent*)
 void MessageStatusBar::paintText(QPainter& painter, const StatusPanel& panel,
                                  const QRect& rect) const
 {
+    if (panel.fill.isValid()) painter.fillRect(rect, panel.fill);
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawLine(rect.topRight(), rect.bottomRight());
     const QRect textRect = rect.adjusted(textIndent, 0, -textIndent, 0);
     if (!Qt::mightBeRichText(panel.text)) {
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         panel.text);
+        painter.setPen(panel.textColor.isValid() ? panel.textColor
+                                                 : palette().color(QPalette::WindowText));
+        painter.drawText(
+            textRect,
+            (panel.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine,
+            panel.text);
         return;
     }
     QTextDocument document;

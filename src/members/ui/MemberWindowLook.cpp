@@ -1,7 +1,5 @@
 #include "members/ui/MemberWindowLook.h"
 
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 
 namespace {
@@ -30,21 +28,4 @@ QPushButton* touchButton(const QString& objectName, const QString& caption, QWid
     font.setBold(true);
     button->setFont(font);
     return button;
-}
-
-QIcon keyboardIcon()
-{
-    QPixmap picture(32, 32);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::darkGray, 1.5));
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(QRectF(1.5, 7.5, 29, 18), 3, 3);
-    painter.setBrush(Qt::darkGray);
-    painter.setPen(Qt::NoPen);
-    for (int row = 0; row < 2; ++row)
-        for (int key = 0; key < 6; ++key) painter.drawRect(5 + key * 4, 11 + row * 4, 2, 2);
-    painter.drawRect(9, 20, 14, 2);
-    return QIcon(picture);
 }
