@@ -22,7 +22,11 @@ MessageStatusBar::MessageStatusBar(QWidget* parent)
 
 int MessageStatusBar::addPanel(const QString& text, int width, StatusPanelStyle style)
 {
-    panels_.append(StatusPanel{text, width, style});
+    StatusPanel panel;
+    panel.text = text;
+    panel.width = width;
+    panel.style = style;
+    panels_.append(panel);
     update();
     return panelCount() - 1;
 }

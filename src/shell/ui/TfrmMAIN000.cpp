@@ -163,8 +163,11 @@ TfrmMAIN000::TfrmMAIN000(QStringList arguments, QWidget* parent)
     layout->addWidget(StatusBar1);
     setCentralWidget(client);
     resize(ClientWidth, ClientHeight);
-    placeOnScreen(*this);
+    // Centred without creating the platform window yet: made early, with its children in
+    // place, it would leave the dialogs opened over the member windows unpainted on X11.
+    move(sfg_CentreLeft(*this, 0), sfg_CentreTop(*this, 0));
 
+    startup_.setApplicationTitle = [this](const QString& title) { setApplicationTitle(title); };
     connect(cmbBranch, &QComboBox::activated, this, &TfrmMAIN000::cmbBranchChange);
     connect(btnRegister, &QPushButton::clicked, this, &TfrmMAIN000::btnRegisterClick);
     connect(btnViewMembers, &QPushButton::clicked, this, &TfrmMAIN000::btnViewMembersClick);
