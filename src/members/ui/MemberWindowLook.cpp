@@ -1,6 +1,8 @@
 #include "members/ui/MemberWindowLook.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -23,9 +25,10 @@ QPushButton* touchButton(const QString& objectName, const QString& caption, QWid
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setMinimumHeight(touchButtonHeight);
-    button->setMinimumWidth(120);
     QFont font = button->font();
     font.setBold(true);
     button->setFont(font);
+    // A long caption keeps a margin on both sides instead of touching the button's edges.
+    button->setMinimumWidth(std::max(120, QFontMetrics(font).horizontalAdvance(caption) + 32));
     return button;
 }
