@@ -1,5 +1,7 @@
 #include "support/ScriptedUserInterface.h"
 
+#include <utility>
+
 ScriptedUserInterface::ScriptedUserInterface() { setUserInterface(this); }
 
 ScriptedUserInterface::~ScriptedUserInterface() { setUserInterface(nullptr); }
@@ -25,6 +27,7 @@ void ScriptedUserInterface::showError(const ErrorDialogContent& content)
     call.kind = "error";
     call.error = content;
     calls << call;
+    if (auto act = std::exchange(whileOpen, nullptr)) act(call);
 }
 
 void ScriptedUserInterface::showMessage(const QString& message, int timerMs)
@@ -43,6 +46,7 @@ bool ScriptedUserInterface::prompt(const QString& title, const QString& message)
     call.title = title;
     call.text = message;
     calls << call;
+    if (auto act = std::exchange(whileOpen, nullptr)) act(call);
     if (promptAnswers_.empty()) return false;
     const bool answer = promptAnswers_.front();
     promptAnswers_.pop_front();

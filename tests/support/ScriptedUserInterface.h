@@ -28,6 +28,9 @@ public:
     ~ScriptedUserInterface() override;
 
     void answerPrompt(bool yes) { promptAnswers_.push_back(yes); }
+    // Runs once, while the next error report or question is open (after it is recorded): what
+    // a user could do meanwhile, such as clicking again.
+    std::function<void(const Call&)> whileOpen;
 
     QList<Call> calls;
     int processEventsCalls = 0;
