@@ -28,6 +28,10 @@ public:
     ~ScriptedUserInterface() override;
 
     void answerPrompt(bool yes) { promptAnswers_.push_back(yes); }
+    // Run when a question is asked and when the logic waits, before the call is recorded: a
+    // test acts there as the world outside the program would in that moment.
+    std::function<void()> onPrompt;
+    std::function<void(int milliseconds)> onWait;
 
     QList<Call> calls;
     int processEventsCalls = 0;
