@@ -89,7 +89,9 @@ public:
     // outcome). `ticked` are the codes of the ticked categories in list order.
     SaveResult save(MemberDetails& entry, const QStringList& ticked);
 
-    // The steps of save, in its order.
+    // The steps of save, in its order. Insert_Member and Update_Member write the member, its
+    // categories and, at head office, its store triggers (Write_Triggers adds them to the
+    // batch) in one transaction: a member never exists without the rest of its save.
     MemberCheck Validate_Member(MemberDetails& entry);
     bool Generate_VIPNo();
     bool Insert_Member(const MemberDetails& entry, const QStringList& ticked);

@@ -4,7 +4,9 @@
 #include <QThread>
 #include <random>
 
+#include "members/MemberRegistration.h"
 #include "members/workstations/Workstations.h"
+#include "support/ScriptedUserInterface.h"
 
 namespace {
 
@@ -81,6 +83,31 @@ TEST(Workstations, SavesKilledAtRandomMomentsLeaveMembersWholeOrAbsent)
     EXPECT_EQ(last->exitCode(), 0) << last->readAllStandardError().toStdString();
     EXPECT_EQ(workstations::savesTold(last->readAllStandardOutput()).size(), 5);
     EXPECT_EQ(workstations::problemsOfBothFamilies(site), QStringList());
+}
+
+// The same whole-or-nothing without a kill: a head-office save whose store triggers cannot be
+// written leaves neither the member nor its categories.
+TEST(Workstations, HeadOfficeSaveWhoseTriggersFailWritesNothing)
+{
+    MemberSite site;
+    ScriptedUserInterface ui;
+    site.atHeadOffice();
+    site.execMain(
+        "CREATE TRIGGER refuse BEFORE INSERT ON SvrTrig BEGIN SELECT RAISE(ABORT, "
+        "'refused'); END");
+    MemberDetails e;
+    e.title = "Mr.";
+    e.gender = "M";
+    e.name = "Sipho";
+    e.idNo = "8001015009087";
+    e.cellNo = "0821234567";
+    ui.answerPrompt(true);
+    EXPECT_EQ(MemberRegistration(1, 0).save(e, {"GOLD"}).status, SaveStatus::Failed);
+    ASSERT_EQ(ui.errors().size(), 1);
+    EXPECT_EQ(ui.errors().first().errorNo, "900001");
+    EXPECT_EQ(site.scalarMain("SELECT count(*) FROM GSMVIPMembers") +
+                  site.scalarMain("SELECT count(*) FROM GSMVIPMemCats"),
+              "00");
 }
 
 }  // namespace
