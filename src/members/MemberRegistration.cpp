@@ -256,7 +256,7 @@ bool MemberRegistration::Insert_Member(const MemberDetails& entry, const QString
     for (const QString& code : ticked)
         sfg_SQLAdd(MemberStatements::insertMemberCategory(family_.memberCats, vipNo_, code, *stamp),
                    QString());
-    if (family_.queuesStoreTriggers) Write_Triggers();
+    if (family_.queuesStoreTriggers && !Write_Triggers()) return false;
     if (!dataModules().main().orv_ExecSQL(1)) return false;
     if (vipParam(12) == QLatin1String("Y")) Send_MemberSMS(QStringLiteral("A"), entry.cellNo);
     return true;
@@ -277,13 +277,13 @@ bool MemberRegistration::Update_Member(const MemberDetails& entry, const QString
         sfg_SQLAdd(MemberStatements::insertMemberCategory(family_.memberCats, member_->vipNo, code,
                                                           *stamp),
                    QString());
-    if (family_.queuesStoreTriggers) Write_Triggers();
+    if (family_.queuesStoreTriggers && !Write_Triggers()) return false;
     if (!dataModules().main().orv_ExecSQL(1)) return false;
     if (vipParam(12) == QLatin1String("Y")) Send_MemberSMS(QStringLiteral("U"), entry.cellNo);
     return true;
 }
 
-void MemberRegistration::Write_Triggers()
+bool MemberRegistration::Write_Triggers()
 {
     QList<std::pair<QString, QString>> stores;
     try {
@@ -291,10 +291,9 @@ void MemberRegistration::Write_Triggers()
         QSqlQuery query = mainDatabase().openOwned(MemberStatements::activeStores());
         while (query.next()) stores.append({text(query, "CO"), text(query, "Branch")});
     } catch (const DriverError& error) {
-        // The member is saved all the same; the stores miss this change.
         reportTableError(QString::fromLatin1(MemberStoresTable), error,
                          QStringLiteral("Write_Triggers"));
-        return;
+        return false;
     }
     svt_ClearTrigger();
     ServerTrigger& trigger = serverTrigger();
@@ -305,6 +304,7 @@ void MemberRegistration::Write_Triggers()
         trigger.Account = QString::number(vipNo_);
         if (svt_WriteTrigger()) sfg_SQLAdd(trigger.SQLText, QString());
     }
+    return true;
 }
 
 void MemberRegistration::Send_MemberSMS(const QString& xMode, const QString& cellNo)

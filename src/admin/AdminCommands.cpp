@@ -1,4 +1,4 @@
-#include "site/AdminCommands.h"
+#include "admin/AdminCommands.h"
 
 #include <unistd.h>
 
@@ -7,6 +7,8 @@
 #include <cstdio>
 
 #include "BuildVersion.h"
+#include "admin/MemberCommands.h"
+#include "admin/SiteBackup.h"
 #include "dbmaint/TillSiteSettings.h"
 #include "dbmaint/UpgradeSchemaCommand.h"
 #include "site/SiteBuilder.h"
@@ -14,20 +16,30 @@
 
 namespace {
 
-const char* const Usage =
-    "Usage: orvqrm-admin COMMAND\n"
-    "\n"
-    "Commands:\n"
-    "  init-site DIR    create a complete embedded site in DIR (orvQRM.ini, common.db, orvella.db)\n"
-    "  upgrade-schema   bring the till database named in ./orvQRM.ini up to this program's schema\n"
-    "                   (on an embedded site also the head-office member tables)\n"
-    "  --version        print the program version\n"
-    "  --help           print this text\n";
+QString usage()
+{
+    return QStringLiteral(
+               "Usage: orvqrm-admin COMMAND\n"
+               "\n"
+               "Commands (all but init-site run in a site folder and read its orvQRM.ini):\n"
+               "  init-site DIR    create a complete embedded site in DIR (orvQRM.ini, common.db,\n"
+               "                   orvella.db)\n"
+               "  upgrade-schema   bring the till database named in ./orvQRM.ini up to this\n"
+               "                   program's schema (on an embedded site also the head-office\n"
+               "                   member tables)\n") +
+           QString::fromLatin1(MemberCommandsUsage) +
+           QStringLiteral(
+               "  backup-site DIR  copy the embedded site, in use or not, into DIR (which must "
+               "not\n"
+               "                   exist yet or be empty)\n"
+               "  --version        print the program version\n"
+               "  --help           print this text\n");
+}
 
 int initSite(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     if (arguments.size() != 2) {
-        err << "init-site needs exactly one folder.\n" << Usage;
+        err << "init-site needs exactly one folder.\n" << usage();
         return 2;
     }
     const QString folder = QDir(arguments.at(1)).absolutePath();
@@ -77,6 +89,12 @@ int runAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         code = initSite(arguments, out, err);
     } else if (command == QLatin1String("upgrade-schema") && arguments.size() == 1) {
         code = upgradeSchema(out, err);
+    } else if (command == QLatin1String("export-members")) {
+        code = exportMembersCommand(arguments, out, err);
+    } else if (command == QLatin1String("import-members")) {
+        code = importMembersCommand(arguments, out, err);
+    } else if (command == QLatin1String("backup-site")) {
+        code = backupSiteCommand(arguments, out, err);
     } else if (command == QLatin1String("--version") && arguments.size() == 1) {
         out << "orvqrm-admin " << ORV_VERSION_MAJOR << "."
             << QStringLiteral("%1").arg(ORV_VERSION_MINOR, 2, 10, QLatin1Char('0')) << "."
@@ -84,13 +102,13 @@ int runAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         code = 0;
     } else if ((command == QLatin1String("--help") || command == QLatin1String("-h")) &&
                arguments.size() == 1) {
-        out << Usage;
+        out << usage();
         code = 0;
     } else {
         err << (command.isEmpty() ? QStringLiteral("No command given.")
                                   : QStringLiteral("Unknown command: ") + command)
             << "\n"
-            << Usage;
+            << usage();
     }
     out.flush();
     err.flush();
