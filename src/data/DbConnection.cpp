@@ -39,6 +39,15 @@ DbConnection::~DbConnection()
 
 QSqlDatabase DbConnection::database() const { return QSqlDatabase::database(qtName_, false); }
 
+QSqlDatabase DbConnection::reachableDatabase() const
+{
+    // A closed connection has no error of its own to tell: say what is wrong.
+    if (!isOpen()) throw notOpen();
+    QSqlDatabase db = database();
+    engine_->checkReachable(db);
+    return db;
+}
+
 bool DbConnection::isOpen() const { return QSqlDatabase::contains(qtName_) && database().isOpen(); }
 
 void DbConnection::useDriver(const QString& qtDriver)
@@ -109,8 +118,7 @@ QSqlQuery& DbConnection::open(const QString& queryName, const QString& sql)
 
 QSqlQuery DbConnection::openOwned(const QString& sql)
 {
-    if (!isOpen()) throw notOpen();
-    QSqlQuery query(database());
+    QSqlQuery query(reachableDatabase());
     query.setForwardOnly(true);
     trace(sql);
     if (!query.exec(sql)) throw DriverError::from(query.lastError());
@@ -147,17 +155,14 @@ void DbConnection::closeAllQueries()
 
 void DbConnection::executeBatch(const QStringList& statements)
 {
-    // A closed connection has no error of its own to tell: say what is wrong.
-    if (!isOpen()) throw notOpen();
+    QSqlDatabase db = reachableDatabase();
     Transaction transaction(*this);
-    QSqlDatabase db = database();
     for (const QString& command : engine_->batchCommands(db, statements)) run(db, command);
     transaction.commit();
 }
 
 void DbConnection::executeCommand(const QString& sql)
 {
-    if (!isOpen()) throw notOpen();
-    QSqlDatabase db = database();
+    QSqlDatabase db = reachableDatabase();
     run(db, sql);
 }

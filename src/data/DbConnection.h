@@ -15,7 +15,8 @@ class DriverError;
 
 // One named database connection with its query objects. The connector picks the engine
 // (dbEngineFor): its set-up, batch execution and SQL. Errors are thrown as DriverError (from
-// the driver) or ConnectionError (settings, missing driver).
+// the driver) or ConnectionError (settings, missing driver). Every statement is refused
+// (DriverError) once the connection no longer reaches the database it was opened on.
 class DbConnection {
 public:
     DbConnection(QString name, QStringList queryNames);
@@ -65,6 +66,8 @@ private:
 
     void useDriver(const QString& qtDriver);
     QSqlDatabase database() const;
+    // The open database, still the one it was opened on; throws DriverError otherwise.
+    QSqlDatabase reachableDatabase() const;
     DriverError notOpen() const;
     // Every text the connection sends passes through trace; commands go through run.
     void trace(const QString& text) const;

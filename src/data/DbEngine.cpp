@@ -9,6 +9,8 @@ QString DbEngine::batchText(const QStringList& statements) const
     return statements.join(QStringLiteral("\r\n"));
 }
 
+void DbEngine::checkReachable(QSqlDatabase&) const {}
+
 QStringList DbEngine::batchCommands(QSqlDatabase&, const QStringList& statements) const
 {
     return {batchText(statements)};

@@ -29,6 +29,10 @@ public:
     virtual void prepare(QSqlDatabase& db, const ConnectionTarget& target) const = 0;
     // Commands run once on each newly opened connection.
     virtual QStringList openingCommands() const { return {}; }
+    // Throws DriverError when an open connection no longer reaches the database it was opened
+    // on: an embedded file moved, removed or replaced since then, which the connection would go
+    // on reading and writing unseen by every other workstation. Servers keep their own files.
+    virtual void checkReachable(QSqlDatabase& db) const;
 
     // ---- batch execution ----
     // The text of a batch (its statements, each ending " ;") sent as one command.

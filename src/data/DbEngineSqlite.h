@@ -14,6 +14,7 @@ public:
     void checkSettings(const ConnectionTarget& target) const override;
     void prepare(QSqlDatabase& db, const ConnectionTarget& target) const override;
     QStringList openingCommands() const override;
+    void checkReachable(QSqlDatabase& db) const override;
 
     void runCommand(QSqlDatabase& db, const QString& text) const override;
 

@@ -41,6 +41,7 @@ void ScriptedUserInterface::showMessage(const QString& message, int timerMs)
 
 bool ScriptedUserInterface::prompt(const QString& title, const QString& message)
 {
+    if (onPrompt) onPrompt();
     Call call;
     call.kind = "prompt";
     call.title = title;
@@ -95,6 +96,7 @@ void ScriptedUserInterface::setCursor(CursorState state)
 
 void ScriptedUserInterface::wait(int milliseconds)
 {
+    if (onWait) onWait(milliseconds);
     Call call;
     call.kind = "wait";
     call.number = milliseconds;

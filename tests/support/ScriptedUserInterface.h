@@ -31,6 +31,10 @@ public:
     // Runs once, while the next error report or question is open (after it is recorded): what
     // a user could do meanwhile, such as clicking again.
     std::function<void(const Call&)> whileOpen;
+    // Run when a question is asked and when the logic waits, before the call is recorded: a
+    // test acts there as the world outside the program would in that moment.
+    std::function<void()> onPrompt;
+    std::function<void(int milliseconds)> onWait;
 
     QList<Call> calls;
     int processEventsCalls = 0;

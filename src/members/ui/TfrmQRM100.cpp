@@ -330,7 +330,9 @@ bool TfrmQRM100::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return enterPressed(watched);
     const QString typed = key->text();
-    const bool printable = !typed.isEmpty() && typed.at(0).isPrint();
+    // Anything that would go into the text: an emoji or a direction mark is not "printable"
+    // for QChar, yet the field takes it.
+    const bool printable = !typed.isEmpty() && typed.at(0).category() != QChar::Other_Control;
     // The cell number takes digits only; Backspace, Enter and the editing keys still work.
     if (watched == edCellNo && printable && !sfg_IsDigits(typed)) return true;
     if (watched == edEMail && printable && typed != typed.toLower()) {
