@@ -10,3 +10,8 @@ bool sfg_SQLAdd(const QString& xSQL, const QString& xMode)
 }
 
 void sfg_SQLClear() { session().SQLBatch1.clear(); }
+
+QStringList& sqlBatch(int memoNo)
+{
+    return memoNo == 1 ? session().SQLBatch1 : session().SQLBatch2;
+}

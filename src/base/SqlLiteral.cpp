@@ -17,3 +17,9 @@ QString sqlQuote(const QString& value)
 }
 
 QString sqlQuote(int value) { return sqlQuote(QString::number(value)); }
+
+QString sqlQuoteName(const QString& name)
+{
+    return QLatin1Char('[') + QString(name).replace(QLatin1Char(']'), QStringLiteral("]]")) +
+           QLatin1Char(']');
+}

@@ -1,7 +1,7 @@
 #include "data/ConnectFailure.h"
 
 #include "base/SessionState.h"
-#include "base/UserInterface.h"
+#include "data/ConnectAttempts.h"
 #include "data/DbError.h"
 #include "data/ReportError.h"
 
@@ -46,17 +46,13 @@ bool reconnect(DbConnection& connection, const ConnectionTarget& target,
                const QString& unit, const QString& routine)
 {
     QString lastMessage;
-    for (int attempt = 1; attempt <= 3; ++attempt) {
-        try {
-            connection.connect(target);
-            return true;
-        } catch (const DriverError& error) {
-            lastMessage = error.message();
-            log(QStringLiteral("Reconnection attempt %1 failed: ").arg(attempt) + lastMessage,
-                error.code());
-            if (attempt < 3) ui().wait(1000 << (attempt - 1));
-        }
-    }
+    if (connectWithRetries(
+            connection, target, {1000, 2000}, [&](int attempt, const DriverError& error) {
+                lastMessage = error.message();
+                log(QStringLiteral("Reconnection attempt %1 failed: ").arg(attempt) + lastMessage,
+                    error.code());
+            }))
+        return true;
     report(errorNo,
            QStringLiteral("Failed to reconnect to database after 3 attempts: ") + lastMessage,
            ReconnectHint, unit, routine);

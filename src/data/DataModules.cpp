@@ -14,11 +14,11 @@ DataModules* current = nullptr;
 
 // Created in the order of the process entry: Common, main, Master, till, Control and Config.
 DataModules::DataModules()
-    : common_(new TcData),
-      main_(new TgData),
-      master_(new TmData),
-      till_(new TtData),
-      config_(new TcfgData),
+    : common_(std::make_unique<TcData>()),
+      main_(std::make_unique<TgData>()),
+      master_(std::make_unique<TmData>()),
+      till_(std::make_unique<TtData>()),
+      config_(std::make_unique<TcfgData>()),
       previous_(current)
 {
     current = this;
@@ -27,11 +27,6 @@ DataModules::DataModules()
 DataModules::~DataModules()
 {
     if (current == this) current = previous_;
-    delete config_;
-    delete till_;
-    delete master_;
-    delete main_;
-    delete common_;
 }
 
 DataModules& dataModules()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 class TcData;
 class TgData;
 class TtData;
@@ -21,11 +23,12 @@ public:
     TmData& master() { return *master_; }
 
 private:
-    TcData* common_;
-    TgData* main_;
-    TmData* master_;
-    TtData* till_;
-    TcfgData* config_;
+    // Destroyed in the reverse order of their creation.
+    std::unique_ptr<TcData> common_;
+    std::unique_ptr<TgData> main_;
+    std::unique_ptr<TmData> master_;
+    std::unique_ptr<TtData> till_;
+    std::unique_ptr<TcfgData> config_;
     DataModules* previous_;  // the set this one stands in for while it lives
 };
 

@@ -1,18 +1,11 @@
 #include "data/DbConnection.h"
 
-#include <sql.h>
-#include <sqlext.h>
-
 #include <QAtomicInt>
-#include <QDir>
-#include <QFileInfo>
 #include <QSqlError>
-#include <QUrl>
 
-#include "base/TextHelpers.h"
-#include "data/ConnectionString.h"
 #include "data/DbError.h"
-#include "data/OdbcConnectionString.h"
+#include "data/StatementTrace.h"
+#include "data/Transaction.h"
 
 namespace {
 
@@ -22,46 +15,13 @@ QString uniqueQtName(const QString& name)
     return name + QLatin1Char('#') + QString::number(counter.fetchAndAddRelaxed(1));
 }
 
-bool isSqlite(const QString& connector)
-{
-    return trimBlanks(connector).compare(QLatin1String("SQLITE"), Qt::CaseInsensitive) == 0;
-}
-
-QString loginTimeout(const ConnectionItems& items)
-{
-    for (const auto& [key, value] : items)
-        if (key.endsWith(QLatin1String("Timeout"), Qt::CaseInsensitive)) return value;
-    return QStringLiteral("15");
-}
-
-bool odbcDriverRegistered(const QString& wanted)
-{
-    SQLHENV env = SQL_NULL_HENV;
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env))) return false;
-    SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-    bool found = false;
-    SQLCHAR description[512];
-    SQLCHAR attributes[2048];
-    SQLSMALLINT descriptionLength = 0;
-    SQLSMALLINT attributesLength = 0;
-    SQLUSMALLINT direction = SQL_FETCH_FIRST;
-    while (!found && SQL_SUCCEEDED(SQLDrivers(env, direction, description, sizeof description,
-                                              &descriptionLength, attributes, sizeof attributes,
-                                              &attributesLength))) {
-        found = wanted == QString::fromUtf8(reinterpret_cast<const char*>(description));
-        direction = SQL_FETCH_NEXT;
-    }
-    SQLFreeHandle(SQL_HANDLE_ENV, env);
-    return found;
-}
-
 }  // namespace
 
 DbConnection::DbConnection(QString name, QStringList queryNames)
     : name_(std::move(name)),
       qtName_(uniqueQtName(name_)),
       queryNames_(std::move(queryNames)),
-      dialect_(&sqlServerDialect())
+      engine_(&sqlServerEngine())
 {
 }
 
@@ -84,14 +44,11 @@ QSqlDatabase DbConnection::reachableDatabase() const
     // A closed connection has no error of its own to tell: say what is wrong.
     if (!isOpen()) throw notOpen();
     QSqlDatabase db = database();
-    dialect_->checkReachable(db);
+    engine_->checkReachable(db);
     return db;
 }
 
-bool DbConnection::isOpen() const
-{
-    return QSqlDatabase::contains(qtName_) && database().isOpen();
-}
+bool DbConnection::isOpen() const { return QSqlDatabase::contains(qtName_) && database().isOpen(); }
 
 void DbConnection::useDriver(const QString& qtDriver)
 {
@@ -101,49 +58,35 @@ void DbConnection::useDriver(const QString& qtDriver)
     }
     const QSqlDatabase added = QSqlDatabase::addDatabase(qtDriver, qtName_);
     if (!added.isValid())
-        throw ConnectionError(QStringLiteral("The database driver %1 is not installed.").arg(qtDriver));
-}
-
-void DbConnection::checkSettings(const ConnectionTarget& target)
-{
-    if (isSqlite(target.connector)) {
-        if (trimBlanks(target.database).isEmpty())
-            throw ConnectionError(QStringLiteral("Database name cannot be empty."));
-        return;
-    }
-    buildConnectionItems(target.connector, target.host, target.database, target.user,
-                         target.password);
+        throw ConnectionError(
+            QStringLiteral("The database driver %1 is not installed.").arg(qtDriver));
 }
 
 void DbConnection::connect(const ConnectionTarget& target)
 {
     close();
-    checkSettings(target);
-    if (isSqlite(target.connector)) {
-        const QString file = trimBlanks(target.database);
-        dialect_ = &sqliteDialect();
-        useDriver(QStringLiteral("QSQLITE"));
-        QSqlDatabase db = database();
-        // mode=rw: a database that is not there is an error, not a new empty file.
-        const QString path = QFileInfo(QDir::current(), file).absoluteFilePath();
-        db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
-                           QStringLiteral("?mode=rw"));
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=10000"));
-        if (!db.open()) throw DriverError::from(db.lastError());
-        // Several workstations (processes) share one site: readers never block the writer.
-        QSqlQuery pragma(db);
-        pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        return;
-    }
-    const ConnectionItems items = buildConnectionItems(target.connector, target.host,
-                                                       target.database, target.user,
-                                                       target.password);
-    dialect_ = &sqlServerDialect();
-    useDriver(QStringLiteral("QODBC"));
+    const DbEngine& engine = dbEngineFor(target.connector);
+    engine.checkSettings(target);
+    engine_ = &engine;
+    useDriver(engine.qtDriver());
     QSqlDatabase db = database();
-    db.setDatabaseName(odbcConnectionString(items, odbcDriverName()));
-    db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=") + loginTimeout(items));
+    engine.prepare(db, target);
     if (!db.open()) throw DriverError::from(db.lastError());
+    // A setting the engine cannot make leaves the connection as the driver opened it.
+    for (const QString& command : engine.openingCommands()) {
+        try {
+            run(db, command);
+        } catch (const DriverError&) {
+        }
+    }
+}
+
+void DbConnection::trace(const QString& text) const { traceStatement(*engine_, text); }
+
+void DbConnection::run(QSqlDatabase& db, const QString& command) const
+{
+    trace(command);
+    engine_->runCommand(db, command);
 }
 
 void DbConnection::close()
@@ -177,7 +120,7 @@ QSqlQuery DbConnection::openOwned(const QString& sql)
 {
     QSqlQuery query(reachableDatabase());
     query.setForwardOnly(true);
-    dialect_->noteStatement(sql);
+    trace(sql);
     if (!query.exec(sql)) throw DriverError::from(query.lastError());
     return query;
 }
@@ -204,43 +147,22 @@ void DbConnection::closeQuery(const QString& queryName)
     if (found != queries_.end() && found->second) found->second->finish();
 }
 
+void DbConnection::closeAllQueries()
+{
+    for (const auto& [name, query] : queries_)
+        if (query) query->finish();
+}
+
 void DbConnection::executeBatch(const QStringList& statements)
 {
     QSqlDatabase db = reachableDatabase();
-    if (!db.transaction()) throw DriverError::from(db.lastError());
-    try {
-        dialect_->executeBatch(db, statements);
-    } catch (...) {
-        abandonTransaction(db);
-        throw;
-    }
-    if (!db.commit()) {
-        const DriverError error = DriverError::from(db.lastError());
-        abandonTransaction(db);
-        throw error;
-    }
-}
-
-void DbConnection::abandonTransaction(QSqlDatabase& db)
-{
-    // A connection left inside the transaction would carry its work into the next batch and
-    // commit it there.
-    if (!db.rollback()) close();
+    Transaction transaction(*this);
+    for (const QString& command : engine_->batchCommands(db, statements)) run(db, command);
+    transaction.commit();
 }
 
 void DbConnection::executeCommand(const QString& sql)
 {
-    QSqlQuery command(reachableDatabase());
-    dialect_->noteStatement(sql);
-    if (!command.exec(sql)) throw DriverError::from(command.lastError());
-}
-
-QString DbConnection::odbcDriverName()
-{
-    const QString configured = qEnvironmentVariable("ORVQRM_ODBC_DRIVER");
-    if (!configured.isEmpty()) return configured;
-    static const QString detected = odbcDriverRegistered(QStringLiteral("ODBC Driver 18 for SQL Server"))
-                                        ? QStringLiteral("ODBC Driver 18 for SQL Server")
-                                        : QStringLiteral("FreeTDS");
-    return detected;
+    QSqlDatabase db = reachableDatabase();
+    run(db, sql);
 }

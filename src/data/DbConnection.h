@@ -7,23 +7,15 @@
 #include <map>
 #include <memory>
 
+#include "data/ConnectionTarget.h"
+#include "data/DbEngine.h"
 #include "data/SqlDialect.h"
 
 class DriverError;
 
-// Where a connection goes: the site's settings for one database.
-struct ConnectionTarget {
-    QString connector;
-    QString host;
-    QString database;
-    QString user;
-    QString password;
-};
-
-// One named database connection with its query objects. The connector picks the engine:
-// "SQLITE" opens a file (relative paths against the working directory, host ignored), every
-// other connector reaches SQL Server through ODBC. Errors are thrown as DriverError
-// (from the driver) or ConnectionError (settings, missing driver). Every statement is refused
+// One named database connection with its query objects. The connector picks the engine
+// (dbEngineFor): its set-up, batch execution and SQL. Errors are thrown as DriverError (from
+// the driver) or ConnectionError (settings, missing driver). Every statement is refused
 // (DriverError) once the connection no longer reaches the database it was opened on.
 class DbConnection {
 public:
@@ -33,11 +25,15 @@ public:
     DbConnection& operator=(const DbConnection&) = delete;
 
     const QString& name() const { return name_; }
-    const SqlDialect& dialect() const { return *dialect_; }
+    const DbEngine& engine() const { return *engine_; }
+    const SqlDialect& dialect() const { return engine_->dialect(); }
     bool isOpen() const;
 
     // Throws ConnectionError when the settings are incomplete for their engine.
-    static void checkSettings(const ConnectionTarget& target);
+    static void checkSettings(const ConnectionTarget& target)
+    {
+        dbEngineFor(target.connector).checkSettings(target);
+    }
     // Switches the connection off, then on with the new target.
     void connect(const ConnectionTarget& target);
     // Switches the connection off; its query objects are closed.
@@ -58,30 +54,28 @@ public:
     // The named query object as it stands (created closed on first use).
     QSqlQuery& query(const QString& queryName);
     void closeQuery(const QString& queryName);
-    const QStringList& queryNames() const { return queryNames_; }
+    void closeAllQueries();
 
-    // Runs a batch as one command inside one transaction; rolls back and rethrows on failure.
-    // A transaction that cannot be ended (commit and rollback both fail) closes the connection,
-    // so that none of its work can be committed later and its next use must reconnect.
+    // Runs a batch inside one transaction (Transaction): rolled back and rethrown on failure.
     void executeBatch(const QStringList& statements);
     // Runs one statement that returns no rows, outside any transaction.
     void executeCommand(const QString& sql);
 
-    // The ODBC driver used for SQL Server: ORVQRM_ODBC_DRIVER, else "ODBC Driver 18 for SQL
-    // Server" when it is registered, else "FreeTDS".
-    static QString odbcDriverName();
-
 private:
+    friend class Transaction;
+
     void useDriver(const QString& qtDriver);
     QSqlDatabase database() const;
     // The open database, still the one it was opened on; throws DriverError otherwise.
     QSqlDatabase reachableDatabase() const;
     DriverError notOpen() const;
-    void abandonTransaction(QSqlDatabase& db);
+    // Every text the connection sends passes through trace; commands go through run.
+    void trace(const QString& text) const;
+    void run(QSqlDatabase& db, const QString& command) const;
 
     QString name_;
     QString qtName_;
     QStringList queryNames_;
-    const SqlDialect* dialect_;
+    const DbEngine* engine_;
     std::map<QString, std::unique_ptr<QSqlQuery>> queries_;
 };

@@ -1,8 +1,11 @@
 #include "data/SchemaLink.h"
 
 #include "base/UserInterface.h"
+#include "data/DbEngine.h"
 #include "data/DbError.h"
 #include "data/ReportError.h"
+
+const SqlDialect& SchemaLink::dialect() const { return engine().dialect(); }
 
 bool SchemaLink::sfg_DropIndex(const QString& statement, QList<SchemaRow>* rows)
 {

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+class DbEngine;
 class SqlDialect;
 
 // One row of a schema query, by column name.
@@ -16,7 +17,9 @@ class SchemaLink {
 public:
     virtual ~SchemaLink() = default;
 
-    virtual const SqlDialect& dialect() const = 0;
+    // The engine of the database the link reaches; dialect() is its dialect.
+    virtual const DbEngine& engine() const = 0;
+    const SqlDialect& dialect() const;
     // Runs a read on the named load query and hands back every row. Throws DriverError.
     virtual QList<SchemaRow> read(const QString& queryName, const QString& sql) = 0;
     // Runs the statements as one batch in one transaction; false (reported) on failure.

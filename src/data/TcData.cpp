@@ -1,8 +1,8 @@
 #include "data/TcData.h"
 
 #include "base/SessionState.h"
-#include "base/UserInterface.h"
-#include "data/BatchExecution.h"
+#include "data/BatchPolicies.h"
+#include "data/ConnectAttempts.h"
 #include "data/ConnectFailure.h"
 #include "data/DbError.h"
 #include "data/ErrorLog.h"
@@ -37,22 +37,21 @@ bool TcData::ConnectDB_Common()
     s.LastErrorText.clear();
     s.LastErrorHint.clear();
     const QString routine = QStringLiteral("ConnectDB_Common");
-    for (int attempt = 1; attempt <= 3; ++attempt) {
-        try {
-            OrvellaCommon.connect(commonTarget(s.CommonDBConnector));
-            break;
-        } catch (const DriverError& error) {
-            const QString text = driverText(s.CommonDBName, error.message());
-            LogError(routine, text, error.code());
-            report(QStringLiteral("CMN-002"), text, DriverHint, UnitName, routine);
-            if (attempt == 3) return false;
-            ui().wait(1000);
-        } catch (const std::exception& error) {
-            const QString text = otherText(s.CommonDBName, QString::fromStdString(error.what()));
-            LogError(routine, text, 0);
-            report(QStringLiteral("CMN-003"), text, OtherHint, UnitName, routine);
+    try {
+        // Three attempts a second apart, each failure logged and reported.
+        if (!connectWithRetries(
+                OrvellaCommon, commonTarget(s.CommonDBConnector), {1000, 1000},
+                [&](int, const DriverError& error) {
+                    const QString text = driverText(s.CommonDBName, error.message());
+                    LogError(routine, text, error.code());
+                    report(QStringLiteral("CMN-002"), text, DriverHint, UnitName, routine);
+                }))
             return false;
-        }
+    } catch (const std::exception& error) {
+        const QString text = otherText(s.CommonDBName, QString::fromStdString(error.what()));
+        LogError(routine, text, 0);
+        report(QStringLiteral("CMN-003"), text, OtherHint, UnitName, routine);
+        return false;
     }
     if (OrvellaCommon.isOpen()) {
         HeartbeatTimer.start();
@@ -91,10 +90,7 @@ void TcData::CloseDB_Common()
     }
 }
 
-void TcData::Close_Query_Common()
-{
-    for (const QString& name : OrvellaCommon.queryNames()) OrvellaCommon.closeQuery(name);
-}
+void TcData::Close_Query_Common() { OrvellaCommon.closeAllQueries(); }
 
 void TcData::HeartbeatTimerTimer()
 {
@@ -108,12 +104,5 @@ void TcData::HeartbeatTimerTimer()
 
 bool TcData::cmn_ExecSQL()
 {
-    BatchPolicy policy;
-    policy.clearsLastError = false;
-    policy.errorFile = QStringLiteral("SQLError-Common.TXT");
-    policy.errorNo = QStringLiteral("900002");
-    policy.prgName = UnitName;
-    policy.routine = QStringLiteral("CommonSQL");
-    policy.messagePrefix = QStringLiteral("SQL Error on Command : ");
-    return executeBatch(OrvellaCommon, session().SQLBatch1, policy);
+    return executeBatch(OrvellaCommon, session().SQLBatch1, batchPolicy(BatchWrapper::Common));
 }

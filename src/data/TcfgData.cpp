@@ -1,8 +1,9 @@
 #include "data/TcfgData.h"
 
-#include "base/SessionState.h"
+#include "base/SqlBatch.h"
 #include "base/UserInterface.h"
-#include "data/BatchExecution.h"
+#include "data/BatchPolicies.h"
+#include "data/ConnectAttempts.h"
 #include "data/QueryNames.h"
 
 namespace {
@@ -11,31 +12,12 @@ namespace {
 bool connectWithMessageBox(DbConnection& connection, const ConnectionTarget& target,
                            const QString& errorLabel, const QString& closedLabel)
 {
-    SessionState& s = session();
-    s.LastErrorText.clear();
-    try {
-        connection.connect(target);
-    } catch (const std::exception& error) {
-        const QString message = QString::fromStdString(error.what());
-        s.LastErrorText = errorLabel + QLatin1Char('\r') + message;
-        ui().messageBox(MessageBoxIcon::Error,
-                        QStringLiteral("Database Connection Error:\r") + message);
-        return false;
-    }
-    if (connection.isOpen()) return true;
-    s.LastErrorText = closedLabel + target.database;
-    return false;
-}
-
-bool execWithMessageBox(DbConnection& connection, int memoNo, const QString& label)
-{
-    BatchPolicy policy;
-    policy.setsLastError = false;
-    policy.errorFile = QStringLiteral("SQLError-Config.TXT");
-    policy.messageBox = true;
-    policy.messagePrefix = label;
-    return executeBatch(connection, memoNo == 1 ? session().SQLBatch1 : session().SQLBatch2,
-                        policy);
+    return connectOnce(connection, target, SettingsErrors::Reported, errorLabel, closedLabel,
+                       [](const QString& message) {
+                           ui().messageBox(
+                               MessageBoxIcon::Error,
+                               QStringLiteral("Database Connection Error:\r") + message);
+                       });
 }
 
 }  // namespace
@@ -66,10 +48,10 @@ bool TcfgData::ConnectDB_CFG(const QString& xDBConnector, const QString& xHost,
 
 bool TcfgData::con_ExecSQL(int xMemoNo)
 {
-    return execWithMessageBox(ControlDB, xMemoNo, QStringLiteral("SQL Error on ControlDB"));
+    return executeBatch(ControlDB, sqlBatch(xMemoNo), batchPolicy(BatchWrapper::Control));
 }
 
 bool TcfgData::cfg_ExecSQL(int xMemoNo)
 {
-    return execWithMessageBox(ConfigDB, xMemoNo, QStringLiteral("SQL Error on ConfigDB"));
+    return executeBatch(ConfigDB, sqlBatch(xMemoNo), batchPolicy(BatchWrapper::Config));
 }

@@ -1,9 +1,10 @@
 #include "data/TgData.h"
 
 #include "base/SessionState.h"
+#include "base/SqlBatch.h"
 #include "base/TextHelpers.h"
-#include "base/UserInterface.h"
-#include "data/BatchExecution.h"
+#include "data/BatchPolicies.h"
+#include "data/ConnectAttempts.h"
 #include "data/ConnectFailure.h"
 #include "data/ConnectionString.h"
 #include "data/DbError.h"
@@ -32,8 +33,6 @@ QStringList remoteQueries()
     return QStringList{"remLoadQuery1"} + numberedNames("remQuery", 12) +
            QStringList{"remQryTrig", "remQueryImages"};
 }
-
-QStringList& batch(int memoNo) { return memoNo == 1 ? session().SQLBatch1 : session().SQLBatch2; }
 
 }  // namespace
 
@@ -111,10 +110,7 @@ void TgData::CloseDB_ORV()
     Orvella.close();
 }
 
-void TgData::Close_Query_ORV()
-{
-    for (const QString& name : Orvella.queryNames()) Orvella.closeQuery(name);
-}
+void TgData::Close_Query_ORV() { Orvella.closeAllQueries(); }
 
 bool TgData::ConnectDB_Remote(const QString& xDBConnector, const QString& xHost,
                               const QString& xDBase, const QString& xUser, const QString& xPswd)
@@ -136,18 +132,16 @@ bool TgData::ConnectDB_Remote(const QString& xDBConnector, const QString& xHost,
     // The settings are checked once, before any attempt; a bad one passes to the caller.
     sfg_BuildConnectionString(xDBConnector, xHost, xDBase, xUser, xPswd);
     QString lastMessage;
-    for (int attempt = 1; attempt <= 3; ++attempt) {
-        try {
-            RemoteDB.connect({xDBConnector, xHost, xDBase, xUser, xPswd});
-            return true;
-        } catch (const DriverError& error) {
-            lastMessage = error.message();
-            LogError(routine,
-                     QStringLiteral("Connection attempt %1 failed: ").arg(attempt) + lastMessage,
-                     error.code());
-            if (attempt < 3) ui().wait(attempt * 1000);
-        }
-    }
+    if (connectWithRetries(RemoteDB, {xDBConnector, xHost, xDBase, xUser, xPswd}, {1000, 2000},
+                           [&](int attempt, const DriverError& error) {
+                               lastMessage = error.message();
+                               LogError(
+                                   routine,
+                                   QStringLiteral("Connection attempt %1 failed: ").arg(attempt) +
+                                       lastMessage,
+                                   error.code());
+                           }))
+        return true;
     ConnectFailure::report(QStringLiteral("ORV-010"),
                            QStringLiteral("Failed to connect to remote database \"") + xDBase +
                                QStringLiteral("\" after 3 attempts: ") + lastMessage,
@@ -162,32 +156,20 @@ void TgData::CloseDB_Remote()
     RemoteDB.close();
 }
 
-void TgData::Close_Query_Remote()
-{
-    for (const QString& name : RemoteDB.queryNames()) RemoteDB.closeQuery(name);
-}
+void TgData::Close_Query_Remote() { RemoteDB.closeAllQueries(); }
 
 bool TgData::orv_ExecSQL(int xMemoNo)
 {
-    BatchPolicy policy;
-    policy.errorFile = QStringLiteral("SQLError-Orvella.TXT");
-    policy.errorNo = QStringLiteral("900001");
-    policy.prgName = UnitName;
-    policy.routine = QStringLiteral("orv_ExecSQL");
-    policy.messagePrefix = QStringLiteral("SQL Error on Command[%1] : ").arg(xMemoNo);
-    const bool committed = !batch(xMemoNo).isEmpty();
-    const bool ok = executeBatch(Orvella, batch(xMemoNo), policy);
+    // The message names the batch that failed.
+    BatchPolicy policy = batchPolicy(BatchWrapper::Main);
+    policy.messagePrefix = policy.messagePrefix.arg(xMemoNo);
+    const bool committed = !sqlBatch(xMemoNo).isEmpty();
+    const bool ok = executeBatch(Orvella, sqlBatch(xMemoNo), policy);
     if (ok && committed) session().LogMessage.clear();
     return ok;
 }
 
 bool TgData::rem_ExecSQL(int xMemoNo)
 {
-    BatchPolicy policy;
-    policy.errorFile = QStringLiteral("SQLError-RemoteDB.TXT");
-    policy.errorNo = QStringLiteral("900001");
-    policy.prgName = UnitName;
-    policy.routine = QStringLiteral("rem_ExecSQL");
-    policy.messagePrefix = QStringLiteral("SQL Error on Command : ");
-    return executeBatch(RemoteDB, batch(xMemoNo), policy);
+    return executeBatch(RemoteDB, sqlBatch(xMemoNo), batchPolicy(BatchWrapper::Remote));
 }

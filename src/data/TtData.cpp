@@ -1,8 +1,8 @@
 #include "data/TtData.h"
 
 #include "base/SessionState.h"
-#include "data/BatchExecution.h"
-#include "data/DbError.h"
+#include "data/BatchPolicies.h"
+#include "data/ConnectAttempts.h"
 #include "data/QueryNames.h"
 #include "data/ReportError.h"
 
@@ -14,24 +14,16 @@ TtData::TtData()
 
 bool TtData::ConnectDB_TIL()
 {
-    SessionState& s = session();
-    s.LastErrorText.clear();
-    const ConnectionTarget target{s.TillDBConnector, s.LocalDBHost, s.LocalDBName, s.LocalDBUser,
-                                  s.LocalDBPswd};
-    // Settings are checked outside the guard: an incomplete one reaches the caller.
-    DbConnection::checkSettings(target);
-    try {
-        OrvellaTILL.connect(target);
-    } catch (const std::exception& error) {
-        const QString message = QString::fromStdString(error.what());
-        s.LastErrorText = QStringLiteral("TILL Database Connection Error:\r") + message;
-        sfg_ReportError(QStringLiteral("999991"), QStringLiteral("Database Connection Error:\r") + message,
-                        UnitName, QStringLiteral("ConnectDB_TIL"));
-        return false;
-    }
-    if (OrvellaTILL.isOpen()) return true;
-    s.LastErrorText = QStringLiteral("TILL Database Connection Failed: ") + s.LocalDBName;
-    return false;
+    const SessionState& s = session();
+    return connectOnce(
+        OrvellaTILL,
+        {s.TillDBConnector, s.LocalDBHost, s.LocalDBName, s.LocalDBUser, s.LocalDBPswd},
+        SettingsErrors::Thrown, QStringLiteral("TILL Database Connection Error:"),
+        QStringLiteral("TILL Database Connection Failed: "), [](const QString& message) {
+            sfg_ReportError(QStringLiteral("999991"),
+                            QStringLiteral("Database Connection Error:\r") + message, UnitName,
+                            QStringLiteral("ConnectDB_TIL"));
+        });
 }
 
 bool TtData::Disconnect_TIL()
@@ -40,22 +32,11 @@ bool TtData::Disconnect_TIL()
     return true;
 }
 
-void TtData::Close_Query_TIL()
-{
-    for (const QString& name : OrvellaTILL.queryNames()) OrvellaTILL.closeQuery(name);
-}
+void TtData::Close_Query_TIL() { OrvellaTILL.closeAllQueries(); }
 
 void TtData::CloseDB_TIL() { OrvellaTILL.close(); }
 
 bool TtData::til_ExecSQL()
 {
-    BatchPolicy policy;
-    policy.clearsLastError = false;
-    policy.setsLastError = false;
-    policy.errorFile = QStringLiteral("SQLError-TIL.TXT");
-    policy.errorNo = QStringLiteral("900001");
-    policy.prgName = UnitName;
-    policy.routine = QStringLiteral("til_ExecSQL");
-    policy.messagePrefix = QStringLiteral("SQL Error on Command : ");
-    return executeBatch(OrvellaTILL, session().SQLBatch1, policy);
+    return executeBatch(OrvellaTILL, session().SQLBatch1, batchPolicy(BatchWrapper::Till));
 }

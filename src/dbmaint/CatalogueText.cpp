@@ -1,12 +1,14 @@
 #include "dbmaint/CatalogueText.h"
 
+#include "base/SqlLiteral.h"
+
 namespace catalogue {
 namespace {
 
 TableDefinition build(const QString& name, const QString& key, const QStringList& columns,
                       Audit audit)
 {
-    QString text = QLatin1Char('[') + key + QStringLiteral("] int IDENTITY(1, 1) NOT NULL, ") +
+    QString text = sqlQuoteName(key) + QStringLiteral(" int IDENTITY(1, 1) NOT NULL, ") +
                    columns.join(QStringLiteral(", "));
     if (audit == Audit::Yes)
         text += QStringLiteral(

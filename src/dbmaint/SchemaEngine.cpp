@@ -3,8 +3,10 @@
 #include "base/SessionState.h"
 #include "base/SqlLiteral.h"
 #include "data/DbConnection.h"
+#include "data/DbEngine.h"
 #include "data/DbError.h"
 #include "data/ReportError.h"
+#include "data/SchemaDdl.h"
 #include "data/SchemaLink.h"
 #include "data/SqlDialect.h"
 
@@ -56,7 +58,7 @@ QString addedColumnDefinition(const QString& type, const QString& width,
 SchemaEngine::SchemaEngine(SchemaLink& link, DateSource serverDate)
     : link_(link),
       serverDate_(std::move(serverDate)),
-      inspector_(link.dialect().schemaProbe(link))
+      inspector_(link.engine().schemaProbe(link))
 {
 }
 
@@ -175,19 +177,19 @@ bool SchemaEngine::sdb_ColumnExists(const QString& table, const QString& column)
 bool SchemaEngine::sdb_CreateTable(const TableDefinition& table)
 {
     if (sdb_TableExists(table.name)) return true;
-    const SqlDialect& dialect = link_.dialect();
-    if (run({dialect.createTableSql(table)})) {
+    const SchemaDdl& ddl = link_.engine().schemaDdl();
+    if (run({ddl.createTableSql(table)})) {
         ++stats_.tablesCreated;
         inspector_->tableCreated(table);
     }
-    for (const QString& statement : dialect.primaryKeySql(table)) run({statement});
+    for (const QString& statement : ddl.primaryKeySql(table)) run({statement});
     return true;
 }
 
 bool SchemaEngine::sdb_DropTable(const QString& table)
 {
     if (!sdb_TableExists(table)) return true;
-    if (run({link_.dialect().dropTableSql(table)})) {
+    if (run({link_.engine().schemaDdl().dropTableSql(table)})) {
         ++stats_.tablesDropped;
         inspector_->tableDropped(table);
     }
@@ -200,9 +202,9 @@ bool SchemaEngine::sdb_AddColumn(const QString& table, const QString& column, co
     // An existing column is left as it is, whatever its type or width.
     if (sdb_ColumnExists(table, column)) return true;
     const ColumnDefinition added =
-        ColumnDefinition::parse(QLatin1Char('[') + column + QStringLiteral("] ") +
+        ColumnDefinition::parse(sqlQuoteName(column) + QStringLiteral(" ") +
                                 addedColumnDefinition(type, width, defaultValue));
-    const bool ok = run({link_.dialect().addColumnSql(table, added)});
+    const bool ok = run({link_.engine().schemaDdl().addColumnSql(table, added)});
     if (ok) {
         ++stats_.columnsAdded;
         inspector_->columnAdded(table, added);
@@ -225,9 +227,9 @@ bool SchemaEngine::sdb_SetColumnWidth(const QString& table, const QString& colum
     changed.type = kind;
     if (kind == QLatin1String("varchar") || kind == QLatin1String("nvarchar"))
         changed.width = width.toLower();
-    changed.text = QLatin1Char('[') + column + QStringLiteral("] ") + changed.declaredType();
+    changed.text = sqlQuoteName(column) + QStringLiteral(" ") + changed.declaredType();
     const QStringList statements =
-        link_.dialect().alterColumnSql(table, changed, inspector_->shape(table));
+        link_.engine().schemaDdl().alterColumnSql(table, changed, inspector_->shape(table));
     if (statements.isEmpty()) return true;
     const bool ok = run(statements);
     if (ok) {
@@ -240,7 +242,7 @@ bool SchemaEngine::sdb_SetColumnWidth(const QString& table, const QString& colum
 bool SchemaEngine::sdb_DropColumn(const QString& table, const QString& column)
 {
     if (!sdb_ColumnExists(table, column)) return true;
-    const bool ok = run({link_.dialect().dropColumnSql(table, column)});
+    const bool ok = run({link_.engine().schemaDdl().dropColumnSql(table, column)});
     if (ok) {
         ++stats_.columnsDropped;
         inspector_->columnDropped(table, column);
@@ -253,7 +255,7 @@ bool SchemaEngine::sdb_CreateIndex(const QString& table, const QString& name,
 {
     // Index names are looked up across the whole database.
     if (inspector_->indexExists(name)) return true;
-    const QString statement = link_.dialect().createIndexSql(table, name, columns);
+    const QString statement = link_.engine().schemaDdl().createIndexSql(table, name, columns);
     const bool ok = run({statement});
     if (ok) {
         ++stats_.indexesCreated;

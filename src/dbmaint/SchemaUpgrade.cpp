@@ -1,6 +1,6 @@
 // The upgrade driver: the catalogue applied in its seven phases.
+#include "data/DbEngine.h"
 #include "data/SchemaLink.h"
-#include "data/SqlDialect.h"
 #include "dbmaint/SchemaCatalogue.h"
 #include "dbmaint/SchemaEngine.h"
 
@@ -11,9 +11,9 @@ class CommitSyncScope {
 public:
     explicit CommitSyncScope(SchemaLink& link) : link_(link)
     {
-        link_.configure(link_.dialect().relaxedCommitSyncSql());
+        link_.configure(link_.engine().relaxedCommitSyncSql());
     }
-    ~CommitSyncScope() { link_.configure(link_.dialect().restoredCommitSyncSql()); }
+    ~CommitSyncScope() { link_.configure(link_.engine().restoredCommitSyncSql()); }
     CommitSyncScope(const CommitSyncScope&) = delete;
     CommitSyncScope& operator=(const CommitSyncScope&) = delete;
 

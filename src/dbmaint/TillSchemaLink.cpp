@@ -6,7 +6,7 @@
 #include "data/DbError.h"
 #include "data/TtData.h"
 
-const SqlDialect& TillSchemaLink::dialect() const { return till_.OrvellaTILL.dialect(); }
+const DbEngine& TillSchemaLink::engine() const { return till_.OrvellaTILL.engine(); }
 
 QList<SchemaRow> TillSchemaLink::read(const QString& queryName, const QString& sql)
 {

@@ -10,7 +10,7 @@ class TillSchemaLink final : public SchemaLink {
 public:
     explicit TillSchemaLink(TtData& till) : till_(till) {}
 
-    const SqlDialect& dialect() const override;
+    const DbEngine& engine() const override;
     QList<SchemaRow> read(const QString& queryName, const QString& sql) override;
     bool execute(const QStringList& statements) override;
     void configure(const QStringList& statements) override;

@@ -24,12 +24,13 @@ QString selectAllLine(const SqlDialect& d, const QString& table)
 
 QString where(const QString& column, const QString& value)
 {
-    return QStringLiteral(" WHERE [") + column + QStringLiteral("] = ") + sqlQuote(value);
+    return QStringLiteral(" WHERE ") + sqlQuoteName(column) + QStringLiteral(" = ") +
+           sqlQuote(value);
 }
 
 QString andIs(const QString& column, const QString& value)
 {
-    return QStringLiteral(" AND [") + column + QStringLiteral("] = ") + sqlQuote(value);
+    return QStringLiteral(" AND ") + sqlQuoteName(column) + QStringLiteral(" = ") + sqlQuote(value);
 }
 
 QString accessNoIs(int accessNo)

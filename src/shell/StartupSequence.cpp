@@ -10,6 +10,7 @@
 #include "base/SessionState.h"
 #include "base/SqlLiteral.h"
 #include "data/DataModules.h"
+#include "data/DbEngine.h"
 #include "data/DbError.h"
 #include "data/ReportError.h"
 #include "data/TcData.h"
@@ -26,15 +27,6 @@ void applyRegionalFormats()
     c.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     QLocale::setDefault(c);
 }
-
-namespace {
-
-bool isEmbedded(const QString& connector)
-{
-    return connector.trimmed().compare(QLatin1String("SQLITE"), Qt::CaseInsensitive) == 0;
-}
-
-}  // namespace
 
 bool StartupSequence::GetINISettings()
 {
@@ -53,7 +45,7 @@ bool StartupSequence::GetINISettings()
     s.LocalDBName = ini.value("Local", "DBName");
     // An embedded site has no provider to choose: its engine serves the Common and till
     // databases too.
-    if (isEmbedded(s.DBConnector)) {
+    if (isEmbeddedConnector(s.DBConnector)) {
         s.CommonDBConnector = s.DBConnector.trimmed();
         s.TillDBConnector = s.DBConnector.trimmed();
     }

@@ -12,7 +12,7 @@
 #include "members/MemberFamily.h"
 #include "support/MemberSite.h"
 #include "support/QtPrinters.h"
-#include "support/TracedSql.h"
+#include "support/SqlServerStandIn.h"
 
 namespace {
 

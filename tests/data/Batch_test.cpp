@@ -6,9 +6,14 @@
 #include "base/SessionState.h"
 #include "base/SqlBatch.h"
 #include "base/SqlLiteral.h"
+#include "data/DataModules.h"
+#include "data/DbConnection.h"
+#include "data/TcData.h"
+#include "data/TcfgData.h"
 #include "data/TgData.h"
-#include "support/ScriptedUserInterface.h"
-#include "support/TempSite.h"
+#include "data/TmData.h"
+#include "data/TtData.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -19,30 +24,20 @@ QString readFile(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
-// Each batch test runs once on the embedded engine and once through the ODBC path (the SQLite
-// ODBC driver standing in for the server), so both transaction paths are exercised.
-struct Engine {
-    const char* name;
-    const char* connector;
-};
-
-class BatchTest : public ::testing::TestWithParam<Engine> {
+// Each batch test runs on both engines (EngineTest), so both transaction paths are exercised.
+class BatchTest : public EngineTest {
 protected:
     void SetUp() override
     {
-        qputenv("ORVQRM_ODBC_DRIVER", "SQLite3");
-        file = site.newDatabase("main.db");
-        TempSite::execSqlite(file, "CREATE TABLE T (a TEXT PRIMARY KEY, b TEXT)");
-        ASSERT_TRUE(main().ConnectDB_ORV(GetParam().connector, "localhost", file, "", ""))
+        file = newDatabase("main.db", "CREATE TABLE T (a TEXT PRIMARY KEY, b TEXT)");
+        const ConnectionTarget t = target(file);
+        ASSERT_TRUE(main().ConnectDB_ORV(t.connector, t.host, t.database, "", ""))
             << ui.errors().value(0).message.toStdString();
     }
-    void TearDown() override { qunsetenv("ORVQRM_ODBC_DRIVER"); }
 
     TgData& main() { return site.modules().main(); }
     int rows() { return TempSite::scalarSqlite(file, "SELECT count(*) FROM T").toInt(); }
 
-    ScriptedUserInterface ui;
-    TempSite site;
     QString file;
 };
 
@@ -61,8 +56,10 @@ TEST_P(BatchTest, SecondStatementFailingLeavesNothingAndKeepsTheBatchInTheErrorF
     EXPECT_EQ(error.errorNo, "900001");
     EXPECT_EQ(error.prgName, "DataORV");
     EXPECT_EQ(error.routine, "orv_ExecSQL");
-    EXPECT_TRUE(error.message.startsWith("\rSQL Error on Command[1] : \r")) << error.message.toStdString();
-    EXPECT_TRUE(error.message.contains("UNIQUE", Qt::CaseInsensitive)) << error.message.toStdString();
+    EXPECT_TRUE(error.message.startsWith("\rSQL Error on Command[1] : \r"))
+        << error.message.toStdString();
+    EXPECT_TRUE(error.message.contains("UNIQUE", Qt::CaseInsensitive))
+        << error.message.toStdString();
     EXPECT_TRUE(session().LastErrorText.isEmpty()) << "cleared by the error report";
 }
 
@@ -85,7 +82,8 @@ TEST_P(BatchTest, OnlyTheLastFailedBatchStaysInTheErrorFile)
     EXPECT_FALSE(main().orv_ExecSQL(1));
     sfg_SQLAdd("INSERT INTO Missing2 VALUES (2)", "NEW");
     EXPECT_FALSE(main().orv_ExecSQL(1));
-    EXPECT_EQ(readFile(site.path("SQL/SQLError-Orvella.TXT")), "INSERT INTO Missing2 VALUES (2) ;\r\n");
+    EXPECT_EQ(readFile(site.path("SQL/SQLError-Orvella.TXT")),
+              "INSERT INTO Missing2 VALUES (2) ;\r\n");
 }
 
 TEST_P(BatchTest, HostileValuesAreStoredVerbatimAndNeverExecuted)
@@ -106,21 +104,122 @@ TEST_P(BatchTest, HostileValuesAreStoredVerbatimAndNeverExecuted)
         sfg_SQLAdd("INSERT INTO T (a, b) VALUES (" + sqlQuote(++key) + ", " + sqlQuote(value) + ")",
                    "NEW");
         ASSERT_TRUE(main().orv_ExecSQL(1)) << value.left(40).toStdString();
-        EXPECT_EQ(TempSite::scalarSqlite(file, "SELECT b FROM T WHERE a = '" + QString::number(key) + "'"),
+        EXPECT_EQ(TempSite::scalarSqlite(
+                      file, "SELECT b FROM T WHERE a = '" + QString::number(key) + "'"),
                   value);
     }
     EXPECT_EQ(rows(), key) << "nothing deleted or dropped";
 
     // A NUL cannot travel inside SQL text: it is dropped, and the rest of the value is kept.
-    sfg_SQLAdd("INSERT INTO T (a, b) VALUES ('nul', " + sqlQuote(QString("a") + QChar(0) + "b') --") + ")",
-               "NEW");
+    sfg_SQLAdd(
+        "INSERT INTO T (a, b) VALUES ('nul', " + sqlQuote(QString("a") + QChar(0) + "b') --") + ")",
+        "NEW");
     ASSERT_TRUE(main().orv_ExecSQL(1));
     EXPECT_EQ(TempSite::scalarSqlite(file, "SELECT b FROM T WHERE a = 'nul'"), "ab') --");
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, BatchTest,
-                         ::testing::Values(Engine{"Sqlite", "SQLITE"}, Engine{"Odbc", "SQLODBC"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+TEST_P(BatchTest, ComputedNamesCannotBreakOutOfTheirBrackets)
+{
+    for (const QString name : {"Line No", "Select"}) {
+        sfg_SQLAdd("CREATE TABLE " + sqlQuoteName(name) + " (" + sqlQuoteName(name) + " TEXT)",
+                   "NEW");
+        ASSERT_TRUE(main().orv_ExecSQL(1)) << name.toStdString();
+        EXPECT_EQ(TempSite::scalarSqlite(
+                      file, "SELECT name FROM pragma_table_info(" + sqlQuote(name) + ")"),
+                  name);
+    }
+    // SQL Server reads the doubled bracket as part of the name; SQLite has no such escape and
+    // refuses the statement. Either way nothing after the bracket runs.
+    sfg_SQLAdd("CREATE TABLE " + sqlQuoteName("U] (a TEXT); DROP TABLE T; --") + " (a TEXT)",
+               "NEW");
+    EXPECT_FALSE(main().orv_ExecSQL(1));
+    EXPECT_EQ(TempSite::scalarSqlite(file, "SELECT count(*) FROM sqlite_master WHERE name = 'T'"),
+              "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, BatchTest, ::testing::ValuesIn(engines()), engineName);
+
+// Every execution wrapper on its own database: what it does with LastErrorText, where it keeps
+// a failed batch and how it tells the user.
+struct Wrapper {
+    const char* name;
+    DbConnection& (*connection)(DataModules&);
+    bool (*run)(DataModules&);
+    bool keepsLastError;  // LastErrorText is not cleared before the batch
+    const char* errorFile;
+    const char* errorNo;  // empty: a plain message box instead of the error report
+    const char* prgName;
+    const char* routine;
+    const char* prefix;
+};
+
+const Wrapper Wrappers[] = {
+    {"cmn_ExecSQL", [](DataModules& m) -> DbConnection& { return m.common().OrvellaCommon; },
+     [](DataModules& m) { return m.common().cmn_ExecSQL(); }, true, "SQLError-Common.TXT", "900002",
+     "DataCMN", "CommonSQL", "SQL Error on Command : "},
+    {"orv_ExecSQL", [](DataModules& m) -> DbConnection& { return m.main().Orvella; },
+     [](DataModules& m) { return m.main().orv_ExecSQL(1); }, false, "SQLError-Orvella.TXT",
+     "900001", "DataORV", "orv_ExecSQL", "SQL Error on Command[1] : "},
+    {"rem_ExecSQL", [](DataModules& m) -> DbConnection& { return m.main().RemoteDB; },
+     [](DataModules& m) { return m.main().rem_ExecSQL(1); }, false, "SQLError-RemoteDB.TXT",
+     "900001", "DataORV", "rem_ExecSQL", "SQL Error on Command : "},
+    {"til_ExecSQL", [](DataModules& m) -> DbConnection& { return m.till().OrvellaTILL; },
+     [](DataModules& m) { return m.till().til_ExecSQL(); }, true, "SQLError-TIL.TXT", "900001",
+     "DataTIL", "til_ExecSQL", "SQL Error on Command : "},
+    {"mst_ExecSQL", [](DataModules& m) -> DbConnection& { return m.master().MasterDB; },
+     [](DataModules& m) { return m.master().mst_ExecSQL(); }, false, "SQLError-master.TXT",
+     "900001", "DataMST", "mst_ExecSQL", "SQL Error on Command : "},
+    {"con_ExecSQL", [](DataModules& m) -> DbConnection& { return m.config().ControlDB; },
+     [](DataModules& m) { return m.config().con_ExecSQL(1); }, false, "SQLError-Config.TXT", "", "",
+     "", "SQL Error on ControlDB"},
+    {"cfg_ExecSQL", [](DataModules& m) -> DbConnection& { return m.config().ConfigDB; },
+     [](DataModules& m) { return m.config().cfg_ExecSQL(1); }, false, "SQLError-Config.TXT", "", "",
+     "", "SQL Error on ConfigDB"},
+};
+
+class BatchWrapperTest : public EngineTest {};
+
+TEST_P(BatchWrapperTest, EachWrapperCommitsOnItsDatabaseAndReportsAFailureItsOwnWay)
+{
+    for (const Wrapper& w : Wrappers) {
+        SCOPED_TRACE(w.name);
+        const QString file =
+            newDatabase(QString(w.name) + ".db", "CREATE TABLE T (a TEXT PRIMARY KEY)");
+        DbConnection& connection = w.connection(site.modules());
+        ASSERT_NO_THROW(connection.connect(target(file)));
+
+        session().LastErrorText = "stale";
+        sfg_SQLAdd("INSERT INTO T (a) VALUES ('one')", "NEW");
+        EXPECT_TRUE(w.run(site.modules())) << ui.errors().value(0).message.toStdString();
+        EXPECT_EQ(TempSite::scalarSqlite(file, "SELECT count(*) FROM T"), "1");
+        EXPECT_EQ(session().LastErrorText, w.keepsLastError ? "stale" : "");
+
+        ui.calls.clear();
+        sfg_SQLAdd("INSERT INTO T (a) VALUES ('one')", "NEW");  // duplicate key
+        EXPECT_FALSE(w.run(site.modules()));
+        EXPECT_EQ(readFile(site.path(QString("SQL/") + w.errorFile)),
+                  "INSERT INTO T (a) VALUES ('one') ;\r\n");
+        if (*w.errorNo) {
+            ASSERT_EQ(ui.errors().size(), 1);
+            const ErrorDialogContent error = ui.errors().first();
+            EXPECT_EQ(error.errorNo, w.errorNo);
+            EXPECT_EQ(error.prgName, w.prgName);
+            EXPECT_EQ(error.routine, w.routine);
+            EXPECT_TRUE(error.message.startsWith("\r" + QString(w.prefix) + "\r"))
+                << error.message.toStdString();
+            EXPECT_TRUE(ui.ofKind("box").isEmpty());
+        } else {
+            ASSERT_EQ(ui.ofKind("box").size(), 1);
+            EXPECT_TRUE(ui.ofKind("box").first().text.startsWith(QString(w.prefix) + "\r"))
+                << ui.ofKind("box").first().text.toStdString();
+            EXPECT_TRUE(ui.errors().isEmpty());
+        }
+        EXPECT_EQ(TempSite::scalarSqlite(file, "SELECT count(*) FROM T"), "1");
+        connection.close();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, BatchWrapperTest, ::testing::ValuesIn(engines()), engineName);
 
 class BatchRulesTest : public ::testing::Test {
 protected:

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/ReportError.h"
-#include "support/TracedSql.h"
+#include "data/SqlDialect.h"
+#include "support/SqlServerStandIn.h"
 
 namespace {
 

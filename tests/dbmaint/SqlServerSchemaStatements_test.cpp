@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "base/SessionState.h"
-#include "data/SqlDialect.h"
+#include "data/DbEngine.h"
+#include "data/SchemaDdl.h"
 #include "dbmaint/SchemaCatalogue.h"
 #include "dbmaint/SchemaEngine.h"
 #include "support/RecordingSchemaLink.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/SqlServerStandIn.h"
 #include "support/TempSite.h"
 
 namespace {
@@ -31,7 +33,7 @@ protected:
 
 TEST_F(SqlServerSchemaTest, StatementFormsAreTheSuiteOwn)
 {
-    const SqlDialect& d = sqlServerDialect();
+    const SchemaDdl& d = sqlServerEngine().schemaDdl();
     const QString createIndex =
         d.createIndexSql(QStringLiteral(" POSVIPMembers "), QStringLiteral(" POSVIPMembers_idx04 "),
                          QStringLiteral(" [CellNo], [VIPNo] "));
@@ -60,7 +62,8 @@ TEST_F(SqlServerSchemaTest, StatementFormsAreTheSuiteOwn)
     EXPECT_EQ(d.primaryKeySql(table).join("|").toStdString(),
               "ALTER TABLE [dbo].[SYSTillControl]  ADD CONSTRAINT [SYSTillControl_idx00] "
               "PRIMARY KEY ([RecID])");
-    for (const QString& text : {createIndex, d.createTableSql(table)}) d.noteStatement(text);
+    SqlServerStandIn server;
+    for (const QString& text : {createIndex, d.createTableSql(table)}) server.send(text);
 }
 
 TEST_F(SqlServerSchemaTest, AddedColumnsTakeTheirTypeRule)

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "data/SqlDialect.h"
 #include "dbmaint/VersionControl.h"
-#include "support/TracedSql.h"
+#include "support/SqlServerStandIn.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "data/SqlDialect.h"
 #include "members/MemberFamily.h"
 #include "support/GoldenStatements.h"
+#include "support/SqlServerStandIn.h"
 
 namespace {
 
@@ -49,7 +50,8 @@ TEST(MemberStatements, SqlServerStatementsOfBothFamiliesMatchTheGoldenFile)
             statements << MemberStatements::memberList(
                 d, f.members, MemberStatements::searchFilter(search, " O'Ne "));
     }
-    for (const QString& statement : statements) d.noteStatement(statement);
+    SqlServerStandIn server;
+    for (const QString& statement : statements) server.send(statement);
     expectGoldenStatements("members/golden/sqlserver_member_statements.sql", statements,
                            "The registration window and the member list, store family first.");
 }

@@ -8,6 +8,7 @@
 #include "data/SqlDialect.h"
 #include "security/SecurityStatements.h"
 #include "support/GoldenStatements.h"
+#include "support/SqlServerStandIn.h"
 
 namespace {
 
@@ -54,10 +55,11 @@ TEST(SecuritySqlServerStatements, MatchTheGoldenFile)
         {"doubleGroupLetter", doubleGroupLetter(d, "01", "SUPER", "VIP", 12)},
         {"doubleUserLetter", doubleUserLetter(d, "01", "001", "SUPER2", "VIP", 12)},
     };
+    SqlServerStandIn server;
     QStringList names;
     QStringList texts;
     for (const auto& [name, sql] : statements) {
-        d.noteStatement(sql);
+        server.send(sql);
         // The pieces of a statement are separated by line breaks of one kind only.
         EXPECT_FALSE(QString(sql).remove("\r\n").contains(QRegularExpression("[\r\n]"))) << name;
         names << QString::fromLatin1(name);

@@ -4,7 +4,7 @@
 #include "services/lookups/LookupStatements.h"
 #include "services/messages/SmsStatements.h"
 #include "support/QtPrinters.h"
-#include "support/TracedSql.h"
+#include "support/SqlServerStandIn.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "shell/MainWindowStatements.h"
 #include "shell/StartupSequence.h"
 #include "support/GoldenStatements.h"
-#include "support/TracedSql.h"
+#include "support/SqlServerStandIn.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "support/TracedSql.h"
+#include "support/SqlServerStandIn.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QRegularExpression>
 
 #include "data/ColumnDefinition.h"
+#include "data/DbEngine.h"
 #include "data/DbError.h"
 #include "data/ReportError.h"
-#include "data/SqlDialect.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ RecordingSchemaLink::Column columnOf(const ColumnDefinition& definition)
 
 }  // namespace
 
-const SqlDialect& RecordingSchemaLink::dialect() const { return sqlServerDialect(); }
+const DbEngine& RecordingSchemaLink::engine() const { return sqlServerEngine(); }
 
 void RecordingSchemaLink::addTable(const QString& name, const QList<Column>& columns)
 {
@@ -49,7 +49,7 @@ const RecordingSchemaLink::Column* RecordingSchemaLink::column(const QString& ta
 QList<SchemaRow> RecordingSchemaLink::read(const QString& queryName, const QString& sql)
 {
     sent.append(QStringLiteral("READ ") + sql);
-    sqlServerDialect().noteStatement(sql);
+    server_.send(sql);
     for (const QString& failing : failReadsContaining)
         if (sql.contains(failing)) throw DriverError(QStringLiteral("Invalid object name."), 208);
     Q_UNUSED(queryName);
@@ -93,10 +93,10 @@ bool RecordingSchemaLink::execute(const QStringList& statements)
     // The batch as the till's wrapper sends it: each statement ending " ;", in one text.
     QStringList lines;
     for (const QString& statement : statements) lines.append(statement + QStringLiteral(" ;"));
-    const QString text = dialect().batchText(lines);
+    const QString text = engine().batchText(lines);
     sent.append(QStringLiteral("EXEC ") +
                 QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    sqlServerDialect().noteStatement(text);
+    server_.sendBatch(lines);
     executed.append(statements);
     for (const QString& statement : statements)
         for (const QString& failing : failWhenContaining)

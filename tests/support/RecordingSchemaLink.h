@@ -7,10 +7,12 @@
 #include <QStringList>
 
 #include "data/SchemaLink.h"
+#include "support/SqlServerStandIn.h"
 
 // Stands in for a SQL Server till database: answers the schema maintenance's catalogue queries
 // from a scripted schema, applies the DDL it receives to that schema, and records every text it
-// was sent, in order. Every text also goes to the T-SQL syntax check of the test run.
+// was sent, in order. Every read and batch also goes through a SQL Server connection to the
+// scriptable ODBC test driver, and so through the statement trace the T-SQL check reads.
 class RecordingSchemaLink final : public SchemaLink {
 public:
     struct Column {
@@ -19,7 +21,7 @@ public:
         int maxLength = 0;  // -1 for max
     };
 
-    const SqlDialect& dialect() const override;
+    const DbEngine& engine() const override;
     QList<SchemaRow> read(const QString& queryName, const QString& sql) override;
     bool execute(const QStringList& statements) override;
 
@@ -44,5 +46,6 @@ private:
         QList<Column> columns;
     };
     void apply(const QString& statement);
+    SqlServerStandIn server_;
     QHash<QString, Table> tables_;  // by lower-case name
 };

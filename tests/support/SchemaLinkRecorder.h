@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
+#include "data/DbEngine.h"
 #include "data/SchemaLink.h"
-#include "data/SqlDialect.h"
 
 // Passes the schema maintenance's reads and statements on to a real link and keeps them, in
 // order, so that what an engine was sent can be compared with golden files.
@@ -11,7 +11,7 @@ class SchemaLinkRecorder final : public SchemaLink {
 public:
     explicit SchemaLinkRecorder(SchemaLink& inner) : inner_(inner) {}
 
-    const SqlDialect& dialect() const override { return inner_.dialect(); }
+    const DbEngine& engine() const override { return inner_.engine(); }
     QList<SchemaRow> read(const QString& queryName, const QString& sql) override
     {
         reads.append(sql);
@@ -23,7 +23,7 @@ public:
         // The text of the batch as the engine receives it: each statement ending " ;".
         QStringList terminated;
         for (const QString& statement : statements) terminated.append(statement + " ;");
-        batches.append(dialect().batchText(terminated));
+        batches.append(engine().batchText(terminated));
         return inner_.execute(statements);
     }
     void configure(const QStringList& statements) override { inner_.configure(statements); }

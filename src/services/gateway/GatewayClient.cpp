@@ -5,6 +5,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+#include <memory>
 
 namespace {
 int configuredTimeout = 30000;
@@ -22,13 +23,13 @@ GatewayReply post(const QUrl& address)
     QNetworkRequest request(address);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QStringLiteral("application/x-www-form-urlencoded"));
-    QNetworkReply* reply = manager.post(request, QByteArray());
+    const std::unique_ptr<QNetworkReply> reply(manager.post(request, QByteArray()));
 
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
     bool timedOut = false;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
         timedOut = true;
         reply->abort();
@@ -49,7 +50,6 @@ GatewayReply post(const QUrl& address)
         result.ok = true;
         result.body = reply->readAll();
     }
-    delete reply;
     return result;
 }
 

@@ -5,17 +5,13 @@
 #include "data/SchemaProbe.h"
 
 class SchemaLink;
-class SqliteDialect;
 
 // SQLite: the whole schema is read once (two queries) on the first question and then kept up
 // to date from what the maintenance reports it changed, so that hundreds of existence
 // questions cost no query at all.
-class SqliteSchemaSnapshot final : public SchemaProbe {
+class SchemaProbeSqlite final : public SchemaProbe {
 public:
-    SqliteSchemaSnapshot(const SqliteDialect& dialect, SchemaLink& link)
-        : dialect_(dialect), link_(link)
-    {
-    }
+    explicit SchemaProbeSqlite(SchemaLink& link) : link_(link) {}
 
     bool tableExists(const QString& table) override;
     std::optional<ColumnFacts> column(const QString& table, const QString& column) override;
@@ -30,12 +26,15 @@ public:
     void columnDropped(const QString& table, const QString& column) override;
     void indexCreated(const QString& table, const QString& name, const QString& sql) override;
 
+    // One read each of every table's columns and of every index.
+    static QString schemaColumnsSql();
+    static QString schemaIndexesSql();
+
 private:
     void load();
     TableShape* find(const QString& table);
     TableShape::Column* findColumn(const QString& table, const QString& column);
 
-    const SqliteDialect& dialect_;
     SchemaLink& link_;
     bool loaded_ = false;
     QHash<QString, TableShape> tables_;   // by lower-case name

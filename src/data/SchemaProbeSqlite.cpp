@@ -1,22 +1,22 @@
-#include "data/SqliteSchemaSnapshot.h"
+#include "data/SchemaProbeSqlite.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "data/SchemaDdlSqlite.h"
 #include "data/SchemaLink.h"
-#include "data/SqliteDialect.h"
 
 namespace {
 QString key(const QString& name) { return name.trimmed().toLower(); }
 }  // namespace
 
-void SqliteSchemaSnapshot::load()
+void SchemaProbeSqlite::load()
 {
     if (loaded_) return;
     loaded_ = true;
     // A failed read has been reported by the link; everything then reads as absent.
     QList<SchemaRow> rows;
-    link_.sfg_DropIndex(dialect_.schemaColumnsSql(), &rows);
+    link_.sfg_DropIndex(schemaColumnsSql(), &rows);
     for (const SchemaRow& row : rows) {
         const QString table = row.value(QStringLiteral("TABLE_NAME")).toString();
         TableShape& shape = tables_[key(table)];
@@ -28,7 +28,7 @@ void SqliteSchemaSnapshot::load()
                               row.value(QStringLiteral("PRIMARY_KEY")).toInt() != 0});
     }
     rows.clear();
-    link_.sfg_DropIndex(dialect_.schemaIndexesSql(), &rows);
+    link_.sfg_DropIndex(schemaIndexesSql(), &rows);
     for (const SchemaRow& row : rows) {
         const QString table = key(row.value(QStringLiteral("TABLE_NAME")).toString());
         indexTable_.insert(key(row.value(QStringLiteral("INDEX_NAME")).toString()), table);
@@ -37,14 +37,14 @@ void SqliteSchemaSnapshot::load()
     }
 }
 
-TableShape* SqliteSchemaSnapshot::find(const QString& table)
+TableShape* SchemaProbeSqlite::find(const QString& table)
 {
     load();
     const auto found = tables_.find(key(table));
     return found == tables_.end() ? nullptr : &found.value();
 }
 
-TableShape::Column* SqliteSchemaSnapshot::findColumn(const QString& table, const QString& column)
+TableShape::Column* SchemaProbeSqlite::findColumn(const QString& table, const QString& column)
 {
     TableShape* shape = find(table);
     if (!shape) return nullptr;
@@ -53,9 +53,9 @@ TableShape::Column* SqliteSchemaSnapshot::findColumn(const QString& table, const
     return nullptr;
 }
 
-bool SqliteSchemaSnapshot::tableExists(const QString& table) { return find(table) != nullptr; }
+bool SchemaProbeSqlite::tableExists(const QString& table) { return find(table) != nullptr; }
 
-std::optional<ColumnFacts> SqliteSchemaSnapshot::column(const QString& table, const QString& column)
+std::optional<ColumnFacts> SchemaProbeSqlite::column(const QString& table, const QString& column)
 {
     const TableShape::Column* found = findColumn(table, column);
     if (!found) return std::nullopt;
@@ -70,13 +70,13 @@ std::optional<ColumnFacts> SqliteSchemaSnapshot::column(const QString& table, co
     return facts;
 }
 
-bool SqliteSchemaSnapshot::indexExists(const QString& name)
+bool SchemaProbeSqlite::indexExists(const QString& name)
 {
     load();
     return indexTable_.contains(key(name));
 }
 
-std::optional<QList<QPair<QString, QString>>> SqliteSchemaSnapshot::columnsNamed(
+std::optional<QList<QPair<QString, QString>>> SchemaProbeSqlite::columnsNamed(
     const QStringList& names)
 {
     load();
@@ -92,19 +92,19 @@ std::optional<QList<QPair<QString, QString>>> SqliteSchemaSnapshot::columnsNamed
     return found;
 }
 
-const TableShape* SqliteSchemaSnapshot::shape(const QString& table) { return find(table); }
+const TableShape* SchemaProbeSqlite::shape(const QString& table) { return find(table); }
 
-void SqliteSchemaSnapshot::tableCreated(const TableDefinition& table)
+void SchemaProbeSqlite::tableCreated(const TableDefinition& table)
 {
     load();
     TableShape shape;
     shape.name = table.name.trimmed();
     for (const ColumnDefinition& column : table.columns)
-        shape.columns.append(SqliteDialect::shapeOf(column));
+        shape.columns.append(SchemaDdlSqlite::shapeOf(column));
     tables_.insert(key(table.name), shape);
 }
 
-void SqliteSchemaSnapshot::tableDropped(const QString& table)
+void SchemaProbeSqlite::tableDropped(const QString& table)
 {
     load();
     tables_.remove(key(table));
@@ -112,20 +112,20 @@ void SqliteSchemaSnapshot::tableDropped(const QString& table)
         it = it.value() == key(table) ? indexTable_.erase(it) : std::next(it);
 }
 
-void SqliteSchemaSnapshot::columnAdded(const QString& table, const ColumnDefinition& column)
+void SchemaProbeSqlite::columnAdded(const QString& table, const ColumnDefinition& column)
 {
-    if (TableShape* shape = find(table)) shape->columns.append(SqliteDialect::shapeOf(column));
+    if (TableShape* shape = find(table)) shape->columns.append(SchemaDdlSqlite::shapeOf(column));
 }
 
-void SqliteSchemaSnapshot::columnChanged(const QString& table, const ColumnDefinition& column)
+void SchemaProbeSqlite::columnChanged(const QString& table, const ColumnDefinition& column)
 {
     if (TableShape::Column* found = findColumn(table, column.name)) {
-        found->declaredType = SqliteDialect::declaredType(column);
+        found->declaredType = SchemaDdlSqlite::declaredType(column);
         found->notNull = false;
     }
 }
 
-void SqliteSchemaSnapshot::columnDropped(const QString& table, const QString& column)
+void SchemaProbeSqlite::columnDropped(const QString& table, const QString& column)
 {
     TableShape* shape = find(table);
     if (!shape) return;
@@ -134,10 +134,26 @@ void SqliteSchemaSnapshot::columnDropped(const QString& table, const QString& co
     });
 }
 
-void SqliteSchemaSnapshot::indexCreated(const QString& table, const QString& name,
-                                        const QString& sql)
+void SchemaProbeSqlite::indexCreated(const QString& table, const QString& name, const QString& sql)
 {
     load();
     indexTable_.insert(key(name), key(table));
     if (TableShape* shape = find(table)) shape->indexSql.append(sql);
+}
+
+QString SchemaProbeSqlite::schemaColumnsSql()
+{
+    return QStringLiteral(
+        "SELECT m.name AS TABLE_NAME, p.name AS COLUMN_NAME, p.type AS DECLARED_TYPE, "
+        "p.\"notnull\" AS NOT_NULL, p.dflt_value AS DEFAULT_VALUE, p.pk AS PRIMARY_KEY "
+        "FROM sqlite_master m JOIN pragma_table_info(m.name) p "
+        "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+        "ORDER BY m.name, p.cid");
+}
+
+QString SchemaProbeSqlite::schemaIndexesSql()
+{
+    return QStringLiteral(
+        "SELECT name AS INDEX_NAME, tbl_name AS TABLE_NAME, sql AS INDEX_SQL "
+        "FROM sqlite_master WHERE type = 'index'");
 }

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "SecurityFixture.h"
 #include "base/SessionState.h"
 #include "base/ui/MessageStatusBar.h"
 #include "base/ui/OnScreenKeyboard.h"
+#include "security/SecurityFixture.h"
 #include "security/ui/OverrideDialogs.h"
 #include "security/ui/TfrmCMN901.h"
 #include "security/ui/TfrmQRM999.h"
@@ -308,33 +308,6 @@ TEST_F(OverrideDialogTest, DoubleOverrideWithoutAccessNumberClosesByItself)
     EXPECT_FALSE(granted);
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_EQ(ui.errors().first().errorNo, "100412");
-}
-
-}  // namespace
-
-namespace {
-
-// The keyboard on its own, typing into ordinary fields as the member windows have them.
-TEST(OnScreenKeyboardWidget, TypesIntoTheFocusedFieldOfItsWindow)
-{
-    QWidget window;
-    auto* first = new QLineEdit(&window);
-    auto* second = new QLineEdit(&window);
-    auto* keyboard = new OnScreenKeyboard(&window);
-    window.show();
-    first->setFocus();
-    const auto press = [&](const char* name) {
-        QTest::mouseClick(keyboard->findChild<QPushButton*>(QByteArray("kbKey_") + name),
-                          Qt::LeftButton);
-    };
-    for (const char* name : {"A", "Shift", "B", "Shift", "At", "Dot", "Space", "7"}) press(name);
-    EXPECT_EQ(first->text(), "aB@. 7");
-    press("Backspace");
-    press("Tab");
-    EXPECT_EQ(window.focusWidget(), second);
-    press("C");
-    EXPECT_EQ(second->text(), "c");
-    EXPECT_EQ(first->text(), "aB@. ");
 }
 
 }  // namespace

@@ -1,15 +1,11 @@
-// The schema maintenance statements of SqliteDialect.
+#include "data/SchemaDdlSqlite.h"
+
 #include "base/SqlLiteral.h"
-#include "data/SqliteDialect.h"
-#include "data/SqliteSchemaSnapshot.h"
 #include "data/TableDefinition.h"
 
 namespace {
 
-QString bracketed(const QString& name)
-{
-    return QLatin1Char('[') + name.trimmed() + QLatin1Char(']');
-}
+QString bracketed(const QString& name) { return sqlQuoteName(name.trimmed()); }
 
 // "[Name] nvarchar(10) COLLATE NOCASE NOT NULL DEFAULT ''". SQLite takes a constant default
 // without parentheses only, which ALTER TABLE ADD COLUMN requires.
@@ -24,7 +20,7 @@ QString columnSql(const QString& name, const TableShape::Column& shape, bool tex
 
 QString columnSql(const ColumnDefinition& column)
 {
-    return columnSql(column.name, SqliteDialect::shapeOf(column), column.isText());
+    return columnSql(column.name, SchemaDdlSqlite::shapeOf(column), column.isText());
 }
 
 bool isTextType(const QString& declaredType)
@@ -41,7 +37,7 @@ QString primaryKeyClause(const QString& table, const QString& keyColumn)
 
 }  // namespace
 
-QString SqliteDialect::declaredType(const ColumnDefinition& column)
+QString SchemaDdlSqlite::declaredType(const ColumnDefinition& column)
 {
     // SQLite takes only a number as a width; -1 stands for "max", as the server's catalogue
     // reports it.
@@ -49,46 +45,14 @@ QString SqliteDialect::declaredType(const ColumnDefinition& column)
     return column.declaredType();
 }
 
-TableShape::Column SqliteDialect::shapeOf(const ColumnDefinition& column)
+TableShape::Column SchemaDdlSqlite::shapeOf(const ColumnDefinition& column)
 {
     // An INTEGER primary key is SQLite's row id: numbered by the engine like an identity.
     if (column.identity) return {column.name, QStringLiteral("INTEGER"), true, QString(), true};
     return {column.name, declaredType(column), column.notNull, column.defaultValue, false};
 }
 
-QStringList SqliteDialect::updateElseInsertSql(const QString& existsQuery, const QString& update,
-                                               const QString& table, const QString& columns,
-                                               const QString& values) const
-{
-    return {update, QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns +
-                        QStringLiteral(") SELECT ") + values +
-                        QStringLiteral(" WHERE NOT EXISTS ( ") + existsQuery +
-                        QStringLiteral(" )")};
-}
-
-std::unique_ptr<SchemaProbe> SqliteDialect::schemaProbe(SchemaLink& link) const
-{
-    return std::make_unique<SqliteSchemaSnapshot>(*this, link);
-}
-
-QString SqliteDialect::schemaColumnsSql() const
-{
-    return QStringLiteral(
-        "SELECT m.name AS TABLE_NAME, p.name AS COLUMN_NAME, p.type AS DECLARED_TYPE, "
-        "p.\"notnull\" AS NOT_NULL, p.dflt_value AS DEFAULT_VALUE, p.pk AS PRIMARY_KEY "
-        "FROM sqlite_master m JOIN pragma_table_info(m.name) p "
-        "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
-        "ORDER BY m.name, p.cid");
-}
-
-QString SqliteDialect::schemaIndexesSql() const
-{
-    return QStringLiteral(
-        "SELECT name AS INDEX_NAME, tbl_name AS TABLE_NAME, sql AS INDEX_SQL "
-        "FROM sqlite_master WHERE type = 'index'");
-}
-
-QString SqliteDialect::createTableSql(const TableDefinition& table) const
+QString SchemaDdlSqlite::createTableSql(const TableDefinition& table) const
 {
     QStringList columns;
     for (const ColumnDefinition& column : table.columns) columns.append(columnSql(column));
@@ -97,21 +61,21 @@ QString SqliteDialect::createTableSql(const TableDefinition& table) const
            QStringLiteral(" )");
 }
 
-QStringList SqliteDialect::primaryKeySql(const TableDefinition&) const { return {}; }
+QStringList SchemaDdlSqlite::primaryKeySql(const TableDefinition&) const { return {}; }
 
-QString SqliteDialect::dropTableSql(const QString& table) const
+QString SchemaDdlSqlite::dropTableSql(const QString& table) const
 {
     return QStringLiteral("DROP TABLE ") + bracketed(table);
 }
 
-QString SqliteDialect::addColumnSql(const QString& table, const ColumnDefinition& column) const
+QString SchemaDdlSqlite::addColumnSql(const QString& table, const ColumnDefinition& column) const
 {
     return QStringLiteral("ALTER TABLE ") + bracketed(table) + QStringLiteral(" ADD COLUMN ") +
            columnSql(column);
 }
 
-QStringList SqliteDialect::alterColumnSql(const QString& table, const ColumnDefinition& column,
-                                          const TableShape* current) const
+QStringList SchemaDdlSqlite::alterColumnSql(const QString& table, const ColumnDefinition& column,
+                                            const TableShape* current) const
 {
     if (!current) return {};
     // SQLite cannot change a declared type in place: the table is built again under a
@@ -146,14 +110,14 @@ QStringList SqliteDialect::alterColumnSql(const QString& table, const ColumnDefi
     return statements;
 }
 
-QString SqliteDialect::dropColumnSql(const QString& table, const QString& column) const
+QString SchemaDdlSqlite::dropColumnSql(const QString& table, const QString& column) const
 {
     return QStringLiteral("ALTER TABLE ") + bracketed(table) + QStringLiteral(" DROP COLUMN ") +
            bracketed(column);
 }
 
-QString SqliteDialect::createIndexSql(const QString& table, const QString& name,
-                                      const QString& columns) const
+QString SchemaDdlSqlite::createIndexSql(const QString& table, const QString& name,
+                                        const QString& columns) const
 {
     return QStringLiteral("CREATE INDEX ") + bracketed(name) + QStringLiteral(" ON ") +
            bracketed(table) + QStringLiteral(" (") + columns.trimmed() + QStringLiteral(")");

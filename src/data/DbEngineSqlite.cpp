@@ -1,0 +1,79 @@
+#include "data/DbEngineSqlite.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QUrl>
+
+#include "base/TextHelpers.h"
+#include "data/DbError.h"
+#include "data/SchemaProbeSqlite.h"
+
+namespace {
+
+sqlite3* rawHandle(QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(handle.data());
+}
+
+}  // namespace
+
+void DbEngineSqlite::checkSettings(const ConnectionTarget& target) const
+{
+    if (trimBlanks(target.database).isEmpty())
+        throw ConnectionError(QStringLiteral("Database name cannot be empty."));
+}
+
+void DbEngineSqlite::prepare(QSqlDatabase& db, const ConnectionTarget& target) const
+{
+    // mode=rw: a database that is not there is an error, not a new empty file.
+    const QString path = QFileInfo(QDir::current(), trimBlanks(target.database)).absoluteFilePath();
+    db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
+                       QStringLiteral("?mode=rw"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=10000"));
+}
+
+QStringList DbEngineSqlite::openingCommands() const
+{
+    // Several workstations (processes) share one site: readers never block the writer.
+    return {QStringLiteral("PRAGMA journal_mode=WAL")};
+}
+
+void DbEngineSqlite::checkReachable(QSqlDatabase& db) const
+{
+    sqlite3* handle = rawHandle(db);
+    if (!handle) return;
+    // SQLite keeps working on the file it opened even after the path has lost it (its writes
+    // then vanish with it); the path must still lead to that same file.
+    int moved = 0;
+    if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
+        throw DriverError(QStringLiteral("The database file %1 has been moved, removed or replaced "
+                                         "since it was opened.")
+                              .arg(QString::fromUtf8(sqlite3_db_filename(handle, "main"))),
+                          SQLITE_READONLY_DBMOVED);
+}
+
+void DbEngineSqlite::runCommand(QSqlDatabase& db, const QString& text) const
+{
+    // Qt runs one statement per exec; SQLite's own parser splits a batch correctly.
+    sqlite3* handle = rawHandle(db);
+    if (!handle) throw DriverError(QStringLiteral("The SQLite connection is not open."), 0);
+    char* message = nullptr;
+    const int rc = sqlite3_exec(handle, text.toUtf8().constData(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        const QString error =
+            message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_free(message);
+        throw DriverError(error, rc);
+    }
+}
+
+std::unique_ptr<SchemaProbe> DbEngineSqlite::schemaProbe(SchemaLink& link) const
+{
+    return std::make_unique<SchemaProbeSqlite>(link);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/DbEngine.h"
+#include "data/SchemaDdlSqlite.h"
+#include "data/SqlDialectSqlite.h"
+
+// The embedded engine: the database name is a file path (relative paths against the working
+// directory, the host ignored), opened with a busy time-out and WAL so that several
+// workstations (processes) on one machine share a site; a batch runs through SQLite's own
+// statement splitter.
+class DbEngineSqlite final : public DbEngine {
+public:
+    QString qtDriver() const override { return QStringLiteral("QSQLITE"); }
+    void checkSettings(const ConnectionTarget& target) const override;
+    void prepare(QSqlDatabase& db, const ConnectionTarget& target) const override;
+    QStringList openingCommands() const override;
+    void checkReachable(QSqlDatabase& db) const override;
+
+    void runCommand(QSqlDatabase& db, const QString& text) const override;
+
+    // WAL with NORMAL syncs at checkpoints only; FULL is the connection's setting otherwise.
+    QStringList relaxedCommitSyncSql() const override
+    {
+        return {QStringLiteral("PRAGMA synchronous = NORMAL")};
+    }
+    QStringList restoredCommitSyncSql() const override
+    {
+        return {QStringLiteral("PRAGMA synchronous = FULL")};
+    }
+
+    const SqlDialect& dialect() const override { return dialect_; }
+    const SchemaDdl& schemaDdl() const override { return schemaDdl_; }
+    std::unique_ptr<SchemaProbe> schemaProbe(SchemaLink& link) const override;
+
+private:
+    SqlDialectSqlite dialect_;
+    SchemaDdlSqlite schemaDdl_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/SqlDialect.h"
+
+// Microsoft SQL Server: the statements exactly as the suite writes them.
+class SqlDialectSqlServer final : public SqlDialect {
+public:
+    QString noLock() const override { return QStringLiteral(" WITH (NOLOCK)"); }
+    QString serverTimestampSql() const override
+    {
+        return QStringLiteral("SELECT current_timestamp as SDate");
+    }
+    QString fullTextInstalledSql() const override
+    {
+        return QStringLiteral("SELECT FULLTEXTSERVICEPROPERTY('IsFullTextInstalled') AS Installed");
+    }
+
+    // ---- Row limits and the suite's stored procedures (data lookups) ----
+    QString selectTop(int rows) const override;
+    QString limitRows(int rows) const override;
+    QString generateNumberSql(const QString& company, const QString& branch, const QString& module,
+                              const QString& numberType) const override;
+    QString vipPointsSql(bool gsmFamily, int vipNo) const override;
+    // ---- end of row limits and stored procedures ----
+
+    QStringList updateElseInsertSql(const QString& existsQuery, const QString& update,
+                                    const QString& table, const QString& columns,
+                                    const QString& values) const override;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/SqlDialect.h"
+
+// The embedded engine: no table hints, the server date is the workstation's local date, no
+// procedures (their work as single statements).
+class SqlDialectSqlite final : public SqlDialect {
+public:
+    QString noLock() const override { return QString(); }
+    QString serverTimestampSql() const override
+    {
+        return QStringLiteral("SELECT datetime('now','localtime') as SDate");
+    }
+    // The embedded engine has no full-text service.
+    QString fullTextInstalledSql() const override
+    {
+        return QStringLiteral("SELECT 0 AS Installed");
+    }
+
+    // ---- Row limits and the suite's stored procedures (data lookups) ----
+    QString selectTop(int rows) const override;
+    QString limitRows(int rows) const override;
+    QString generateNumberSql(const QString& company, const QString& branch, const QString& module,
+                              const QString& numberType) const override;
+    QString vipPointsSql(bool gsmFamily, int vipNo) const override;
+    // ---- end of row limits and stored procedures ----
+
+    QStringList updateElseInsertSql(const QString& existsQuery, const QString& update,
+                                    const QString& table, const QString& columns,
+                                    const QString& values) const override;
+};
