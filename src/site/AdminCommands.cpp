@@ -9,6 +9,7 @@
 #include "BuildVersion.h"
 #include "dbmaint/TillSiteSettings.h"
 #include "dbmaint/UpgradeSchemaCommand.h"
+#include "site/GenerateMembersCommand.h"
 #include "site/SiteBuilder.h"
 #include "site/SiteSchema.h"
 
@@ -18,9 +19,13 @@ const char* const Usage =
     "Usage: orvqrm-admin COMMAND\n"
     "\n"
     "Commands:\n"
-    "  init-site DIR    create a complete embedded site in DIR (orvQRM.ini, common.db, orvella.db)\n"
+    "  init-site DIR    create a complete embedded site in DIR (orvQRM.ini, common.db, "
+    "orvella.db)\n"
     "  upgrade-schema   bring the till database named in ./orvQRM.ini up to this program's schema\n"
     "                   (on an embedded site also the head-office member tables)\n"
+    "  generate-members COUNT\n"
+    "                   fill the embedded site in this folder with COUNT made-up store members\n"
+    "                   and as many head-office members (for measurements on large sites)\n"
     "  --version        print the program version\n"
     "  --help           print this text\n";
 
@@ -77,6 +82,8 @@ int runAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         code = initSite(arguments, out, err);
     } else if (command == QLatin1String("upgrade-schema") && arguments.size() == 1) {
         code = upgradeSchema(out, err);
+    } else if (command == QLatin1String("generate-members")) {
+        code = runGenerateMembers(arguments, out, err, isatty(fileno(stdout)));
     } else if (command == QLatin1String("--version") && arguments.size() == 1) {
         out << "orvqrm-admin " << ORV_VERSION_MAJOR << "."
             << QStringLiteral("%1").arg(ORV_VERSION_MINOR, 2, 10, QLatin1Char('0')) << "."
