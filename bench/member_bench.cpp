@@ -41,6 +41,30 @@ struct Family {
     QString narrow[4];
 };
 
+// How SQLite answers the list, each search and the registration's lookups on this site.
+void printPlans(const QString& file, const Family& family)
+{
+    const QString& table = family.tables.members;
+    QStringList statements{MemberStatements::memberList(sqliteDialect(), table, {})};
+    for (int search = 0; search < 4; ++search)
+        for (const QString& prefix :
+             {family.narrow[search], QString::fromLatin1(oneLetter[search])})
+            statements << MemberStatements::memberList(
+                sqliteDialect(), table, MemberStatements::searchFilter(searches[search], prefix));
+    statements << MemberStatements::cellNumberHolder(table, family.narrow[0])
+               << MemberStatements::idNumberHolder(table, family.narrow[1])
+               << MemberStatements::cardNumberInUse(table, family.narrow[2])
+               << MemberStatements::memberNumberInUse(table, 1);
+    SqliteFile db(file);
+    for (const QString& statement : statements) {
+        SqliteFile::Statement plan(db, "EXPLAIN QUERY PLAN " + statement.toUtf8());
+        QByteArrayList steps;
+        while (plan.next()) steps << plan.text(3);
+        std::fprintf(stderr, "plan: %s\n      %s\n", qPrintable(statement.simplified()),
+                     steps.join(" / ").constData());
+    }
+}
+
 // The site connected as the program connects it, with a clerk's session and the twin
 // connections beside it.
 struct LargeSite {
@@ -75,7 +99,10 @@ struct LargeSite {
         workTables().ParamTable.append({"VIP", "1", "", "Orvella Rewards"});
         families[0] = {MemberFamily::forBranchCategory(QStringLiteral("S")), "002", "S", {}};
         families[1] = {MemberFamily::forBranchCategory(QStringLiteral("H")), "001", "H", {}};
-        for (Family& family : families) findNarrowPrefixes(site.mainDb, family);
+        for (Family& family : families) {
+            findNarrowPrefixes(site.mainDb, family);
+            printPlans(site.mainDb, family);
+        }
         ready = true;
     }
 
