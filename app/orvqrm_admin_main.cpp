@@ -2,7 +2,7 @@
 #include <QDir>
 #include <QTextStream>
 
-#include "site/AdminCommands.h"
+#include "admin/AdminCommands.h"
 
 int main(int argc, char** argv)
 {

@@ -14,15 +14,19 @@ DataModules* current = nullptr;
 
 // Created in the order of the process entry: Common, main, Master, till, Control and Config.
 DataModules::DataModules()
-    : common_(new TcData), main_(new TgData), master_(new TmData), till_(new TtData),
-      config_(new TcfgData)
+    : common_(new TcData),
+      main_(new TgData),
+      master_(new TmData),
+      till_(new TtData),
+      config_(new TcfgData),
+      previous_(current)
 {
     current = this;
 }
 
 DataModules::~DataModules()
 {
-    if (current == this) current = nullptr;
+    if (current == this) current = previous_;
     delete config_;
     delete till_;
     delete master_;

@@ -26,8 +26,10 @@ private:
     TmData* master_;
     TtData* till_;
     TcfgData* config_;
+    DataModules* previous_;  // the set this one stands in for while it lives
 };
 
 // The process-wide set; the program (or a test) creates one DataModules, which registers
-// itself here for its lifetime.
+// itself here for its lifetime. A command run inside a test makes one of its own, which stands
+// in for the test's set until it ends.
 DataModules& dataModules();

@@ -256,6 +256,7 @@ bool MemberRegistration::Insert_Member(const MemberDetails& entry, const QString
     for (const QString& code : ticked)
         sfg_SQLAdd(MemberStatements::insertMemberCategory(family_.memberCats, vipNo_, code, *stamp),
                    QString());
+    if (family_.queuesStoreTriggers && !Write_Triggers()) return false;
     if (!dataModules().main().orv_ExecSQL(1)) return false;
     if (vipParam(12) == QLatin1String("Y")) Send_MemberSMS(QStringLiteral("A"), entry.cellNo);
     return true;
@@ -276,24 +277,24 @@ bool MemberRegistration::Update_Member(const MemberDetails& entry, const QString
         sfg_SQLAdd(MemberStatements::insertMemberCategory(family_.memberCats, member_->vipNo, code,
                                                           *stamp),
                    QString());
+    if (family_.queuesStoreTriggers && !Write_Triggers()) return false;
     if (!dataModules().main().orv_ExecSQL(1)) return false;
     if (vipParam(12) == QLatin1String("Y")) Send_MemberSMS(QStringLiteral("U"), entry.cellNo);
     return true;
 }
 
-void MemberRegistration::Write_Triggers()
+bool MemberRegistration::Write_Triggers()
 {
     QList<std::pair<QString, QString>> stores;
     try {
-        // Read to the end first: the trigger batch runs on the same connection.
+        // Read to the end first: the batch runs on the same connection.
         QSqlQuery query = mainDatabase().openOwned(MemberStatements::activeStores());
         while (query.next()) stores.append({text(query, "CO"), text(query, "Branch")});
     } catch (const DriverError& error) {
         reportTableError(QString::fromLatin1(MemberStoresTable), error,
                          QStringLiteral("Write_Triggers"));
-        return;
+        return false;
     }
-    sfg_SQLClear();
     svt_ClearTrigger();
     ServerTrigger& trigger = serverTrigger();
     for (const auto& [company, branch] : stores) {
@@ -303,7 +304,7 @@ void MemberRegistration::Write_Triggers()
         trigger.Account = QString::number(vipNo_);
         if (svt_WriteTrigger()) sfg_SQLAdd(trigger.SQLText, QString());
     }
-    dataModules().main().orv_ExecSQL(1);
+    return true;
 }
 
 void MemberRegistration::Send_MemberSMS(const QString& xMode, const QString& cellNo)
@@ -342,7 +343,6 @@ SaveResult MemberRegistration::save(MemberDetails& entry, const QStringList& tic
         written = Generate_VIPNo() && Insert_Member(entry, ticked);
     else
         written = Update_Member(entry, ticked);
-    if (written && family_.queuesStoreTriggers) Write_Triggers();
     sfg_Cursor(QStringLiteral("RESET"));
     if (!written) {
         result.status = SaveStatus::Failed;

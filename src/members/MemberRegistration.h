@@ -52,8 +52,8 @@ struct SaveResult {
 };
 
 // The work behind the registration window: categories, loading a member for update, the
-// checks before a save, the member number, the member and category rows in one batch, the
-// store triggers at head office and the member's text message. Reads and writes go to the
+// checks before a save, the member number, the member and category rows with the store
+// triggers at head office in one batch, and the member's text message. Reads and writes go to the
 // family of the session's branch.
 class MemberRegistration {
 public:
@@ -92,9 +92,13 @@ public:
     // The steps of save, in its order.
     MemberCheck Validate_Member(MemberDetails& entry);
     bool Generate_VIPNo();
+    // At head office the member's batch also queues it for every active store: member,
+    // categories and triggers are written together or not at all.
     bool Insert_Member(const MemberDetails& entry, const QStringList& ticked);
     bool Update_Member(const MemberDetails& entry, const QStringList& ticked);
-    void Write_Triggers();
+    // Adds one trigger per active store to the member's batch; false when the stores could not
+    // be read (reported): the member is then not saved, as it would never reach the stores.
+    bool Write_Triggers();
     void Send_MemberSMS(const QString& xMode, const QString& cellNo);
 
 private:

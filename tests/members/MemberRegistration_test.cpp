@@ -476,15 +476,40 @@ TEST_F(MemberRegistrationTest, ReadFailuresAreReportedUnderTheirRoutine)
     EXPECT_TRUE(logic.Load_VIPCategory().isEmpty());
     ui.answerPrompt(true);
     MemberDetails e = validEntry();
-    // Without the stores the member is still saved, and says so.
-    EXPECT_EQ(logic.save(e, {}).status, SaveStatus::Saved);
+    // Without the stores a head-office member could never reach them: it is not saved.
+    EXPECT_EQ(logic.save(e, {"GOLD"}).status, SaveStatus::Failed);
     ASSERT_EQ(ui.errors().size(), 2);
     EXPECT_EQ(ui.errors()[0].routine, "Load_VIPCategory");
     EXPECT_TRUE(ui.errors()[0].message.startsWith("\rSQL Error on Table: GSMVIPCategory :-\r"));
     EXPECT_EQ(ui.errors()[1].routine, "Write_Triggers");
     EXPECT_TRUE(ui.errors()[1].message.startsWith("\rSQL Error on Table: GSMVIPStores :-\r"));
-    EXPECT_EQ(row("SELECT count(*) FROM GSMVIPMembers"), "1");
-    EXPECT_EQ(savedMessages(), 1);
+    EXPECT_EQ(row("SELECT count(*) FROM GSMVIPMembers") + row("SELECT count(*) FROM GSMVIPMemCats"),
+              "00");
+    EXPECT_EQ(savedMessages(), 0);
+}
+
+TEST_F(MemberRegistrationTest, AFailingTriggerTakesTheHeadOfficeMemberBackWithIt)
+{
+    site.atHeadOffice();
+    site.execMain("DROP TABLE SvrTrig");
+    ui.answerPrompt(true);
+    MemberDetails e = validEntry();
+    EXPECT_EQ(MemberRegistration(1, 0).save(e, {"GOLD"}).status, SaveStatus::Failed);
+    EXPECT_EQ(row("SELECT count(*) FROM GSMVIPMembers") + row("SELECT count(*) FROM GSMVIPMemCats"),
+              "00");
+    EXPECT_EQ(savedMessages(), 0);
+
+    // An update is kept whole the same way: the old row and categories stay.
+    const int recId = site.addMember("GSMVIPMembers", 42, "Head", "0821110000", "ID42", "C42");
+    site.execMain("INSERT INTO GSMVIPMemCats (CO, VIPNo, VIPCatCode) VALUES ('01', 42, 'GOLD')");
+    MemberRegistration update(2, recId);
+    ASSERT_TRUE(update.ExtractData());
+    MemberDetails changed = update.member()->details;
+    changed.name = "Changed";
+    ui.answerPrompt(true);
+    EXPECT_EQ(update.save(changed, {}).status, SaveStatus::Failed);
+    EXPECT_EQ(row("SELECT Name FROM GSMVIPMembers WHERE VIPNo = 42"), "Head");
+    EXPECT_EQ(categoriesOf("GSMVIPMemCats", 42), "GOLD");
 }
 
 }  // namespace

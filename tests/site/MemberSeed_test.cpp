@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QImage>
 
+#include "admin/AdminCommands.h"
 #include "base/SessionState.h"
 #include "data/TgData.h"
 #include "services/lookups/SmallImageStream.h"
 #include "services/lookups/SysLoadData.h"
-#include "site/AdminCommands.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"

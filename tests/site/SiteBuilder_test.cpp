@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFile>
 
+#include "admin/AdminCommands.h"
 #include "base/SessionState.h"
 #include "data/TcData.h"
-#include "site/AdminCommands.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
 

@@ -15,7 +15,7 @@ const path = require('path');
 // The floors, lowest first. A library's floor is that of the top folder under src/. The
 // subsystems above the data layer share a floor in the picture; among them the links still run
 // one way (services <- members <- dbmaint <- security), so each has a floor of its own here.
-const FLOORS = [['base'], ['data'], ['services'], ['members'], ['dbmaint'], ['security'], ['shell', 'site']];
+const FLOORS = [['base'], ['data'], ['services'], ['members'], ['dbmaint'], ['security'], ['shell', 'site'], ['admin']];
 
 const root = path.resolve(process.argv[2] || '.');
 const src = path.join(root, 'src');

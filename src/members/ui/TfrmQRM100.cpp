@@ -17,6 +17,7 @@
 #include "base/ui/MessageStatusBar.h"
 #include "base/ui/StatusMessages.h"
 #include "data/ReportError.h"
+#include "members/MemberEntryRules.h"
 #include "members/ui/ActionGuard.h"
 #include "members/ui/BirthDateEdit.h"
 #include "members/ui/EntryField.h"
@@ -133,14 +134,13 @@ void TfrmQRM100::buildPageName(QWidget* page)
     edVIPNo = readOnlyNumber(QStringLiteral("edVIPNo"), page);
     edVIPNo->setMaxLength(11);
     edPointsBalance = readOnlyNumber(QStringLiteral("edPointsBalance"), page);
-    edName = new EntryField(QStringLiteral("edName"), 30, page);
-    cmbTitle = dropDownList(QStringLiteral("cmbTitle"),
-                            {"Mr.", "Mrs", "Ms.", "Miss", "Dr.", "Prof."}, page);
-    cmbGender = dropDownList(QStringLiteral("cmbGender"), {"F - Female", "M - Male"}, page);
-    edVIPCardNo = new EntryField(QStringLiteral("edVIPCardNo"), 30, page);
+    edName = new EntryField(QStringLiteral("edName"), MemberEntry::nameLength, page);
+    cmbTitle = dropDownList(QStringLiteral("cmbTitle"), MemberEntry::titles, page);
+    cmbGender = dropDownList(QStringLiteral("cmbGender"), MemberEntry::genderEntries, page);
+    edVIPCardNo = new EntryField(QStringLiteral("edVIPCardNo"), MemberEntry::cardNoLength, page);
     edBirthDate = new BirthDateEdit(QStringLiteral("edBirthDate"), page);
-    edIDNo = new EntryField(QStringLiteral("edIDNo"), 20, page);
-    edCellNo = new EntryField(QStringLiteral("edCellNo"), 10, page);
+    edIDNo = new EntryField(QStringLiteral("edIDNo"), MemberEntry::idNoLength, page);
+    edCellNo = new EntryField(QStringLiteral("edCellNo"), MemberEntry::cellNoLength, page);
     edCellNo->setPlaceholderText(QStringLiteral("* Mandatory *"));
 
     auto* grid = new QGridLayout(page);
@@ -177,12 +177,12 @@ void TfrmQRM100::buildPageName(QWidget* page)
 void TfrmQRM100::buildPageAddress(QWidget* page)
 {
     auto* address = new QGroupBox(QStringLiteral("[ Customer Address ]"), page);
-    edAddress1 = new EntryField(QStringLiteral("edAddress1"), 50, address);
+    edAddress1 = new EntryField(QStringLiteral("edAddress1"), MemberEntry::addressLength, address);
     edAddress1->setToolTip(QStringLiteral("[POSVIPMaster] : Address1 (nvarchar[40])"));
-    edAddress2 = new EntryField(QStringLiteral("edAddress2"), 50, address);
-    edAddress3 = new EntryField(QStringLiteral("edAddress3"), 50, address);
-    edAddress4 = new EntryField(QStringLiteral("edAddress4"), 50, address);
-    edPostCode = new EntryField(QStringLiteral("edPostCode"), 10, address);
+    edAddress2 = new EntryField(QStringLiteral("edAddress2"), MemberEntry::addressLength, address);
+    edAddress3 = new EntryField(QStringLiteral("edAddress3"), MemberEntry::addressLength, address);
+    edAddress4 = new EntryField(QStringLiteral("edAddress4"), MemberEntry::addressLength, address);
+    edPostCode = new EntryField(QStringLiteral("edPostCode"), MemberEntry::postCodeLength, address);
     auto* addressGrid = new QGridLayout(address);
     int row = 0;
     for (EntryField* line : {edAddress1, edAddress2, edAddress3, edAddress4})
@@ -192,8 +192,9 @@ void TfrmQRM100::buildPageAddress(QWidget* page)
     addressGrid->setColumnStretch(1, 1);
 
     auto* contact = new QGroupBox(QStringLiteral("[ Contact Details ]"), page);
-    edTelephone = new EntryField(QStringLiteral("edTelephone"), 20, contact);
-    edEMail = new EntryField(QStringLiteral("edEMail"), 100, contact);
+    edTelephone =
+        new EntryField(QStringLiteral("edTelephone"), MemberEntry::telephoneLength, contact);
+    edEMail = new EntryField(QStringLiteral("edEMail"), MemberEntry::emailLength, contact);
     auto* contactGrid = new QGridLayout(contact);
     contactGrid->addWidget(fieldLabel(QStringLiteral("Telephone"), contact), 0, 0);
     contactGrid->addWidget(edTelephone, 0, 1);

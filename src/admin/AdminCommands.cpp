@@ -1,4 +1,4 @@
-#include "site/AdminCommands.h"
+#include "admin/AdminCommands.h"
 
 #include <unistd.h>
 
@@ -7,6 +7,8 @@
 #include <cstdio>
 
 #include "BuildVersion.h"
+#include "admin/MemberCommands.h"
+#include "admin/SiteBackup.h"
 #include "dbmaint/TillSiteSettings.h"
 #include "dbmaint/UpgradeSchemaCommand.h"
 #include "site/GenerateMembersCommand.h"
@@ -15,24 +17,33 @@
 
 namespace {
 
-const char* const Usage =
-    "Usage: orvqrm-admin COMMAND\n"
-    "\n"
-    "Commands:\n"
-    "  init-site DIR    create a complete embedded site in DIR (orvQRM.ini, common.db, "
-    "orvella.db)\n"
-    "  upgrade-schema   bring the till database named in ./orvQRM.ini up to this program's schema\n"
-    "                   (on an embedded site also the head-office member tables)\n"
-    "  generate-members COUNT\n"
-    "                   fill the embedded site in this folder with COUNT made-up store members\n"
-    "                   and as many head-office members (for measurements on large sites)\n"
-    "  --version        print the program version\n"
-    "  --help           print this text\n";
+QString usage()
+{
+    return QStringLiteral(
+               "Usage: orvqrm-admin COMMAND\n"
+               "\n"
+               "Commands (all but init-site run in a site folder and read its orvQRM.ini):\n"
+               "  init-site DIR    create a complete embedded site in DIR (orvQRM.ini, common.db,\n"
+               "                   orvella.db)\n"
+               "  upgrade-schema   bring the till database named in ./orvQRM.ini up to this\n"
+               "                   program's schema (on an embedded site also the head-office\n"
+               "                   member tables)\n") +
+           QString::fromLatin1(MemberCommandsUsage) +
+           QStringLiteral(
+               "  generate-members COUNT\n"
+               "                   fill the embedded site with COUNT made-up store members and\n"
+               "                   as many head-office members (for measurements on large sites)\n"
+               "  backup-site DIR  copy the embedded site, in use or not, into DIR (which must "
+               "not\n"
+               "                   exist yet or be empty)\n"
+               "  --version        print the program version\n"
+               "  --help           print this text\n");
+}
 
 int initSite(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     if (arguments.size() != 2) {
-        err << "init-site needs exactly one folder.\n" << Usage;
+        err << "init-site needs exactly one folder.\n" << usage();
         return 2;
     }
     const QString folder = QDir(arguments.at(1)).absolutePath();
@@ -84,6 +95,12 @@ int runAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         code = upgradeSchema(out, err);
     } else if (command == QLatin1String("generate-members")) {
         code = runGenerateMembers(arguments, out, err, isatty(fileno(stdout)));
+    } else if (command == QLatin1String("export-members")) {
+        code = exportMembersCommand(arguments, out, err);
+    } else if (command == QLatin1String("import-members")) {
+        code = importMembersCommand(arguments, out, err);
+    } else if (command == QLatin1String("backup-site")) {
+        code = backupSiteCommand(arguments, out, err);
     } else if (command == QLatin1String("--version") && arguments.size() == 1) {
         out << "orvqrm-admin " << ORV_VERSION_MAJOR << "."
             << QStringLiteral("%1").arg(ORV_VERSION_MINOR, 2, 10, QLatin1Char('0')) << "."
@@ -91,13 +108,13 @@ int runAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         code = 0;
     } else if ((command == QLatin1String("--help") || command == QLatin1String("-h")) &&
                arguments.size() == 1) {
-        out << Usage;
+        out << usage();
         code = 0;
     } else {
         err << (command.isEmpty() ? QStringLiteral("No command given.")
                                   : QStringLiteral("Unknown command: ") + command)
             << "\n"
-            << Usage;
+            << usage();
     }
     out.flush();
     err.flush();

@@ -1,0 +1,92 @@
+// export-members on a large embedded site, the command as an administrator runs it: the site's
+// session, then every member of the store family with its categories as CSV into a file. The
+// peak memory of the export alone is given beside the time. ORVQRM_BENCH_MEMBERS sets the
+// members (default 1000000), with the generator's categories (most one, some two, some none).
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include "admin/AdminCommands.h"
+#include "site/MemberGenerator.h"
+#include "site/SiteBuilder.h"
+
+namespace {
+
+struct ExportSite {
+    QTemporaryDir dir;
+    QString folder = dir.filePath(QStringLiteral("site"));
+    int members = qEnvironmentVariableIsSet("ORVQRM_BENCH_MEMBERS")
+                      ? qEnvironmentVariableIntValue("ORVQRM_BENCH_MEMBERS")
+                      : 1000000;
+    bool ready = false;
+
+    ExportSite()
+    {
+        SiteBuilder builder;
+        if (!builder.create(folder)) return;
+        MemberGeneration generation;
+        generation.count = members;
+        GeneratedMembers generated;
+        QString error;
+        const QString main = QDir(folder).filePath(QStringLiteral("orvella.db"));
+        if (!generateMembers(main, generation, &generated, &error)) return;
+        QDir::setCurrent(folder);
+        ready = true;
+    }
+
+    static int run(const QStringList& arguments)
+    {
+        QString out, err;
+        QTextStream outStream(&out), errStream(&err);
+        return runAdminCommand(arguments, outStream, errStream);
+    }
+};
+
+ExportSite& site()
+{
+    static ExportSite instance;
+    return instance;
+}
+
+// The process's peak resident memory since the last reset, in MiB.
+double peakMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+}
+
+void BM_ExportMembers(benchmark::State& state)
+{
+    if (!site().ready) return state.SkipWithError("the site could not be made");
+    const QString target = site().dir.filePath(QStringLiteral("members.csv"));
+    const double before = peakMiB();
+    resetPeak();
+    for (auto _ : state)
+        if (ExportSite::run({QStringLiteral("export-members"), target, QStringLiteral("--branch"),
+                             QStringLiteral("002")}) != 0)
+            state.SkipWithError("the export failed");
+    state.counters["peak_MiB"] = peakMiB();
+    state.counters["peak_before_MiB"] = before;
+    state.counters["file_MiB"] = static_cast<double>(QFileInfo(target).size()) / (1 << 20);
+    state.counters["members_per_s"] = benchmark::Counter(
+        static_cast<double>(site().members) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate);
+    state.SetLabel("POSVIPMembers " + std::to_string(site().members));
+}
+BENCHMARK(BM_ExportMembers)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "admin/CsvReader.h"
+
+#include <QIODevice>
+#include <QStringDecoder>
+
+namespace {
+
+constexpr qint64 ChunkSize = 1 << 16;
+
+QString decodeUtf8(const QByteArray& bytes, bool& valid)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    valid = !decoder.hasError();
+    return text;
+}
+
+}  // namespace
+
+CsvReader::CsvReader(QIODevice& device) : device_(device) {}
+
+bool CsvReader::fill()
+{
+    if (position_ < buffer_.size()) return true;
+    if (endOfInput_) return false;
+    buffer_ = device_.read(ChunkSize);
+    position_ = 0;
+    if (buffer_.isEmpty()) {
+        // read() answers an empty array both at the end and on failure.
+        readFailed_ = !device_.atEnd();
+        endOfInput_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool CsvReader::atEnd() { return !fill(); }
+
+char CsvReader::take() { return buffer_.at(position_++); }
+
+char CsvReader::peek() { return buffer_.at(position_); }
+
+void CsvReader::endField(CsvRecord& record)
+{
+    bool valid = true;
+    record.fields << decodeUtf8(field_, valid);
+    if (!valid && record.error.isEmpty()) record.error = QStringLiteral("the text is not UTF-8");
+    field_.clear();
+}
+
+void CsvReader::skipRestOfLine()
+{
+    while (!atEnd()) {
+        const char c = take();
+        if (c == '\n') break;
+        if (c == '\r') {
+            if (!atEnd() && peek() == '\n') take();
+            break;
+        }
+    }
+    ++line_;
+}
+
+bool CsvReader::next(CsvRecord& record)
+{
+    enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
+    if (!started_) {
+        started_ = true;
+        const char bom[] = "\xEF\xBB\xBF";
+        for (int i = 0; i < 3 && !atEnd() && peek() == bom[i]; ++i) take();
+    }
+    while (true) {
+        record = CsvRecord();
+        record.line = line_;
+        field_.clear();
+        State state = State::FieldStart;
+        bool ended = false;
+        while (!ended) {
+            if (atEnd()) {
+                if (state == State::Quoted) {
+                    record.error = QStringLiteral("a quoted field is not closed");
+                    return true;
+                }
+                // The last record needs no line break after it.
+                if (record.fields.isEmpty() && field_.isEmpty() && state == State::FieldStart)
+                    return false;
+                endField(record);
+                return true;
+            }
+            const char c = take();
+            switch (state) {
+                case State::Quoted:
+                    if (c == '"') {
+                        state = State::QuoteInQuoted;
+                    } else {
+                        if (c == '\n' || (c == '\r' && (atEnd() || peek() != '\n'))) ++line_;
+                        field_.append(c);
+                    }
+                    break;
+                case State::QuoteInQuoted:
+                    if (c == '"') {
+                        field_.append('"');
+                        state = State::Quoted;
+                        break;
+                    }
+                    [[fallthrough]];
+                case State::FieldStart:
+                case State::Unquoted:
+                    if (c == ',') {
+                        endField(record);
+                        state = State::FieldStart;
+                    } else if (c == '\n' || c == '\r') {
+                        if (c == '\r' && !atEnd() && peek() == '\n') take();
+                        ++line_;
+                        ended = true;
+                    } else if (state == State::QuoteInQuoted) {
+                        record.error = QStringLiteral("text follows a closing quote");
+                        skipRestOfLine();
+                        return true;
+                    } else if (c == '"' && state == State::FieldStart) {
+                        state = State::Quoted;
+                    } else if (c == '"') {
+                        record.error = QStringLiteral("a quote inside a field that is not quoted");
+                        skipRestOfLine();
+                        return true;
+                    } else {
+                        field_.append(c);
+                        state = State::Unquoted;
+                    }
+                    break;
+            }
+        }
+        // A line with nothing on it is no record.
+        if (record.fields.isEmpty() && field_.isEmpty() && state == State::FieldStart) continue;
+        endField(record);
+        return true;
+    }
+}

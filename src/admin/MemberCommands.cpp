@@ -1,0 +1,170 @@
+#include "admin/MemberCommands.h"
+
+#include <QBuffer>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QSaveFile>
+
+#include "admin/CommandLineUserInterface.h"
+#include "admin/MemberExport.h"
+#include "admin/MemberImport.h"
+#include "admin/SiteSession.h"
+#include "base/SessionState.h"
+#include "data/DataModules.h"
+#include "data/TgData.h"
+#include "members/MemberFamily.h"
+#include "services/worktables/WorkTables.h"
+
+const char* const MemberCommandsUsage =
+    "  export-members [FILE] [--company CO] [--branch BR] [--server NAME]\n"
+    "                   write the members of the branch's member family, with their categories,\n"
+    "                   as CSV to FILE (standard output without FILE)\n"
+    "  import-members FILE --user CODE [--company CO] [--branch BR] [--server NAME]\n"
+    "                   register the members of a CSV file at the branch, as CODE, row by row\n"
+    "                   (each refused row is reported with its line and reason)\n"
+    "                   Company and branch default to those of the site's company database;\n"
+    "                   --server names the services server (default QRMSVR).\n";
+
+namespace {
+
+struct MemberCommandLine {
+    QStringList files;
+    QString company, branch, server, user;
+};
+
+// False with a message when the arguments do not fit the command.
+bool parse(const QStringList& arguments, bool withUser, MemberCommandLine& line, QString& error)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption company(QStringLiteral("company"), QString(), QStringLiteral("CO"));
+    const QCommandLineOption branch(QStringLiteral("branch"), QString(), QStringLiteral("BR"));
+    const QCommandLineOption server(QStringLiteral("server"), QString(), QStringLiteral("NAME"));
+    const QCommandLineOption user(QStringLiteral("user"), QString(), QStringLiteral("CODE"));
+    parser.addOptions({company, branch, server});
+    if (withUser) parser.addOption(user);
+    if (!parser.parse(QStringList{QStringLiteral("orvqrm-admin")} + arguments.mid(1))) {
+        error = parser.errorText();
+        return false;
+    }
+    line.files = parser.positionalArguments();
+    line.company = parser.value(company);
+    line.branch = parser.value(branch);
+    line.server = parser.value(server);
+    if (withUser) line.user = parser.value(user);
+    return true;
+}
+
+int usageError(QTextStream& err, const QString& message)
+{
+    err << message << "\nUsage:\n" << MemberCommandsUsage;
+    err.flush();
+    return 2;
+}
+
+// The reason a session step failed, and the exit code that goes with it.
+int sessionError(QTextStream& err, const SiteSession& site)
+{
+    err << site.errorText() << '\n';
+    err.flush();
+    return 2;
+}
+
+QString branchText()
+{
+    const SessionState& s = session();
+    return QStringLiteral("company ") + s.CO + QStringLiteral(", branch ") + s.Branch;
+}
+
+}  // namespace
+
+int exportMembersCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    MemberCommandLine line;
+    QString error;
+    if (!parse(arguments, false, line, error)) return usageError(err, error);
+    if (line.files.size() > 1)
+        return usageError(err, QStringLiteral("export-members takes one file at most."));
+
+    CommandLineUserInterface ui;
+    SiteSession site(ui);
+    if (!site.open(line.server) || !site.chooseBranch(line.company, line.branch))
+        return sessionError(err, site);
+    const MemberFamily family = MemberFamily::current();
+    DbConnection& main = dataModules().main().Orvella;
+
+    ExportOutcome outcome;
+    if (!line.files.isEmpty()) {
+        // The file appears whole or not at all.
+        QSaveFile file(line.files.first());
+        if (!file.open(QIODevice::WriteOnly)) {
+            err << "Cannot write " << line.files.first() << ": " << file.errorString() << '\n';
+            err.flush();
+            return 2;
+        }
+        outcome = exportMembers(main, family, file);
+        if (outcome.error.isEmpty() && !file.commit())
+            outcome.error = QStringLiteral("Cannot write the file: ") + file.errorString();
+    } else if (QIODevice* device = out.device()) {
+        out.flush();
+        outcome = exportMembers(main, family, *device);
+    } else {
+        // A stream on a string (the tests' own): the whole text goes through it.
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        outcome = exportMembers(main, family, buffer);
+        out << QString::fromUtf8(buffer.data());
+    }
+    out.flush();
+    if (!outcome.error.isEmpty()) {
+        err << "export-members failed after " << outcome.members << " members: " << outcome.error
+            << '\n';
+        err.flush();
+        return 1;
+    }
+    // The members may be on standard output: the summary goes beside them.
+    err << "Exported " << outcome.members << " members of " << family.members << " ("
+        << branchText() << ").\n";
+    err.flush();
+    return 0;
+}
+
+int importMembersCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    MemberCommandLine line;
+    QString error;
+    if (!parse(arguments, true, line, error)) return usageError(err, error);
+    if (line.files.size() != 1)
+        return usageError(err, QStringLiteral("import-members needs exactly one file."));
+    if (line.user.trimmed().isEmpty())
+        return usageError(
+            err,
+            QStringLiteral("import-members needs --user: the user the members are registered by."));
+    QFile file(line.files.first());
+    if (!file.open(QIODevice::ReadOnly)) {
+        err << "Cannot read " << line.files.first() << ": " << file.errorString() << '\n';
+        err.flush();
+        return 2;
+    }
+
+    CommandLineUserInterface ui;
+    SiteSession site(ui);
+    if (!site.open(line.server) || !site.logInAs(line.user, line.company, line.branch))
+        return sessionError(err, site);
+    // Members brought in from a file were welcomed where they joined: no text messages.
+    workTables().ParamTable.append(
+        {QStringLiteral("VIP"), QStringLiteral("12"), QString(), QStringLiteral("N")});
+
+    MemberImport import(ui, err);
+    const bool usable = import.run(file);
+    const ImportSummary& summary = import.summary();
+    if (!usable) {
+        err << import.fileError() << '\n';
+        err.flush();
+        if (summary.rows == 0) return 2;
+    }
+    out << "Imported " << summary.imported << " of " << summary.rows << " rows into "
+        << MemberFamily::current().members << " (" << branchText() << ", user "
+        << session().UserCode << "); " << summary.refused << " refused.\n";
+    out.flush();
+    return usable && summary.refused == 0 ? 0 : 1;
+}

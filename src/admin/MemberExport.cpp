@@ -1,0 +1,98 @@
+#include "admin/MemberExport.h"
+
+#include <QIODevice>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <array>
+
+#include "admin/CsvWriter.h"
+#include "admin/MemberCsvFormat.h"
+#include "base/SqlLines.h"
+#include "base/TextHelpers.h"
+#include "data/DbConnection.h"
+#include "data/DbError.h"
+#include "members/MemberFamily.h"
+
+namespace {
+
+constexpr qsizetype FlushSize = 1 << 16;
+
+// The member columns in the order of the file's header, before the categories.
+QStringList memberColumns()
+{
+    return QStringList{MemberCsv::recordColumns.first()} + MemberCsv::entryColumns;
+}
+
+}  // namespace
+
+QString memberExportStatement(const MemberFamily& family)
+{
+    QStringList columns;
+    for (const QString& column : memberColumns() + MemberCsv::recordColumns.mid(1))
+        columns << QStringLiteral("M.[") + column + QLatin1Char(']');
+    // Categories belong to a member number, as the registration window reads them; members
+    // sharing a number (written by other programs) each get them. No lock-free read: an export
+    // must not carry work that is rolled back later.
+    return sqlLines({QStringLiteral("SELECT M.[RecID], ") + columns.join(QStringLiteral(", ")) +
+                         QStringLiteral(", C.[VIPCatCode] AS [CategoryCode]"),
+                     QStringLiteral(" FROM ") + family.members + QStringLiteral(" M"),
+                     QStringLiteral(" LEFT JOIN ") + family.memberCats +
+                         QStringLiteral(" C ON C.[VIPNo] = M.[VIPNo]"),
+                     QStringLiteral(" ORDER BY M.[VIPNo], M.[RecID], C.[VIPCatCode]")});
+}
+
+ExportOutcome exportMembers(DbConnection& database, const MemberFamily& family, QIODevice& out)
+{
+    ExportOutcome outcome;
+    QByteArray buffer;
+    const auto flushed = [&]() {
+        if (!buffer.isEmpty() && out.write(buffer) != buffer.size()) {
+            outcome.error = QStringLiteral("Cannot write the file: ") + out.errorString();
+            return false;
+        }
+        buffer.clear();
+        return true;
+    };
+    // The member's own columns around its categories, in the order of the header.
+    const QStringList before = memberColumns();
+    const QStringList after = MemberCsv::recordColumns.mid(1);
+    try {
+        appendCsvRecord(buffer, MemberCsv::exportHeader());
+        QSqlQuery query = database.openOwned(memberExportStatement(family));
+        const QSqlRecord shape = query.record();
+        const int recIdColumn = shape.indexOf(QStringLiteral("RecID"));
+        const int categoryColumn = shape.indexOf(QStringLiteral("CategoryCode"));
+        QList<int> beforeColumns, afterColumns;
+        for (const QString& column : before) beforeColumns << shape.indexOf(column);
+        for (const QString& column : after) afterColumns << shape.indexOf(column);
+
+        QStringList row;  // the member being collected, without its categories
+        QStringList categories;
+        QVariant currentRecId;
+        const auto writeMember = [&]() {
+            if (row.isEmpty()) return true;
+            QStringList fields = row.mid(0, before.size());
+            fields << categories.join(MemberCsv::categorySeparator) << row.mid(before.size());
+            appendCsvRecord(buffer, fields);
+            ++outcome.members;
+            return buffer.size() < FlushSize || flushed();
+        };
+        while (DbConnection::nextRow(query)) {
+            const QVariant recId = query.value(recIdColumn);
+            if (row.isEmpty() || recId != currentRecId) {
+                if (!writeMember()) return outcome;
+                currentRecId = recId;
+                row.clear();
+                categories.clear();
+                for (const int column : beforeColumns + afterColumns)
+                    row << query.value(column).toString();
+            }
+            const QString code = trimBlanks(query.value(categoryColumn).toString());
+            if (!code.isEmpty()) categories << code;
+        }
+        if (writeMember()) flushed();
+    } catch (const DriverError& error) {
+        outcome.error = error.message();
+    }
+    return outcome;
+}

@@ -1,0 +1,201 @@
+#include "admin/MemberImport.h"
+
+#include <QDate>
+#include <QElapsedTimer>
+#include <QIODevice>
+#include <QTextStream>
+#include <algorithm>
+
+#include "admin/CommandLineUserInterface.h"
+#include "admin/CsvReader.h"
+#include "admin/MemberCsvFormat.h"
+#include "base/TextHelpers.h"
+#include "members/MemberEntryRules.h"
+
+namespace {
+
+const QString SaveTitle = QStringLiteral("Member Information");
+const QString SaveQuestion = QStringLiteral("Save Data ?");
+constexpr qint64 ProgressIntervalMs = 1000;
+
+const QStringList& genderCodes()
+{
+    static const QStringList codes = [] {
+        QStringList found;
+        for (const QString& entry : MemberEntry::genderEntries)
+            found << sfg_TextBefore(entry, QStringLiteral("-"), QStringLiteral("N"));
+        return found;
+    }();
+    return codes;
+}
+
+struct TextLimit {
+    const char* column;
+    QString MemberDetails::*field;
+    int length;
+};
+
+const TextLimit textLimits[] = {
+    {"Name", &MemberDetails::name, MemberEntry::nameLength},
+    {"VIPCardNo", &MemberDetails::cardNo, MemberEntry::cardNoLength},
+    {"IDNo", &MemberDetails::idNo, MemberEntry::idNoLength},
+    {"CellNo", &MemberDetails::cellNo, MemberEntry::cellNoLength},
+    {"Address1", &MemberDetails::address1, MemberEntry::addressLength},
+    {"Address2", &MemberDetails::address2, MemberEntry::addressLength},
+    {"Address3", &MemberDetails::address3, MemberEntry::addressLength},
+    {"Address4", &MemberDetails::address4, MemberEntry::addressLength},
+    {"PostCode", &MemberDetails::postCode, MemberEntry::postCodeLength},
+    {"Telephone", &MemberDetails::telephone, MemberEntry::telephoneLength},
+    {"EMail", &MemberDetails::email, MemberEntry::emailLength},
+};
+
+}  // namespace
+
+MemberImport::MemberImport(CommandLineUserInterface& ui, QTextStream& report)
+    : ui_(ui), report_(report)
+{
+    ui_.answerYesTo(SaveTitle, SaveQuestion);
+}
+
+QString MemberImport::value(const QStringList& fields, const QString& column) const
+{
+    const auto found = columns_.constFind(column.toLower());
+    return found == columns_.constEnd() ? QString() : fields.value(*found);
+}
+
+bool MemberImport::readHeader(const CsvRecord& header)
+{
+    if (!header.error.isEmpty()) {
+        fileError_ = QStringLiteral("line %1: the header cannot be read: %2")
+                         .arg(header.line)
+                         .arg(header.error);
+        return false;
+    }
+    const QStringList known = MemberCsv::entryColumns + MemberCsv::recordColumns +
+                              QStringList{MemberCsv::categoriesColumn};
+    for (qsizetype i = 0; i < header.fields.size(); ++i) {
+        const QString name = trimBlanks(header.fields.at(i));
+        if (!known.contains(name, Qt::CaseInsensitive)) {
+            fileError_ = QStringLiteral("Unknown column in the header: \"%1\"").arg(name);
+            return false;
+        }
+        if (columns_.contains(name.toLower())) {
+            fileError_ = QStringLiteral("The header names the column %1 twice").arg(name);
+            return false;
+        }
+        columns_.insert(name.toLower(), i);
+    }
+    for (const QString& required : MemberCsv::requiredColumns)
+        if (!columns_.contains(required.toLower())) {
+            fileError_ = QStringLiteral("The header lacks the column %1").arg(required);
+            return false;
+        }
+    headerSize_ = header.fields.size();
+    return true;
+}
+
+std::optional<QString> MemberImport::entryProblem(const QStringList& fields, MemberDetails& e,
+                                                  QStringList& ticked) const
+{
+    e.title = value(fields, QStringLiteral("Title"));
+    e.gender = value(fields, QStringLiteral("Gender"));
+    for (const TextLimit& limit : textLimits)
+        e.*limit.field = value(fields, QString::fromLatin1(limit.column));
+    e.birthDate = value(fields, QStringLiteral("BirthDate"));
+    // The e-mail field turns letters into lower case as they are typed.
+    e.email = e.email.toLower();
+
+    if (!e.title.isEmpty() && !MemberEntry::titles.contains(e.title))
+        return QStringLiteral("Title \"%1\" is not one of %2")
+            .arg(e.title, MemberEntry::titles.join(QStringLiteral(", ")));
+    if (!e.gender.isEmpty() && !genderCodes().contains(e.gender))
+        return QStringLiteral("Gender \"%1\" is not one of %2")
+            .arg(e.gender, genderCodes().join(QStringLiteral(", ")));
+    for (const TextLimit& limit : textLimits)
+        if ((e.*limit.field).size() > limit.length)
+            return QStringLiteral("%1 is longer than %2 characters")
+                .arg(QLatin1String(limit.column))
+                .arg(limit.length);
+    if (!e.birthDate.isEmpty() &&
+        !QDate::fromString(e.birthDate, QStringLiteral("yyyy/M/d")).isValid())
+        return QStringLiteral("BirthDate \"%1\" is not a date written yyyy/mm/dd").arg(e.birthDate);
+
+    const QStringList codes =
+        MemberCsv::splitCategories(value(fields, MemberCsv::categoriesColumn));
+    for (const QString& code : codes) {
+        const bool listed =
+            std::any_of(categories_.cbegin(), categories_.cend(),
+                        [&code](const MemberCategory& c) { return c.matches(code); });
+        if (!listed) return QStringLiteral("Unknown category \"%1\"").arg(code);
+    }
+    // Ticked as in the window: list entries, in list order.
+    for (const MemberCategory& category : categories_)
+        if (std::any_of(codes.cbegin(), codes.cend(),
+                        [&category](const QString& code) { return category.matches(code); }))
+            ticked << category.code;
+    return std::nullopt;
+}
+
+std::optional<QString> MemberImport::importRow(const CsvRecord& record)
+{
+    if (!record.error.isEmpty()) return record.error;
+    if (record.fields.size() != headerSize_)
+        return QStringLiteral("%1 fields where the header has %2")
+            .arg(record.fields.size())
+            .arg(headerSize_);
+    MemberDetails entry;
+    QStringList ticked;
+    if (const auto problem = entryProblem(record.fields, entry, ticked)) return problem;
+
+    MemberRegistration registration(1, 0);
+    const SaveResult result = registration.save(entry, ticked);
+    QStringList shown = ui_.takeReports();
+    if (result.status == SaveStatus::Saved) return std::nullopt;
+    // The confirmation of a save that went through is no reason.
+    shown.removeAll(QStringLiteral("Member Information SAVED"));
+    if (!result.check.message.isEmpty()) shown.prepend(result.check.message);
+    if (shown.isEmpty()) shown << QStringLiteral("the member was not saved");
+    return shown.join(QStringLiteral("; "));
+}
+
+bool MemberImport::run(QIODevice& csv)
+{
+    categories_ = MemberRegistration(1, 0).Load_VIPCategory();
+    if (const QStringList shown = ui_.takeReports(); !shown.isEmpty()) {
+        fileError_ =
+            QStringLiteral("Cannot read the category list: ") + shown.join(QLatin1Char(' '));
+        return false;
+    }
+    CsvReader reader(csv);
+    CsvRecord record;
+    if (!reader.next(record)) {
+        fileError_ = QStringLiteral("The file is empty: it needs a header line");
+        return false;
+    }
+    if (!readHeader(record)) return false;
+
+    QElapsedTimer sinceProgress;
+    sinceProgress.start();
+    while (reader.next(record)) {
+        ++summary_.rows;
+        if (const auto reason = importRow(record)) {
+            ++summary_.refused;
+            report_ << "line " << record.line << ": " << *reason << '\n';
+        } else {
+            ++summary_.imported;
+        }
+        if (sinceProgress.elapsed() >= ProgressIntervalMs) {
+            report_ << "progress: line " << record.line << ", " << summary_.rows << " rows, "
+                    << summary_.imported << " imported, " << summary_.refused << " refused\n";
+            report_.flush();
+            sinceProgress.restart();
+        }
+    }
+    report_.flush();
+    if (reader.readFailed()) {
+        fileError_ = QStringLiteral("Reading the file failed after line ") +
+                     QString::number(record.line) + QStringLiteral(": ") + csv.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "members/MemberDetails.h"
+#include "members/MemberRegistration.h"
+
+class CommandLineUserInterface;
+class QIODevice;
+class QTextStream;
+struct CsvRecord;
+
+struct ImportSummary {
+    qint64 rows = 0;
+    qint64 imported = 0;
+    qint64 refused = 0;
+};
+
+// Registers the members of a member file (MemberCsvFormat.h) one row at a time through the
+// registration logic of the window, at the session's branch: duplicate checks, a new member
+// number, the categories and, at head office, the store triggers, each row all or nothing.
+// A row the window could not have taken (a title or gender it does not offer, a text longer
+// than its field, a date that is none, a category not on the list) is refused before that.
+// Each refused row is reported with its line and reason; a progress line comes every second.
+class MemberImport {
+public:
+    MemberImport(CommandLineUserInterface& ui, QTextStream& report);
+
+    // False when the file as a whole cannot be used (fileError says why); rows refused one by
+    // one do not make it false.
+    bool run(QIODevice& csv);
+
+    const ImportSummary& summary() const { return summary_; }
+    const QString& fileError() const { return fileError_; }
+
+private:
+    bool readHeader(const CsvRecord& header);
+    // Why the row was not imported; nothing when it was.
+    std::optional<QString> importRow(const CsvRecord& record);
+    std::optional<QString> entryProblem(const QStringList& fields, MemberDetails& entry,
+                                        QStringList& ticked) const;
+    QString value(const QStringList& fields, const QString& column) const;
+
+    CommandLineUserInterface& ui_;
+    QTextStream& report_;
+    QList<MemberCategory> categories_;
+    QHash<QString, qsizetype> columns_;  // column name in lower case -> position in the row
+    qsizetype headerSize_ = 0;
+    ImportSummary summary_;
+    QString fileError_;
+};

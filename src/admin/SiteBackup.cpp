@@ -1,0 +1,222 @@
+#include "admin/SiteBackup.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <QThread>
+#include <memory>
+
+#include "base/IniFile.h"
+#include "base/TextHelpers.h"
+
+namespace {
+
+const QString IniName = QStringLiteral("orvQRM.ini");
+const QString PartSuffix = QStringLiteral(".part");
+// How long a copy waits for a writer that holds the database locked, in all.
+constexpr int BusyTimeoutMs = 10000;
+constexpr int BusyRetries = 100;
+
+bool isEmbedded(const QString& connector)
+{
+    return trimBlanks(connector).compare(QLatin1String("SQLITE"), Qt::CaseInsensitive) == 0;
+}
+
+struct Closer {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+using Connection = std::unique_ptr<sqlite3, Closer>;
+
+Connection openDatabase(const QString& file, int flags, QString& error)
+{
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr);
+    Connection connection(db);
+    if (rc != SQLITE_OK) {
+        error = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    return connection;
+}
+
+// The first column of every row of a statement that reads text.
+QStringList readColumn(sqlite3* db, const char* sql, QString& error)
+{
+    QStringList values;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        error = QString::fromUtf8(sqlite3_errmsg(db));
+        return values;
+    }
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+        values << QString::fromUtf8(
+            reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    if (rc != SQLITE_DONE) error = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(statement);
+    return values;
+}
+
+}  // namespace
+
+SiteBackup::SiteBackup(QString siteFolder, std::function<void(const QString&)> progress)
+    : siteFolder_(QDir(siteFolder).absolutePath()), progress_(std::move(progress))
+{
+}
+
+bool SiteBackup::fail(const QString& text)
+{
+    errorText_ = text;
+    return false;
+}
+
+bool SiteBackup::databaseFiles(QStringList& files)
+{
+    const QDir site(siteFolder_);
+    IniFile ini;
+    if (!ini.load(site.filePath(IniName))) {
+        refused_ = true;
+        return fail(QStringLiteral("Cannot read ") + site.filePath(IniName));
+    }
+    if (!isEmbedded(ini.value("COMMON", "Connector"))) {
+        refused_ = true;
+        return fail(QStringLiteral(
+            "Not an embedded site: back up SQL Server databases with the server's own tools."));
+    }
+    QStringList named{ini.value("COMMON", "DBName"), ini.value("Local", "DBName")};
+    QString error;
+    const QString common = site.absoluteFilePath(trimBlanks(named.first()));
+    Connection db = openDatabase(common, SQLITE_OPEN_READWRITE, error);
+    if (!db)
+        return fail(QStringLiteral("Cannot open the Common database ") + common + ": " + error);
+    // The company databases of the embedded engine that the services rows and settings name.
+    named << readColumn(db.get(),
+                        "SELECT LocDBDBase FROM vcServices WHERE upper(trim(LocDBConnector)) = "
+                        "'SQLITE' UNION SELECT DBDBase FROM vcSettings WHERE "
+                        "upper(trim(DBConnector)) = 'SQLITE'",
+                        error);
+    if (!error.isEmpty())
+        return fail(QStringLiteral("Cannot read the Common database ") + common + ": " + error);
+
+    files.clear();
+    for (const QString& name : named) {
+        if (trimBlanks(name).isEmpty()) continue;
+        const QString relative = site.relativeFilePath(site.absoluteFilePath(trimBlanks(name)));
+        if (relative.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(relative))
+            return fail(QStringLiteral("The database ") + name +
+                        QStringLiteral(" lies outside the site folder: copy it by other means."));
+        if (!files.contains(relative)) files << relative;
+    }
+    return true;
+}
+
+bool SiteBackup::copyDatabase(const QString& source, const QString& target)
+{
+    QString error;
+    Connection from = openDatabase(source, SQLITE_OPEN_READWRITE, error);
+    if (!from) return fail(QStringLiteral("Cannot open ") + source + ": " + error);
+    Connection to = openDatabase(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
+    if (!to) return fail(QStringLiteral("Cannot create ") + target + ": " + error);
+
+    sqlite3_backup* backup = sqlite3_backup_init(to.get(), "main", from.get(), "main");
+    if (!backup)
+        return fail(QStringLiteral("Cannot back up ") + source + ": " + sqlite3_errmsg(to.get()));
+    // All pages in one step: one read transaction, so the copy is one consistent state of the
+    // database, and (in WAL mode) writers go on meanwhile.
+    int rc = SQLITE_OK;
+    for (int attempt = 0; attempt < BusyRetries; ++attempt) {
+        rc = sqlite3_backup_step(backup, -1);
+        if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED) break;
+        QThread::msleep(100);
+    }
+    const int pages = sqlite3_backup_pagecount(backup);
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE)
+        return fail(QStringLiteral("Backing up ") + source + QStringLiteral(" failed: ") +
+                    QString::fromUtf8(sqlite3_errstr(rc)));
+    const QStringList check = readColumn(to.get(), "PRAGMA quick_check", error);
+    if (!error.isEmpty() || check != QStringList{QStringLiteral("ok")})
+        return fail(QStringLiteral("The copy of ") + source + QStringLiteral(" does not check: ") +
+                    (error.isEmpty() ? check.join(QStringLiteral("; ")) : error));
+    if (progress_)
+        progress_(QFileInfo(source).fileName() + QStringLiteral(": ") + QString::number(pages) +
+                  QStringLiteral(" pages"));
+    return true;
+}
+
+bool SiteBackup::write(const QString& backupFolder)
+{
+    QStringList files;
+    if (!databaseFiles(files)) return false;
+    const QDir target(QDir(backupFolder).absolutePath());
+    if (target.exists() && !target.isEmpty()) {
+        refused_ = true;
+        return fail(QStringLiteral("The folder ") + target.path() +
+                    QStringLiteral(" exists and is not empty: a backup is never overwritten."));
+    }
+    const bool madeFolder = !target.exists();
+    if (!QDir().mkpath(target.path()))
+        return fail(QStringLiteral("Cannot create the folder ") + target.path());
+
+    const QDir site(siteFolder_);
+    QStringList written;  // part files, relative to the backup folder
+    // The folder was empty or new: whatever is in it now is this backup's.
+    const auto cleanUp = [&]() {
+        if (madeFolder) {
+            QDir(target).removeRecursively();
+            return false;
+        }
+        for (const QFileInfo& entry :
+             target.entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden)) {
+            if (entry.isDir())
+                QDir(entry.absoluteFilePath()).removeRecursively();
+            else
+                QFile::remove(entry.absoluteFilePath());
+        }
+        return false;
+    };
+    for (const QString& file : files) {
+        const QString part = file + PartSuffix;
+        QDir().mkpath(QFileInfo(target.filePath(part)).absolutePath());
+        written << part;
+        if (!copyDatabase(site.filePath(file), target.filePath(part))) return cleanUp();
+    }
+    written << IniName + PartSuffix;
+    if (!QFile::copy(site.filePath(IniName), target.filePath(IniName + PartSuffix))) {
+        fail(QStringLiteral("Cannot copy ") + site.filePath(IniName));
+        return cleanUp();
+    }
+    for (const QString& part : written)
+        if (!QFile::rename(target.filePath(part),
+                           target.filePath(part.chopped(PartSuffix.size())))) {
+            fail(QStringLiteral("Cannot name the copy ") + target.filePath(part));
+            return cleanUp();
+        }
+    return true;
+}
+
+int backupSiteCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    if (arguments.size() != 2) {
+        err << "backup-site needs exactly one folder: the backup's, which must not exist yet.\n";
+        err.flush();
+        return 2;
+    }
+    SiteBackup backup(QDir::currentPath(), [&out](const QString& line) {
+        out << "Copied " << line << '\n';
+        out.flush();
+    });
+    const QString folder = QDir(arguments.at(1)).absolutePath();
+    if (!backup.write(folder)) {
+        err << "backup-site failed: " << backup.errorText() << '\n';
+        err.flush();
+        return backup.refused() ? 2 : 1;
+    }
+    out << "Backup of " << QDir::currentPath() << " written to " << folder << ".\n";
+    out.flush();
+    return 0;
+}

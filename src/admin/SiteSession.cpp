@@ -1,0 +1,109 @@
+#include "admin/SiteSession.h"
+
+#include <QDir>
+#include <QSqlRecord>
+
+#include "admin/CommandLineUserInterface.h"
+#include "base/InitGlobals.h"
+#include "base/SessionState.h"
+#include "base/TextHelpers.h"
+#include "data/DbError.h"
+#include "data/TcData.h"
+#include "security/AccessCheck.h"
+#include "security/LogInAttempt.h"
+#include "security/LogInContext.h"
+#include "security/LogInUnit.h"
+#include "security/QueryRows.h"
+#include "security/SecurityStatements.h"
+#include "security/SysLogIn.h"
+#include "services/worktables/WorkTables.h"
+#include "shell/StartupSequence.h"
+
+SiteSession::SiteSession(CommandLineUserInterface& ui) : ui_(ui) {}
+
+bool SiteSession::failed(const QString& reason)
+{
+    QStringList lines;
+    if (!trimBlanks(reason).isEmpty()) lines << reason.simplified();
+    lines << ui_.takeReports();
+    errorText_ = lines.join(QLatin1Char('\n'));
+    return false;
+}
+
+bool SiteSession::open(const QString& serverName)
+{
+    applyRegionalFormats();
+    sfg_InitGlobals();
+    sforv_CreateWorkTables();
+    SessionState& s = session();
+    if (!trimBlanks(serverName).isEmpty()) s.ServerName = serverName;
+
+    StartupSequence startup;
+    if (!startup.GetINISettings()) {
+        settingsMissing_ = true;
+        return failed(QStringLiteral("Cannot read orvQRM.ini in ") + QDir::currentPath());
+    }
+    if (!modules_.common().ConnectDB_Common())
+        return failed(QStringLiteral("Cannot open the Common database ") + s.CommonDBName);
+    if (!startup.GetDatabaseSettings())
+        return failed(QStringLiteral("Cannot open the company database of the services server ") +
+                      s.ServerName);
+    if (!VerifyDatabase(startup.sDBHost, startup.sDBName))
+        return failed(QStringLiteral("The company database ") + startup.sDBName +
+                      QStringLiteral(" is not registered in vcSettings"));
+    LogInWorkValues& work = logInWork();
+    work = LogInWorkValues();
+    work.LogInRecID = s.DBSettingsRecID;
+    if (!sli_GetCompanySettings()) return failed(s.LastErrorText);
+    return true;
+}
+
+void SiteSession::useBranch(const QString& company, const QString& branch)
+{
+    LogInWorkValues& work = logInWork();
+    if (!trimBlanks(company).isEmpty()) work.LogInCO = company;
+    if (!trimBlanks(branch).isEmpty()) work.LogInBranch = branch;
+    session().CO = work.LogInCO;
+    session().Branch = work.LogInBranch;
+}
+
+bool SiteSession::chooseBranch(const QString& company, const QString& branch)
+{
+    useBranch(company, branch);
+    session().LastErrorText.clear();
+    if (!sli_LoadCompany() || !sli_LoadBranch()) return failed(session().LastErrorText);
+    return true;
+}
+
+bool SiteSession::adoptUser(const QString& userCode)
+{
+    SessionState& s = session();
+    DbConnection& company = LogInUnit::company();
+    std::optional<QSqlRecord> user;
+    try {
+        user = readFirstRow(company, QStringLiteral("vQuery1"),
+                            SecurityStatements::userByCode(company.dialect(), userCode));
+    } catch (const DriverError& error) {
+        return failed(QStringLiteral("Cannot read the user table: ") + error.message());
+    }
+    if (!user) return failed(QStringLiteral("The User Code is INVALID: ") + userCode);
+    if (columnText(*user, QStringLiteral("Status")) != QLatin1String("A"))
+        return failed(QStringLiteral("The User as marked as INACTIVE: ") + userCode);
+    s.UserCode = columnText(*user, QStringLiteral("UserCode"));
+    s.UserName = columnText(*user, QStringLiteral("UserName"));
+    s.UserGroup = columnText(*user, QStringLiteral("UserGroup"));
+    return true;
+}
+
+bool SiteSession::logInAs(const QString& userCode, const QString& company, const QString& branch)
+{
+    SessionState& s = session();
+    s.LastErrorText.clear();
+    if (!adoptUser(userCode)) return false;
+    useBranch(company, branch);
+    if (!sli_VerifyUserCompany() || !sli_LoadContext()) return failed(s.LastErrorText);
+    // No supervisor can sign on here: a right that needs one is no right.
+    if (!sforv_CheckUserAccess(s.ModuleCode, s.ModuleAccessNo, QStringLiteral("N")))
+        return failed(QStringLiteral("Access DENIED to this Module for ") + s.UserCode);
+    return true;
+}

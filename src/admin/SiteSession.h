@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include "data/DataModules.h"
+
+class CommandLineUserInterface;
+
+// The session an administrator's command works in, built from the site of the working
+// directory the way the program's start-up and log-in build it, but without a password: the
+// commands are for site administrators, who can read and change the site's files anyway.
+class SiteSession {
+public:
+    explicit SiteSession(CommandLineUserInterface& ui);
+
+    // The start-up: orvQRM.ini, the Common database, the services row of the services server
+    // (empty: the program's default), the company database registered for it and its
+    // connections. False with errorText; settingsMissing() tells when the ini could not be read.
+    bool open(const QString& serverName);
+    // The company and branch to work at (each empty: the company database's default), with
+    // their details, which pick the member family.
+    bool chooseBranch(const QString& company, const QString& branch);
+    // What the log-in does after the password: the user (known and active), allowed at the
+    // company and branch, the whole context (period, parameters, rights) and the user's right
+    // to the module. Empty company or branch: the company database's defaults.
+    bool logInAs(const QString& userCode, const QString& company, const QString& branch);
+
+    bool settingsMissing() const { return settingsMissing_; }
+    // Why the last step failed: the session's reason and every dialog the step showed.
+    const QString& errorText() const { return errorText_; }
+
+private:
+    bool failed(const QString& reason);
+    bool adoptUser(const QString& userCode);
+    void useBranch(const QString& company, const QString& branch);
+
+    CommandLineUserInterface& ui_;
+    DataModules modules_;
+    bool settingsMissing_ = false;
+    QString errorText_;
+};

@@ -1,0 +1,279 @@
+#include "admin/MemberCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDate>
+#include <QFile>
+#include <QRegularExpression>
+
+#include "admin/AdminRun.h"
+#include "admin/CsvReader.h"
+#include "site/MemberGenerator.h"
+#include "support/QtPrinters.h"
+#include "support/SiteTemplate.h"
+#include "support/TempSite.h"
+
+namespace {
+
+QList<QStringList> csvRows(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CsvReader reader(buffer);
+    QList<QStringList> rows;
+    CsvRecord record;
+    while (reader.next(record)) {
+        EXPECT_EQ(record.error, "") << "line " << record.line;
+        rows << record.fields;
+    }
+    return rows;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Two embedded sites made by the site builder, the commands' working folders kept inside the
+// temporary folder.
+class MemberCommandsTest : public ::testing::Test {
+protected:
+    MemberCommandsTest()
+    {
+        qputenv("ORVQRM_WORK_FOLDER", root.path("work").toUtf8());
+        copyTemplateSite(a);
+        copyTemplateSite(b);
+    }
+    ~MemberCommandsTest() override { qunsetenv("ORVQRM_WORK_FOLDER"); }
+
+    QString scalar(const QString& site, const QString& sql) const
+    {
+        return TempSite::scalarSqlite(site + "/orvella.db", sql);
+    }
+    void exec(const QString& site, const QString& sql) const
+    {
+        TempSite::execSqlite(site + "/orvella.db", sql);
+    }
+
+    TempSite root;
+    QString a = root.path("a");
+    QString b = root.path("b");
+};
+
+TEST_F(MemberCommandsTest, ExportThenImportIntoAnEmptySiteGivesTheSameMembersWithNewNumbers)
+{
+    QString error;
+    // Numbered from 5000 on; the generator's own categories give way to the ones set below.
+    exec(a, "UPDATE SYSNumbers SET Number = 4999 WHERE TxTp = 'POSVPM'");
+    MemberGeneration generation;
+    generation.count = 40;
+    GeneratedMembers generated;
+    ASSERT_TRUE(generateMembers(a + "/orvella.db", generation, &generated, &error)) << error;
+    exec(a, "DELETE FROM POSVIPMemCats");
+    // Values that CSV, SQL and text handling each could spoil, in every kind of field.
+    exec(a,
+         "UPDATE POSVIPMembers SET Name = 'O''Neil, \"Jr\" 😀', BirthDate = '1985/3/7', "
+         "Address1 = 'line one' || char(13, 10) || 'line two', Address2 = 'עברית مرحبا', "
+         "Address3 = '  blanks  ', Address4 = '''; DROP TABLE SYSUser; --', PostCode = '8001', "
+         "Telephone = '+27 21,5', EMail = 'ünï@exämple.com' WHERE VIPNo = 5002");
+    exec(a,
+         "INSERT INTO POSVIPMemCats (CO, VIPNo, VIPCatCode) VALUES ('01', 5000, 'STAFF'), "
+         "('01', 5000, 'GOLD'), ('01', 5002, ' PENS '), ('01', 5039, 'STUD')");
+
+    const AdminRun exported =
+        runAdmin(a, {"export-members", root.path("members.csv"), "--branch", "002"});
+    ASSERT_EQ(exported.code, 0) << exported.err;
+    EXPECT_TRUE(exported.err.contains("Exported 40 members of POSVIPMembers")) << exported.err;
+
+    const AdminRun imported = runAdmin(
+        b, {"import-members", root.path("members.csv"), "--user", "demo", "--branch", "002"});
+    ASSERT_EQ(imported.code, 0) << imported.err;
+    EXPECT_EQ(imported.out,
+              "Imported 40 of 40 rows into POSVIPMembers (company 01, branch 002, "
+              "user DEMO); 0 refused.\n");
+    EXPECT_EQ(refusedLines(imported.err), QStringList());
+
+    // The second site's export, on standard output this time.
+    const AdminRun again = runAdmin(b, {"export-members", "--branch", "002"});
+    ASSERT_EQ(again.code, 0) << again.err;
+    const QList<QStringList> before = csvRows(fileBytes(root.path("members.csv")));
+    const QList<QStringList> after = csvRows(again.out.toUtf8());
+    ASSERT_EQ(before.size(), 41);
+    ASSERT_EQ(after.size(), 41);
+    const QStringList header = before.first();
+    ASSERT_EQ(after.first(), header);
+    const qsizetype vipNo = header.indexOf("VIPNo");
+    const qsizetype joined = header.indexOf("DateJoined");
+    const QString today = QDate::currentDate().toString("yyyy/MM/dd");
+    for (qsizetype row = 1; row < before.size(); ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(before[row][vipNo], QString::number(4999 + row));
+        EXPECT_EQ(after[row][vipNo], QString::number(1000 + row)) << "drawn from the counter";
+        EXPECT_EQ(after[row][joined], today);
+        for (qsizetype column = 0; column < header.size(); ++column) {
+            if (column == vipNo || column == joined) continue;
+            EXPECT_EQ(after[row][column], before[row][column]) << header[column];
+        }
+    }
+    const qsizetype categories = header.indexOf("Categories");
+    EXPECT_EQ(after[1][categories], "GOLD;STAFF");
+    EXPECT_EQ(after[3][categories], "PENS");
+    EXPECT_EQ(after[3][header.indexOf("Address1")], "line one\r\nline two");
+    EXPECT_EQ(
+        scalar(b,
+               "SELECT count(*) || '|' || min(DTOUser) || '|' || max(DTOUser) FROM POSVIPMembers"),
+        "40|DEMO|DEMO");
+    EXPECT_EQ(scalar(b, "SELECT count(*) FROM SYSUser"), "4");
+    EXPECT_EQ(scalar(b, "SELECT count(*) FROM SvrTrig"), "0") << "a store queues nothing";
+}
+
+struct BadRow {
+    const char* text;    // the row as it stands in the file (some span two lines)
+    const char* reason;  // empty: the row is imported
+};
+
+TEST_F(MemberCommandsTest, AHeadOfficeImportRegistersTheGoodRowsAndNamesEachBadOne)
+{
+    const BadRow rows[] = {
+        {"Anele Dlamini,Ms.,F,8001015009087,0821000001,GOLD ; STAFF,", ""},
+        {",Mr.,M,ID3,0821000003,,", "Please enter the name"},
+        {"Other,Mr.,M,ID4,0821000001,,",
+         "The Cellphone Number Entered is Already Listed for a Member:Member Name : Anele "
+         "DlaminiMember No. : '1001'"},
+        {"Bad \"quote,Mr.,M,ID5,0821000005,,", "a quote inside a field that is not quoted"},
+        {"Cat,Mr.,M,ID6,0821000006,NOPE,", "Unknown category \"NOPE\""},
+        {"\"Thandi \"\"TJ\"\" Zulu\",Miss,F,ID7,0821000007,,\"12 Long St\r\nCape Town\"", ""},
+        {"Short,Mr.,M", "3 fields where the header has 7"},
+        {"Sir Knight,Sir,M,ID10,0821000010,,",
+         "Title \"Sir\" is not one of Mr., Mrs, Ms., Miss, Dr., Prof."},
+        {"Letters,Dr.,M,ID11,08ABC,,", "The Cell Number may only hold the digits 0 to 9"},
+        {"Same Identity,Mr.,M,ID7,0821000012,,",
+         "ID Number Entered is Already Listed as a Member:Member Name : Thandi \"TJ\" "
+         "ZuluMember No. : '1002'"},
+        {"A Name Longer Than Thirty Chars,Dr.,M,ID13,0821000013,,",
+         "Name is longer than 30 characters"},
+        {"\"Never closed,Mr.,M,ID14,0821000014,,", "a quoted field is not closed"},
+    };
+    // Columns in an order of the file's own, names in any case.
+    QByteArray csv = "name,TITLE,Gender,IDNo,cellno,Categories,Address1\r\n";
+    QStringList expected;
+    int line = 2;
+    for (const BadRow& row : rows) {
+        if (*row.reason)
+            expected << QStringLiteral("line %1: %2").arg(line).arg(QString::fromUtf8(row.reason));
+        csv += QByteArray(row.text) + "\r\n";
+        line += 1 + QByteArray(row.text).count('\n');
+    }
+    writeFile(root.path("new.csv"), csv);
+
+    const AdminRun run = runAdmin(a, {"import-members", root.path("new.csv"), "--user", "DEMO"});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(refusedLines(run.err), expected) << run.err;
+    EXPECT_EQ(run.out,
+              "Imported 2 of 12 rows into GSMVIPMembers (company 01, branch 001, user "
+              "DEMO); 10 refused.\n");
+
+    EXPECT_EQ(scalar(a,
+                     "SELECT group_concat(t, ' / ') FROM (SELECT VIPNo || '|' || Name || '|' || "
+                     "VIPCardNo || '|' || SourceBranch || '|' || Status || '|' || Address1 AS t "
+                     "FROM GSMVIPMembers ORDER BY VIPNo)"),
+              "1001|Anele Dlamini|0821000001|001|A| / 1002|Thandi \"TJ\" Zulu|0821000007|001|A|12 "
+              "Long St\r\nCape Town");
+    EXPECT_EQ(scalar(a, "SELECT group_concat(VIPNo || VIPCatCode, ' ') FROM GSMVIPMemCats"),
+              "1001GOLD 1001STAFF");
+    EXPECT_EQ(scalar(a, "SELECT group_concat(Branch || ':' || Account, ' ') FROM SvrTrig"),
+              "002:1001 003:1001 002:1002 003:1002");
+}
+
+TEST_F(MemberCommandsTest, ARowIsWrittenWholeOrNotAtAll)
+{
+    // The second member's trigger for store 003 fails: the member and its categories go too.
+    exec(a,
+         "CREATE TRIGGER refuse BEFORE INSERT ON SvrTrig WHEN NEW.Account = '1002' AND "
+         "NEW.Branch = '003' BEGIN SELECT RAISE(ABORT, 'store 003 is closed for 1002'); END");
+    writeFile(root.path("three.csv"),
+              "Title,Name,Gender,IDNo,CellNo,Categories\r\n"
+              "Mr.,One,M,ID1,0820000001,GOLD\r\n"
+              "Mr.,Two,M,ID2,0820000002,GOLD\r\n"
+              "Mr.,Three,M,ID3,0820000003,GOLD\r\n");
+    const AdminRun run = runAdmin(a, {"import-members", root.path("three.csv"), "--user", "DEMO"});
+    EXPECT_EQ(run.code, 1);
+    const QStringList refused = refusedLines(run.err);
+    ASSERT_EQ(refused.size(), 1) << run.err;
+    EXPECT_TRUE(refused.first().startsWith("line 3: System Error 900001")) << refused.first();
+    EXPECT_TRUE(refused.first().contains("store 003 is closed for 1002")) << refused.first();
+    EXPECT_EQ(scalar(a, "SELECT group_concat(Name, ' ') FROM GSMVIPMembers"), "One Three");
+    EXPECT_EQ(scalar(a, "SELECT group_concat(VIPNo, ' ') FROM GSMVIPMemCats"), "1001 1003");
+    EXPECT_EQ(scalar(a, "SELECT group_concat(Account, ' ') FROM SvrTrig"), "1001 1001 1003 1003");
+}
+
+struct Refusal {
+    const char* name;
+    QStringList arguments;  // "FILE" stands for a valid member file
+    int code;
+    const char* says;
+};
+
+TEST_F(MemberCommandsTest, ACommandThatCannotStartSaysWhyAndTouchesNothing)
+{
+    writeFile(root.path("ok.csv"), "Title,Name,Gender,IDNo,CellNo\r\nMr.,One,M,ID1,0820000001\r\n");
+    writeFile(root.path("odd.csv"), "Title,Name,Gender,IDNo,CellNo,Shoe Size\r\n");
+    writeFile(root.path("thin.csv"), "Title,Name,Gender\r\n");
+    const Refusal refusals[] = {
+        {"no user", {"import-members", "FILE"}, 2, "needs --user"},
+        {"unknown user",
+         {"import-members", "FILE", "--user", "NOBODY"},
+         2,
+         "The User Code is INVALID: NOBODY"},
+        {"a right that needs a supervisor",
+         {"import-members", "FILE", "--user", "CLERK"},
+         2,
+         "Access DENIED to this Module for CLERK"},
+        {"a branch the site lacks",
+         {"export-members", "--branch", "999"},
+         2,
+         "Branch Data NOT FOUND"},
+        {"an unknown option", {"export-members", "--colour", "red"}, 2, "Unknown option 'colour'"},
+        {"no such file",
+         {"import-members", "missing.csv", "--user", "DEMO"},
+         2,
+         "Cannot read missing.csv"},
+        {"an unknown column",
+         {"import-members", "ODD", "--user", "DEMO"},
+         2,
+         "Unknown column in the header: \"Shoe Size\""},
+        {"a column the window needs",
+         {"import-members", "THIN", "--user", "DEMO"},
+         2,
+         "The header lacks the column IDNo"},
+    };
+    for (const Refusal& r : refusals) {
+        QStringList arguments = r.arguments;
+        arguments.replaceInStrings(QRegularExpression("^FILE$"), root.path("ok.csv"));
+        arguments.replaceInStrings(QRegularExpression("^ODD$"), root.path("odd.csv"));
+        arguments.replaceInStrings(QRegularExpression("^THIN$"), root.path("thin.csv"));
+        const AdminRun run = runAdmin(a, arguments);
+        EXPECT_EQ(run.code, r.code) << r.name;
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(r.says))) << r.name << ": " << run.err;
+    }
+    EXPECT_EQ(scalar(a, "SELECT count(*) FROM GSMVIPMembers") +
+                  scalar(a, "SELECT count(*) FROM POSVIPMembers"),
+              "00");
+
+    // Outside a site nothing can start either.
+    const AdminRun outside = runAdmin(root.path(), {"export-members"});
+    EXPECT_EQ(outside.code, 2);
+    EXPECT_TRUE(outside.err.contains("Cannot read orvQRM.ini")) << outside.err;
+}
+
+}  // namespace
