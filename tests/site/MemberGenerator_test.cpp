@@ -10,7 +10,7 @@
 
 #include "data/TgData.h"
 #include "members/MemberRegistration.h"
-#include "site/AdminCommands.h"
+#include "admin/AdminCommands.h"
 #include "site/MemberFaker.h"
 #include "support/MemberSite.h"
 #include "support/QtPrinters.h"
