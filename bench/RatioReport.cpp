@@ -30,8 +30,11 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+            // With repetitions, the median stands for the benchmark (it comes after the runs).
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median)) continue;
             std::string name = run.benchmark_name();
+            if (median) name.resize(name.size() - std::string("_median").size());
             const bool twin = name.size() > 9 && name.compare(name.size() - 9, 9, "/sqlite:1") == 0;
             const bool program =
                 name.size() > 9 && name.compare(name.size() - 9, 9, "/sqlite:0") == 0;
