@@ -35,6 +35,11 @@ public:
             if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median)) continue;
             std::string name = run.benchmark_name();
             if (median) name.resize(name.size() - std::string("_median").size());
+            // Benchmarks that time themselves (child processes) carry this after their arguments.
+            const std::string manual = "/manual_time";
+            if (name.size() > manual.size() &&
+                name.compare(name.size() - manual.size(), manual.size(), manual) == 0)
+                name.resize(name.size() - manual.size());
             const bool twin = name.size() > 9 && name.compare(name.size() - 9, 9, "/sqlite:1") == 0;
             const bool program =
                 name.size() > 9 && name.compare(name.size() - 9, 9, "/sqlite:0") == 0;
