@@ -1,22 +1,9 @@
 #include <QApplication>
 
-#include "data/DataModules.h"
-#include "security/ui/ProgramUserInterface.h"
-#include "shell/ui/TfrmMAIN000.h"
+#include "shell/ui/ProgramRun.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    ProgramUserInterface userInterface;
-    setUserInterface(&userInterface);
-
-    // The main window first, then the data-access objects; the window is shown only when all
-    // exist, because its first showing starts the program.
-    auto* mainWindow = new TfrmMAIN000(app.arguments().mid(1));
-    mainWindow->setApplicationTitle(QStringLiteral("ORVELLA : VIP Web Registration"));
-    DataModules dataModules;
-    mainWindow->show();
-    const int code = app.exec();
-    setUserInterface(nullptr);
-    return code;
+    return runProgram(app.arguments().mid(1));
 }

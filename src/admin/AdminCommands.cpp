@@ -12,6 +12,7 @@
 #include "dbmaint/TillSiteSettings.h"
 #include "dbmaint/UpgradeSchemaCommand.h"
 #include "site/GenerateMembersCommand.h"
+#include "site/SecuritySeed.h"
 #include "site/SiteBuilder.h"
 #include "site/SiteSchema.h"
 
@@ -52,7 +53,7 @@ int initSite(const QStringList& arguments, QTextStream& out, QTextStream& err)
         err << "init-site failed: " << builder.errorText() << "\n";
         return 1;
     }
-    out << "Site created in " << folder << "\n";
+    out << "Site created in " << folder << "\n" << demoLogInText() << "\n";
     return 0;
 }
 

@@ -79,6 +79,15 @@ DbConnection::~DbConnection()
 
 QSqlDatabase DbConnection::database() const { return QSqlDatabase::database(qtName_, false); }
 
+QSqlDatabase DbConnection::reachableDatabase() const
+{
+    // A closed connection has no error of its own to tell: say what is wrong.
+    if (!isOpen()) throw notOpen();
+    QSqlDatabase db = database();
+    dialect_->checkReachable(db);
+    return db;
+}
+
 bool DbConnection::isOpen() const
 {
     return QSqlDatabase::contains(qtName_) && database().isOpen();
@@ -166,8 +175,7 @@ QSqlQuery& DbConnection::open(const QString& queryName, const QString& sql)
 
 QSqlQuery DbConnection::openOwned(const QString& sql)
 {
-    if (!isOpen()) throw notOpen();
-    QSqlQuery query(database());
+    QSqlQuery query(reachableDatabase());
     query.setForwardOnly(true);
     dialect_->noteStatement(sql);
     if (!query.exec(sql)) throw DriverError::from(query.lastError());
@@ -198,9 +206,7 @@ void DbConnection::closeQuery(const QString& queryName)
 
 void DbConnection::executeBatch(const QStringList& statements)
 {
-    // A closed connection has no error of its own to tell: say what is wrong.
-    if (!isOpen()) throw notOpen();
-    QSqlDatabase db = database();
+    QSqlDatabase db = reachableDatabase();
     if (!db.transaction()) throw DriverError::from(db.lastError());
     try {
         dialect_->executeBatch(db, statements);
@@ -224,8 +230,8 @@ void DbConnection::abandonTransaction(QSqlDatabase& db)
 
 void DbConnection::executeCommand(const QString& sql)
 {
+    QSqlQuery command(reachableDatabase());
     dialect_->noteStatement(sql);
-    QSqlQuery command(database());
     if (!command.exec(sql)) throw DriverError::from(command.lastError());
 }
 

@@ -23,7 +23,8 @@ struct ConnectionTarget {
 // One named database connection with its query objects. The connector picks the engine:
 // "SQLITE" opens a file (relative paths against the working directory, host ignored), every
 // other connector reaches SQL Server through ODBC. Errors are thrown as DriverError
-// (from the driver) or ConnectionError (settings, missing driver).
+// (from the driver) or ConnectionError (settings, missing driver). Every statement is refused
+// (DriverError) once the connection no longer reaches the database it was opened on.
 class DbConnection {
 public:
     DbConnection(QString name, QStringList queryNames);
@@ -73,6 +74,8 @@ public:
 private:
     void useDriver(const QString& qtDriver);
     QSqlDatabase database() const;
+    // The open database, still the one it was opened on; throws DriverError otherwise.
+    QSqlDatabase reachableDatabase() const;
     DriverError notOpen() const;
     void abandonTransaction(QSqlDatabase& db);
 

@@ -39,6 +39,11 @@ public:
         return statements.join(QStringLiteral("\r\n"));
     }
 
+    // Throws DriverError when the connection no longer reaches the database it was opened on:
+    // an embedded file moved, removed or replaced since then, which the connection would go on
+    // reading and writing unseen by every other workstation. Servers keep their own files.
+    virtual void checkReachable(QSqlDatabase& db) const { Q_UNUSED(db); }
+
     // Sees every statement text sent to this engine (the SQL Server dialect keeps a trace of
     // them for the syntax check of the test run).
     virtual void noteStatement(const QString& sql) const { Q_UNUSED(sql); }

@@ -33,6 +33,20 @@ void SqliteDialect::executeBatch(QSqlDatabase& db, const QStringList& statements
     }
 }
 
+void SqliteDialect::checkReachable(QSqlDatabase& db) const
+{
+    sqlite3* handle = rawHandle(db);
+    if (!handle) return;
+    // SQLite keeps working on the file it opened even after the path has lost it (its writes
+    // then vanish with it); the path must still lead to that same file.
+    int moved = 0;
+    if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
+        throw DriverError(QStringLiteral("The database file %1 has been moved, removed or replaced "
+                                         "since it was opened.")
+                              .arg(QString::fromUtf8(sqlite3_db_filename(handle, "main"))),
+                          SQLITE_READONLY_DBMOVED);
+}
+
 const SqlDialect& sqliteDialect()
 {
     static const SqliteDialect dialect;

@@ -21,6 +21,7 @@ public:
         return QStringLiteral("SELECT 0 AS Installed");
     }
     void executeBatch(QSqlDatabase& db, const QStringList& statements) const override;
+    void checkReachable(QSqlDatabase& db) const override;
 
     // ---- Row limits and the suite's stored procedures (data lookups) ----
     QString selectTop(int rows) const override;

@@ -21,6 +21,58 @@ struct Copied {
     QString SessionState::*field;
 };
 
+// The session fields sli_LoadCompany and sli_LoadBranch fill, with their columns.
+const std::initializer_list<Copied> companyColumns = {
+    {"CO", &SessionState::CO},
+    {"COName", &SessionState::COName},
+    {"COBusAddress1", &SessionState::COBusAddress1},
+    {"COBusAddress2", &SessionState::COBusAddress2},
+    {"COBusAddress3", &SessionState::COBusAddress3},
+    {"COBusAddress4", &SessionState::COBusAddress4},
+    {"COPostAddress1", &SessionState::COPostAddress1},
+    {"COPostAddress2", &SessionState::COPostAddress2},
+    {"COPostAddress3", &SessionState::COPostAddress3},
+    {"COPostAddress4", &SessionState::COPostAddress4},
+    {"COPhone", &SessionState::COPhone},
+    {"COFax", &SessionState::COFax},
+    {"COEMail", &SessionState::COEMail},
+    {"CORegNo", &SessionState::CORegNo},
+    {"COVatNo", &SessionState::COVatNo},
+    {"COWebSite", &SessionState::COWebSite},
+    {"COBankName", &SessionState::COBankName},
+    {"COBranchName", &SessionState::COBranchName},
+    {"COBranchCode", &SessionState::COBranchCode},
+    {"COAccNo", &SessionState::COAccNo},
+    {"COAccName", &SessionState::COAccName}};
+const std::initializer_list<Copied> branchColumns = {
+    {"Branch", &SessionState::Branch},
+    {"BRName", &SessionState::BRName},
+    {"BRBusAddress1", &SessionState::BRBusAddress1},
+    {"BRBusAddress2", &SessionState::BRBusAddress2},
+    {"BRBusAddress3", &SessionState::BRBusAddress3},
+    {"BRBusAddress4", &SessionState::BRBusAddress4},
+    {"BRPostAddress1", &SessionState::BRPostAddress1},
+    {"BRPostAddress2", &SessionState::BRPostAddress2},
+    {"BRPostAddress3", &SessionState::BRPostAddress3},
+    {"BRPostAddress4", &SessionState::BRPostAddress4},
+    {"BRTel", &SessionState::BRTel},
+    {"BREmail", &SessionState::BREmail},
+    {"BRFax", &SessionState::BRFax},
+    {"BRWebSite", &SessionState::BRWebSite},
+    {"BRRegNo", &SessionState::BRRegNo},
+    {"BRVATNo", &SessionState::BRVATNo},
+    {"Online", &SessionState::Online},
+    {"BranchType", &SessionState::BranchType},
+    {"TradingBranch", &SessionState::TradingBranch},
+    {"BranchCategory", &SessionState::BranchCategory},
+    {"ShortName", &SessionState::ShortName},
+    {"BRBankName", &SessionState::BRBankName},
+    {"BRBranchName", &SessionState::BRBranchName},
+    {"BRBranchCode", &SessionState::BRBranchCode},
+    {"BRAccNo", &SessionState::BRAccNo},
+    {"BRAccName", &SessionState::BRAccName},
+    {"BRStatusBarColor", &SessionState::BRStatusBarColor}};
+
 void copyColumns(const QSqlRecord& row, std::initializer_list<Copied> columns)
 {
     SessionState& s = session();
@@ -59,27 +111,7 @@ bool sli_LoadCompany()
         s.LastErrorText = QStringLiteral("Company Data NOT FOUND for Company: ") + s.CO;
         return false;
     }
-    copyColumns(*read.row, {{"CO", &SessionState::CO},
-                            {"COName", &SessionState::COName},
-                            {"COBusAddress1", &SessionState::COBusAddress1},
-                            {"COBusAddress2", &SessionState::COBusAddress2},
-                            {"COBusAddress3", &SessionState::COBusAddress3},
-                            {"COBusAddress4", &SessionState::COBusAddress4},
-                            {"COPostAddress1", &SessionState::COPostAddress1},
-                            {"COPostAddress2", &SessionState::COPostAddress2},
-                            {"COPostAddress3", &SessionState::COPostAddress3},
-                            {"COPostAddress4", &SessionState::COPostAddress4},
-                            {"COPhone", &SessionState::COPhone},
-                            {"COFax", &SessionState::COFax},
-                            {"COEMail", &SessionState::COEMail},
-                            {"CORegNo", &SessionState::CORegNo},
-                            {"COVatNo", &SessionState::COVatNo},
-                            {"COWebSite", &SessionState::COWebSite},
-                            {"COBankName", &SessionState::COBankName},
-                            {"COBranchName", &SessionState::COBranchName},
-                            {"COBranchCode", &SessionState::COBranchCode},
-                            {"COAccNo", &SessionState::COAccNo},
-                            {"COAccName", &SessionState::COAccName}});
+    copyColumns(*read.row, companyColumns);
     return true;
 }
 
@@ -96,34 +128,23 @@ bool sli_LoadBranch()
                           QStringLiteral("] - ") + s.Branch;
         return false;
     }
-    copyColumns(*read.row, {{"Branch", &SessionState::Branch},
-                            {"BRName", &SessionState::BRName},
-                            {"BRBusAddress1", &SessionState::BRBusAddress1},
-                            {"BRBusAddress2", &SessionState::BRBusAddress2},
-                            {"BRBusAddress3", &SessionState::BRBusAddress3},
-                            {"BRBusAddress4", &SessionState::BRBusAddress4},
-                            {"BRPostAddress1", &SessionState::BRPostAddress1},
-                            {"BRPostAddress2", &SessionState::BRPostAddress2},
-                            {"BRPostAddress3", &SessionState::BRPostAddress3},
-                            {"BRPostAddress4", &SessionState::BRPostAddress4},
-                            {"BRTel", &SessionState::BRTel},
-                            {"BREmail", &SessionState::BREmail},
-                            {"BRFax", &SessionState::BRFax},
-                            {"BRWebSite", &SessionState::BRWebSite},
-                            {"BRRegNo", &SessionState::BRRegNo},
-                            {"BRVATNo", &SessionState::BRVATNo},
-                            {"Online", &SessionState::Online},
-                            {"BranchType", &SessionState::BranchType},
-                            {"TradingBranch", &SessionState::TradingBranch},
-                            {"BranchCategory", &SessionState::BranchCategory},
-                            {"ShortName", &SessionState::ShortName},
-                            {"BRBankName", &SessionState::BRBankName},
-                            {"BRBranchName", &SessionState::BRBranchName},
-                            {"BRBranchCode", &SessionState::BRBranchCode},
-                            {"BRAccNo", &SessionState::BRAccNo},
-                            {"BRAccName", &SessionState::BRAccName},
-                            {"BRStatusBarColor", &SessionState::BRStatusBarColor}});
+    copyColumns(*read.row, branchColumns);
     return true;
+}
+
+CompanyBranchDetails CompanyBranchDetails::current()
+{
+    CompanyBranchDetails kept;
+    for (const auto& columns : {companyColumns, branchColumns})
+        for (const Copied& copied : columns) kept.values_ << session().*copied.field;
+    return kept;
+}
+
+void CompanyBranchDetails::restore() const
+{
+    qsizetype next = 0;
+    for (const auto& columns : {companyColumns, branchColumns})
+        for (const Copied& copied : columns) session().*copied.field = values_.value(next++);
 }
 
 bool sli_SharedBranches()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Where and when the user works: the company database and its connections, the company and
 // branch details, the accounting period of the server's date, the sharing branches, the
@@ -18,6 +19,17 @@ bool sli_LoadContext();
 // stay those of the log-in.
 bool sli_LoadCompany();
 bool sli_LoadBranch();
+
+// The session's company and branch fields as those two fill them, CO and Branch included: kept
+// before a change of branch and put back when the change fails half way.
+class CompanyBranchDetails {
+public:
+    static CompanyBranchDetails current();
+    void restore() const;
+
+private:
+    QStringList values_;
+};
 
 bool sli_GetPeriod();
 // Opens the period (both flags "Y") when an earlier period exists; false otherwise.

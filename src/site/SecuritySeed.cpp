@@ -92,6 +92,16 @@ const DemoUser DemoUsers[] = {
     {"CLERK", "CLERK1", "Demo Clerk", "CLERK", "N"},
 };
 
+}  // namespace
+
+QString demoLogInText()
+{
+    return QStringLiteral("Log in as user %1 with password %2.")
+        .arg(QLatin1String(DemoUsers[0].code), QLatin1String(DemoUsers[0].password));
+}
+
+namespace {
+
 QString periods(const QString& company, const QDate& created)
 {
     const QDate first = QDate(created.year(), created.month(), 1).addMonths(-MonthsBefore);

@@ -14,4 +14,6 @@ struct SiteLayout;
 // Demo users (code / password): DEMO / DEMO1 (administrator), SUPER / SUPER1 and SUPER2 /
 // SUPER21 (supervisors), CLERK / CLERK1 (needs a supervisor to enter the module).
 QString securityCommonSeed(const SiteLayout& layout);
+// The demo administrator's code and password, for the person who starts a new site.
+QString demoLogInText();
 QString securityMainSeed(const SiteLayout& layout, const QDate& created);

@@ -27,20 +27,28 @@ TEST(SiteBuilderTest, InitSiteMakesASiteWhoseCommonDatabaseAnswersTheServicesQue
 {
     ScriptedUserInterface ui;
     TempSite site;
-    ASSERT_EQ(admin({"init-site", site.path("demo")}), 0);
+    QString created;
+    ASSERT_EQ(admin({"init-site", site.path("demo")}, &created), 0);
+    // The person who starts a new site learns how to log in to it.
+    EXPECT_EQ(created, "Site created in " + QDir(site.path("demo")).absolutePath() +
+                           "\nLog in as user DEMO with password DEMO1.\n");
 
     const QString common = site.path("demo/common.db");
-    EXPECT_EQ(TempSite::scalarSqlite(common, "SELECT LocDBDBase FROM vcServices WHERE Suite = 'ORVELLA' "
-                                             "AND SvrName = 'QRMSVR'"),
+    EXPECT_EQ(TempSite::scalarSqlite(common,
+                                     "SELECT LocDBDBase FROM vcServices WHERE Suite = 'ORVELLA' "
+                                     "AND SvrName = 'QRMSVR'"),
               "orvella.db");
-    EXPECT_EQ(TempSite::scalarSqlite(common, "SELECT DBDBase FROM vcSettings WHERE RecID = 1"), "orvella.db");
-    EXPECT_EQ(TempSite::scalarSqlite(common, "SELECT DisplayName FROM vcMainMenu WHERE PgmName = 'orvqrm'"),
+    EXPECT_EQ(TempSite::scalarSqlite(common, "SELECT DBDBase FROM vcSettings WHERE RecID = 1"),
+              "orvella.db");
+    EXPECT_EQ(TempSite::scalarSqlite(common,
+                                     "SELECT DisplayName FROM vcMainMenu WHERE PgmName = 'orvqrm'"),
               "ORVELLA : VIP Web Registration")
         << "names compare without regard to case, as on the suite's server";
     const QString main = site.path("demo/orvella.db");
-    EXPECT_EQ(TempSite::scalarSqlite(main, "SELECT count(*) FROM sqlite_master WHERE type = 'table' "
-                                           "AND name IN ('POSVIPMembers', 'GSMVIPMembers', 'SvrTrig', "
-                                           "'SYSNumbers', 'SYSDBConfig', 'SYSTillControl')"),
+    EXPECT_EQ(TempSite::scalarSqlite(main,
+                                     "SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                                     "AND name IN ('POSVIPMembers', 'GSMVIPMembers', 'SvrTrig', "
+                                     "'SYSNumbers', 'SYSDBConfig', 'SYSTillControl')"),
               "6");
     EXPECT_EQ(TempSite::scalarSqlite(main, "SELECT DBVersion FROM SYSTillControl"), "14.29.41");
     EXPECT_EQ(TempSite::scalarSqlite(main, "SELECT DBVersion FROM SYSDBConfig"), "14.29.41");
@@ -66,7 +74,9 @@ TEST(SiteBuilderTest, ExistingSiteIsNeverOverwritten)
     QString err;
     EXPECT_EQ(admin({"init-site", site.path("demo")}, nullptr, &err), 1);
     EXPECT_TRUE(err.contains("already holds a site")) << err.toStdString();
-    EXPECT_EQ(TempSite::scalarSqlite(site.path("demo/common.db"), "SELECT count(*) FROM vcMainMenu"), "0");
+    EXPECT_EQ(
+        TempSite::scalarSqlite(site.path("demo/common.db"), "SELECT count(*) FROM vcMainMenu"),
+        "0");
 }
 
 TEST(SiteBuilderTest, BadUsageExitsWithTwoAndSaysWhy)

@@ -9,7 +9,7 @@
 #include "services/worktables/WorkTables.h"
 #include "support/SiteTemplate.h"
 
-MemberSite::MemberSite()
+MemberSite::MemberSite(const QString& parentFolder) : TempSite(parentFolder)
 {
     copyTemplateSite(path());
     mainDb = path(QStringLiteral("orvella.db"));

@@ -9,7 +9,7 @@
 // store 002 of company 01, with the loyalty parameters as the log-in would load them.
 class MemberSite : public TempSite {
 public:
-    MemberSite();
+    explicit MemberSite(const QString& parentFolder = QString());
 
     QString mainDb;
 

@@ -1,5 +1,7 @@
 #include "support/ScriptedUserInterface.h"
 
+#include <utility>
+
 ScriptedUserInterface::ScriptedUserInterface() { setUserInterface(this); }
 
 ScriptedUserInterface::~ScriptedUserInterface() { setUserInterface(nullptr); }
@@ -25,6 +27,7 @@ void ScriptedUserInterface::showError(const ErrorDialogContent& content)
     call.kind = "error";
     call.error = content;
     calls << call;
+    if (auto act = std::exchange(whileOpen, nullptr)) act(call);
 }
 
 void ScriptedUserInterface::showMessage(const QString& message, int timerMs)
@@ -38,11 +41,13 @@ void ScriptedUserInterface::showMessage(const QString& message, int timerMs)
 
 bool ScriptedUserInterface::prompt(const QString& title, const QString& message)
 {
+    if (onPrompt) onPrompt();
     Call call;
     call.kind = "prompt";
     call.title = title;
     call.text = message;
     calls << call;
+    if (auto act = std::exchange(whileOpen, nullptr)) act(call);
     if (promptAnswers_.empty()) return false;
     const bool answer = promptAnswers_.front();
     promptAnswers_.pop_front();
@@ -91,6 +96,7 @@ void ScriptedUserInterface::setCursor(CursorState state)
 
 void ScriptedUserInterface::wait(int milliseconds)
 {
+    if (onWait) onWait(milliseconds);
     Call call;
     call.kind = "wait";
     call.number = milliseconds;

@@ -28,6 +28,13 @@ public:
     ~ScriptedUserInterface() override;
 
     void answerPrompt(bool yes) { promptAnswers_.push_back(yes); }
+    // Runs once, while the next error report or question is open (after it is recorded): what
+    // a user could do meanwhile, such as clicking again.
+    std::function<void(const Call&)> whileOpen;
+    // Run when a question is asked and when the logic waits, before the call is recorded: a
+    // test acts there as the world outside the program would in that moment.
+    std::function<void()> onPrompt;
+    std::function<void(int milliseconds)> onWait;
 
     QList<Call> calls;
     int processEventsCalls = 0;

@@ -7,7 +7,9 @@
 
 #include "base/SessionState.h"
 
-TempSite::TempSite()
+TempSite::TempSite(const QString& parentFolder)
+    : dir_(parentFolder.isEmpty() ? QTemporaryDir()
+                                  : QTemporaryDir(parentFolder + QStringLiteral("/orvqrm-XXXXXX")))
 {
     if (!dir_.isValid()) throw std::runtime_error("no temporary folder");
     previousDir_ = QDir::currentPath();

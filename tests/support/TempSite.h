@@ -11,7 +11,9 @@
 // moved into the folder for the test's lifetime.
 class TempSite {
 public:
-    TempSite();
+    // parentFolder: where the temporary folder is made (the system's temporary folder when
+    // empty).
+    explicit TempSite(const QString& parentFolder = QString());
     ~TempSite();
 
     QString path(const QString& relative = QString()) const;

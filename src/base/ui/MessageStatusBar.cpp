@@ -22,7 +22,11 @@ MessageStatusBar::MessageStatusBar(QWidget* parent)
 
 int MessageStatusBar::addPanel(const QString& text, int width, StatusPanelStyle style)
 {
-    panels_.append(StatusPanel{text, width, style});
+    StatusPanel panel;
+    panel.text = text;
+    panel.width = width;
+    panel.style = style;
+    panels_.append(panel);
     update();
     return panelCount() - 1;
 }
@@ -48,6 +52,16 @@ void MessageStatusBar::setPanelStyle(int index, StatusPanelStyle style)
 {
     if (!hasPanel(index)) return;
     panels_[index].style = style;
+    update(panelRect(index));
+}
+
+void MessageStatusBar::setPanelLook(int index, Qt::Alignment alignment, const QColor& fill,
+                                    const QColor& textColor)
+{
+    if (!hasPanel(index)) return;
+    panels_[index].alignment = alignment;
+    panels_[index].fill = fill;
+    panels_[index].textColor = textColor;
     update(panelRect(index));
 }
 
@@ -114,13 +128,17 @@ void MessageStatusBar::paintEvent(QPaintEvent*)
 void MessageStatusBar::paintText(QPainter& painter, const StatusPanel& panel,
                                  const QRect& rect) const
 {
+    if (panel.fill.isValid()) painter.fillRect(rect, panel.fill);
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawLine(rect.topRight(), rect.bottomRight());
     const QRect textRect = rect.adjusted(textIndent, 0, -textIndent, 0);
     if (!Qt::mightBeRichText(panel.text)) {
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         panel.text);
+        painter.setPen(panel.textColor.isValid() ? panel.textColor
+                                                 : palette().color(QPalette::WindowText));
+        painter.drawText(
+            textRect,
+            (panel.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine,
+            panel.text);
         return;
     }
     QTextDocument document;

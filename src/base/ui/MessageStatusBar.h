@@ -29,6 +29,10 @@ public:
     StatusPanelStyle panelStyle(int index) const;
     void setPanelStyle(int index, StatusPanelStyle style);
     QRect panelRect(int index) const;
+    // How a text panel looks: its text's alignment, its fill and its text colour.
+    void setPanelLook(int index, Qt::Alignment alignment, const QColor& fill,
+                      const QColor& textColor);
+    const StatusPanel& panel(int index) const { return panels_.at(index); }
 
     // 1 when panel 1 is a button panel, else 0.
     int messageShift() const;

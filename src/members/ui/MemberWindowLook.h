@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QIcon>
 #include <QString>
 
 class QPushButton;
@@ -10,5 +9,3 @@ class QWidget;
 void applyTouchLook(QWidget& window);
 // A large bold button that never acts on Enter by itself (Enter moves between fields).
 QPushButton* touchButton(const QString& objectName, const QString& caption, QWidget* parent);
-// The picture of the button that shows and hides the on-screen keyboard.
-QIcon keyboardIcon();

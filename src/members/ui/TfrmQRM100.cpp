@@ -15,13 +15,13 @@
 #include "base/ui/ComboBoxItems.h"
 #include "base/ui/DialogParts.h"
 #include "base/ui/MessageStatusBar.h"
+#include "base/ui/OnScreenKeyboard.h"
 #include "base/ui/StatusMessages.h"
 #include "data/ReportError.h"
 #include "members/MemberEntryRules.h"
 #include "members/ui/ActionGuard.h"
 #include "members/ui/BirthDateEdit.h"
 #include "members/ui/EntryField.h"
-#include "members/ui/KeyboardSlot.h"
 #include "members/ui/MemberWindowLook.h"
 
 namespace {
@@ -68,8 +68,10 @@ TfrmQRM100::TfrmQRM100(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Register Members"));
     applyTouchLook(*this);
 
-    kbKeyboard = new KeyboardSlot(QStringLiteral("kbKeyboard"),
-                                  keyboardShownHeight - keyboardHiddenHeight, this);
+    // Its keys type into the focused field as the real keyboard does, so the digit filter, the
+    // length limits, the e-mail's lower case and Enter's moves hold for them too.
+    kbKeyboard = new OnScreenKeyboard(this);
+    kbKeyboard->setFixedHeight(keyboardShownHeight - keyboardHiddenHeight);
     kbKeyboard->hide();
 
     pgMain = new QTabWidget(this);
@@ -91,7 +93,9 @@ TfrmQRM100::TfrmQRM100(QWidget* parent) : QDialog(parent)
     lblBranch = new QLabel(pnlBottom);
     lblBranch->setObjectName(QStringLiteral("lblBranch"));
     btnKeyboard = touchButton(QStringLiteral("btnKeyboard"), QString(), pnlBottom);
-    btnKeyboard->setIcon(keyboardIcon());
+    btnKeyboard->setIcon(OnScreenKeyboard::toggleIcon());
+    btnKeyboard->setIconSize(QSize(48, 32));
+    btnKeyboard->setFocusPolicy(Qt::NoFocus);
     btnKeyboard->setToolTip(QStringLiteral("On-screen keyboard"));
     btnKeyboard->setFixedWidth(64);
     btnCancel = touchButton(QStringLiteral("btnCancel"), QStringLiteral("  Cancel"), pnlBottom);
@@ -326,7 +330,9 @@ bool TfrmQRM100::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return enterPressed(watched);
     const QString typed = key->text();
-    const bool printable = !typed.isEmpty() && typed.at(0).isPrint();
+    // Anything that would go into the text: an emoji or a direction mark is not "printable"
+    // for QChar, yet the field takes it.
+    const bool printable = !typed.isEmpty() && typed.at(0).category() != QChar::Other_Control;
     // The cell number takes digits only; Backspace, Enter and the editing keys still work.
     if (watched == edCellNo && printable && !sfg_IsDigits(typed)) return true;
     if (watched == edEMail && printable && typed != typed.toLower()) {

@@ -7,8 +7,8 @@
 
 class BirthDateEdit;
 class EntryField;
-class KeyboardSlot;
 class MessageStatusBar;
+class OnScreenKeyboard;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -58,7 +58,7 @@ private:
     bool shownOnce_ = false;
     bool saving_ = false;
 
-    KeyboardSlot* kbKeyboard;
+    OnScreenKeyboard* kbKeyboard;
     QTabWidget* pgMain;
     QLineEdit* edVIPNo;
     QLineEdit* edPointsBalance;

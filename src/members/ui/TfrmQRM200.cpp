@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "base/ui/MessageStatusBar.h"
+#include "base/ui/OnScreenKeyboard.h"
 #include "members/ui/ActionGuard.h"
-#include "members/ui/KeyboardSlot.h"
 #include "members/ui/MemberWindowLook.h"
 #include "members/ui/TfrmQRM100.h"
 
@@ -90,7 +90,9 @@ TfrmQRM200::TfrmQRM200(QWidget* parent) : QDialog(parent)
     btnSearchCLose =
         touchButton(QStringLiteral("btnSearchCLose"), QStringLiteral("Exit Search"), pnlSearch);
     searchButtons->addWidget(btnSearchCLose);
-    kbSearch = new KeyboardSlot(QStringLiteral("kbSearch"), searchKeyboardHeight, pnlSearch);
+    kbSearch = new OnScreenKeyboard(pnlSearch);
+    kbSearch->setObjectName(QStringLiteral("kbSearch"));
+    kbSearch->setFixedHeight(searchKeyboardHeight);
     auto* searchLayout = new QVBoxLayout(pnlSearch);
     searchLayout->addWidget(edSearchText);
     searchLayout->addLayout(searchButtons);
@@ -171,7 +173,12 @@ void TfrmQRM200::btnSearchCLoseClick()
 void TfrmQRM200::searchClick(MemberSearch kind, QPushButton* button)
 {
     ActionGuard guard(running_, button);
-    if (!guard || !list_ || !list_->search(kind, edSearchText->text())) return;
+    if (!guard || !list_) return;
+    if (!list_->search(kind, edSearchText->text())) {
+        // Nothing to search for: the on-screen keyboard types into the search text again.
+        edSearchText->setFocus();
+        return;
+    }
     pnlSearch->hide();
     btnSearch->show();
     btnRestoreGrid->setVisible(list_->filtered());

@@ -5,8 +5,8 @@
 
 #include "members/MemberList.h"
 
-class KeyboardSlot;
 class MessageStatusBar;
+class OnScreenKeyboard;
 class QFrame;
 class QLineEdit;
 class QPushButton;
@@ -49,6 +49,6 @@ private:
     QFrame* pnlSearch;
     QLineEdit* edSearchText;
     QPushButton* btnSearchCLose;
-    KeyboardSlot* kbSearch;
+    OnScreenKeyboard* kbSearch;
     MessageStatusBar* StatusBar1;
 };

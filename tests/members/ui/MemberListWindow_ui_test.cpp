@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "base/ui/OnScreenKeyboard.h"
 #include "members/MemberListModel.h"
 #include "members/ui/TfrmQRM200.h"
 #include "support/MemberSite.h"
@@ -67,6 +68,12 @@ TEST_F(MemberListWindowTest, ShowsTheMembersInTheSpecifiedReadOnlyColumns)
     EXPECT_FALSE(grid()->model()->flags(grid()->model()->index(0, 1)) & Qt::ItemIsEditable);
     EXPECT_TRUE(child<QWidget>("btnRestoreGrid")->isHidden());
     EXPECT_TRUE(child<QWidget>("pnlSearch")->isHidden());
+    // Every caption keeps a margin inside its button ("Update Member" touched the edges).
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text().trimmed().isEmpty()) continue;
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 24)
+            << button->objectName().toStdString();
+    }
 }
 
 TEST_F(MemberListWindowTest, EmptySearchDoesNothing)
@@ -98,6 +105,48 @@ TEST_F(MemberListWindowTest, CardSearchIsAPrefixSearchAndRestoreGridUndoesIt)
     child<QPushButton>("btnRestoreGrid")->click();
     EXPECT_EQ(names(), QStringList({"Alice", "Zed"}));
     EXPECT_TRUE(child<QWidget>("btnRestoreGrid")->isHidden());
+}
+
+TEST_F(MemberListWindowTest, SearchPanelKeyboardTypesTheSearchText)
+{
+    site.addMember("POSVIPMembers", 1, "Alice", "0821000000", "7001015000000", "12345");
+    site.addMember("POSVIPMembers", 2, "Zed", "0831000000", "8001015000000", "99123");
+    window.show();
+    child<QPushButton>("btnSearch")->click();
+    auto* keyboard = qobject_cast<OnScreenKeyboard*>(child<QWidget>("kbSearch"));
+    ASSERT_TRUE(keyboard);
+    EXPECT_TRUE(keyboard->isVisible());
+    EXPECT_TRUE(child<QWidget>("pnlSearch")->isAncestorOf(keyboard));
+    for (const char* key : {"kbKey_Z", "kbKey_E"})
+        QTest::mouseClick(keyboard->findChild<QPushButton*>(key), Qt::LeftButton);
+    EXPECT_EQ(child<QLineEdit>("edSearchText")->text(), "ze");
+    child<QPushButton>("btnSearchName")->click();
+    EXPECT_EQ(names(), QStringList({"Zed"}));
+}
+
+// A second click, or a key on a search button, while a search still runs (here its error
+// report is open) is ignored.
+TEST_F(MemberListWindowTest, SearchButtonsCannotRunTwiceAtOnce)
+{
+    site.execMain("ALTER TABLE POSVIPMembers RENAME TO POSVIPMembersGone");
+    window.show();
+    ASSERT_EQ(ui.errors().size(), 1) << "the first list fails the same way";
+    child<QPushButton>("btnSearch")->click();
+    child<QLineEdit>("edSearchText")->setText("08");
+    QPushButton* cellSearch = child<QPushButton>("btnSearchCellNo");
+    QPushButton* nameSearch = child<QPushButton>("btnSearchName");
+    bool disabledMeanwhile = false;
+    ui.whileOpen = [&](const ScriptedUserInterface::Call&) {
+        disabledMeanwhile = !cellSearch->isEnabled();
+        cellSearch->click();
+        QTest::mouseClick(cellSearch, Qt::LeftButton);
+        QTest::keyClick(cellSearch, Qt::Key_Space);
+        nameSearch->click();
+    };
+    cellSearch->click();
+    EXPECT_EQ(ui.errors().size(), 2) << "one search ran";
+    EXPECT_TRUE(disabledMeanwhile);
+    EXPECT_TRUE(cellSearch->isEnabled());
 }
 
 TEST_F(MemberListWindowTest, UpdateOpensTheMemberAndStandsOnItAfterwards)

@@ -10,6 +10,7 @@
 
 #include "base/SessionState.h"
 #include "base/ui/MessageStatusBar.h"
+#include "base/ui/OnScreenKeyboard.h"
 #include "members/ui/BirthDateEdit.h"
 #include "members/ui/TfrmQRM100.h"
 #include "support/MemberSite.h"
@@ -106,6 +107,48 @@ TEST_F(RegistrationWindowTest, CellNumberTakesDigitsOnlyAndEnterMovesThroughTheP
     EXPECT_TRUE(window.isVisible()) << "Enter never saves or closes";
 }
 
+// The keys reach the focused field as typed keys: its digit filter, length limit, lower case
+// and Enter's moves hold; the field keeps the focus.
+TEST_F(RegistrationWindowTest, OnScreenKeyboardTypesThroughEachFieldsOwnRules)
+{
+    open(1);
+    child<QPushButton>("btnKeyboard")->click();
+    auto* keyboard = qobject_cast<OnScreenKeyboard*>(child<QWidget>("kbKeyboard"));
+    ASSERT_TRUE(keyboard);
+    EXPECT_TRUE(keyboard->isVisible());
+    EXPECT_EQ(keyboard->height(), 600 - 360);
+    const auto press = [keyboard](std::initializer_list<const char*> keys) {
+        for (const char* key : keys) {
+            auto* button = keyboard->findChild<QPushButton*>(QStringLiteral("kbKey_") + key);
+            ASSERT_TRUE(button) << key;
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+    };
+
+    QLineEdit* cell = field("edCellNo");
+    cell->setFocus();
+    press({"0", "8", "A", "Minus", "2", "1", "Backspace"});
+    EXPECT_EQ(cell->text(), "082");
+    press({"1", "2", "3", "4", "5", "6", "7", "8", "9"});
+    EXPECT_EQ(cell->text(), "0821234567") << "at most 10 digits";
+    EXPECT_EQ(window.focusWidget(), cell);
+    press({"Enter"});
+    EXPECT_EQ(page(), 1);
+    EXPECT_EQ(window.focusWidget(), field("edAddress1"));
+
+    field("edEMail")->setFocus();
+    press({"Shift", "T", "At", "E"});
+    EXPECT_EQ(field("edEMail")->text(), "t@e");
+    press({"Shift", "Enter"});
+    EXPECT_EQ(page(), 2);
+
+    child<QTabWidget>("pgMain")->setCurrentIndex(0);
+    field("edName")->setFocus();
+    press({"Shift", "T", "Shift", "H", "Space", "O"});
+    EXPECT_EQ(field("edName")->text(), "Th o");
+    EXPECT_TRUE(window.isVisible());
+}
+
 TEST_F(RegistrationWindowTest, SaveWithoutTitleGoesBackToTheFirstPage)
 {
     open(1);
@@ -189,45 +232,15 @@ TEST_F(RegistrationWindowTest, StoredValuesSurviveLoadAndSaveUnchanged)
               "GOLD|VIP-A");
 }
 
-// Records like the scripted interface, and lets a test act while the save question is open.
-class ActOnPrompt final : public UserInterface {
-public:
-    ActOnPrompt(ScriptedUserInterface& inner, std::function<void()> act)
-        : inner_(inner), act_(std::move(act))
-    {
-        setUserInterface(this);
-    }
-    ~ActOnPrompt() override { setUserInterface(&inner_); }
-    bool prompt(const QString& title, const QString& message) override
-    {
-        if (act_) act_();
-        return inner_.prompt(title, message);
-    }
-    void showError(const ErrorDialogContent& c) override { inner_.showError(c); }
-    void showMessage(const QString& m, int t) override { inner_.showMessage(m, t); }
-    void showSecurityAccess(const QString& e, const QString& p, const QString& r, int o) override
-    {
-        inner_.showSecurityAccess(e, p, r, o);
-    }
-    void messageBox(MessageBoxIcon i, const QString& t) override { inner_.messageBox(i, t); }
-    void setCursor(CursorState s) override { inner_.setCursor(s); }
-    void processEvents() override { inner_.processEvents(); }
-    void wait(int ms) override { inner_.wait(ms); }
-
-private:
-    ScriptedUserInterface& inner_;
-    std::function<void()> act_;
-};
-
 TEST_F(RegistrationWindowTest, SaveCannotRunTwiceAtOnce)
 {
     open(1);
     fillNewMember();
     QPushButton* save = child<QPushButton>("btnSave");
-    ActOnPrompt clicker(ui, [save] {
+    ui.whileOpen = [save](const ScriptedUserInterface::Call&) {
         save->click();
         QTest::mouseClick(save, Qt::LeftButton);
-    });
+    };
     ui.answerPrompt(true);
     ui.answerPrompt(true);
     save->click();

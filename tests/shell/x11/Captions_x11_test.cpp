@@ -104,7 +104,7 @@ TEST_F(CaptionsTest, MainWindowAndStandardDialogsShowExactlyTheirOwnCaptions)
     ASSERT_EQ(session().ExeTitle, "ORVELLA : Test Title");
 
     EXPECT_EQ(logInCaption, "Member Registration");
-    EXPECT_EQ(captionOnScreen(x, *window), "Loyalty Module : Registrations");
+    EXPECT_EQ(captionOnScreen(x, *window), "ORVELLA Rewards Module : Registration");
     // The program's title, set by the start-up, reaches the task bar as the window's icon name.
     EXPECT_EQ(x.text(window->winId(), "_NET_WM_ICON_NAME"), session().ExeTitle);
 

@@ -1,0 +1,85 @@
+#include "shell/BranchChoice.h"
+
+#include "base/SessionState.h"
+#include "base/TextHelpers.h"
+#include "data/DataModules.h"
+#include "data/DbError.h"
+#include "data/ReportError.h"
+#include "data/TgData.h"
+#include "security/LogInContext.h"
+#include "security/QueryRows.h"
+#include "shell/MainWindowStatements.h"
+#include "shell/StartupSequence.h"
+
+namespace {
+
+const QString LoadQuery = QStringLiteral("vLoadQuery1");
+
+void reportError(const QString& message, const QString& routine)
+{
+    sfg_ReportError(QStringLiteral("999999"), message,
+                    QString::fromLatin1(StartupSequence::UnitName), routine);
+}
+
+}  // namespace
+
+std::optional<QList<BranchItem>> BranchChoice::listBranches()
+{
+    QList<BranchItem> items;
+    try {
+        forEachRow(dataModules().main().Orvella, LoadQuery, MainWindowStatements::branchList(),
+                   [&items](const QSqlRecord& row) {
+                       // A blank or missing Loyalty lists the branch.
+                       if (columnText(row, QStringLiteral("Loyalty")) == QLatin1String("N")) return;
+                       const QString branch = columnText(row, QStringLiteral("Branch"));
+                       // A row without a branch code names nothing that could be chosen.
+                       if (trimBlanks(branch).isEmpty()) return;
+                       items.append({columnText(row, QStringLiteral("CO")), branch,
+                                     branch + QStringLiteral(" - ") +
+                                         columnText(row, QStringLiteral("ShortName"))});
+                   });
+    } catch (const DriverError& error) {
+        reportError(QStringLiteral("SQL Error on Table: SYSBRANCH :-\r") + error.message(),
+                    QStringLiteral("LoadBranchCombo"));
+        return std::nullopt;
+    }
+    return items;
+}
+
+bool BranchChoice::chooseBranch(const QString& co, const QString& branch)
+{
+    const QString routine = QStringLiteral("cmbBranchChange");
+    std::optional<QSqlRecord> row;
+    try {
+        row = readFirstRow(dataModules().main().Orvella, LoadQuery,
+                           MainWindowStatements::branchLookup(co, branch));
+    } catch (const DriverError& error) {
+        reportError(QStringLiteral("SQL Error on Table: SysBranch :-\r") + error.message(),
+                    routine);
+        return false;
+    }
+    SessionState& s = session();
+    if (!row) {
+        reportError(QStringLiteral("Branch Data NOT FOUND for Branch : [") + co +
+                        QStringLiteral("] - ") + branch,
+                    routine);
+        return false;
+    }
+
+    const CompanyBranchDetails previous = CompanyBranchDetails::current();
+    s.CO = columnText(*row, QStringLiteral("CO"));
+    s.Branch = columnText(*row, QStringLiteral("Branch"));
+    s.LastErrorText.clear();
+    if (sli_LoadCompany() && sli_LoadBranch()) return true;
+    // Half a change would pair one branch's company with another's details.
+    previous.restore();
+    // A database failure was reported where it happened; a missing row left its reason.
+    if (!trimBlanks(s.LastErrorText).isEmpty()) reportError(s.LastErrorText, routine);
+    return false;
+}
+
+bool BranchChoice::branchSelected()
+{
+    const SessionState& s = session();
+    return !(trimBlanks(s.CO).isEmpty() && trimBlanks(s.Branch).isEmpty());
+}

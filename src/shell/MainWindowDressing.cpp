@@ -1,0 +1,32 @@
+#include "shell/MainWindowDressing.h"
+
+#include <QBuffer>
+
+#include "base/SessionState.h"
+#include "services/lookups/SmallImageStream.h"
+#include "services/lookups/SysLoadData.h"
+#include "services/worktables/WorkTableGetters.h"
+
+namespace {
+
+QString programmeName() { return sforv_GetParamValue(QStringLiteral("VIP"), 1); }
+
+}  // namespace
+
+QByteArray MainWindowDressing::picture()
+{
+    if (!sld_LoadSmallImage(QStringLiteral("QRMIMGMAIN"))) return {};
+    return SmallImageStream().data();
+}
+
+QString MainWindowDressing::caption()
+{
+    return programmeName() + QStringLiteral(" Module : Registration");
+}
+
+QString MainWindowDressing::programText() { return programmeName() + QStringLiteral(" Program"); }
+
+QString MainWindowDressing::versionText()
+{
+    return QStringLiteral("Version: ") + session().ProgramVersion;
+}

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Refreshes the README's pictures in docs/screenshots/: the store run of the end-to-end test,
+# on a fresh site under Xvfb, takes them from the real windows.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/build.sh
+build_dir=${ORVQRM_BUILD_DIR:-build}
+out=$PWD/docs/screenshots
+mkdir -p "$out"
+ORVQRM_SCREENSHOTS=$out QT_QPA_PLATFORM=xcb \
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$build_dir/tests/test_e2e_x11" \
+  --gtest_filter=ProgramFlowTest.RegisterListSearchAndUpdateAtStore
+ls -l "$out"
