@@ -1,13 +1,10 @@
-#include <benchmark/benchmark.h>
-
 #include <QCoreApplication>
+
+#include "RatioReport.h"
 
 // Every benchmark program runs with an application object, as the SQL drivers expect.
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

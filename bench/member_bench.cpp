@@ -1,87 +1,124 @@
-// The member windows on a large embedded site, both families side by side: the list to its
-// first screen, each prefix search to its first screen, and a registration. Set
-// ORVQRM_BENCH_MEMBERS for the members per family (default 100000).
+// The member windows' work on a large embedded site (see BenchSite), both families, each
+// figure beside the same statements run straight through the SQLite C library on the same file
+// in the same run (argument sqlite:1): the list to its first screen, each prefix search to its
+// first screen with a narrow and a one-letter prefix, and a registration.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
 
+#include "BenchSite.h"
+#include "SilentYes.h"
+#include "SqliteTwin.h"
 #include "base/SessionState.h"
-#include "base/UserInterface.h"
 #include "data/DataModules.h"
+#include "data/SqlDialect.h"
 #include "data/TcData.h"
 #include "data/TgData.h"
 #include "members/MemberList.h"
 #include "members/MemberRegistration.h"
 #include "services/worktables/WorkTables.h"
-#include "site/MemberGenerator.h"
-#include "site/SiteBuilder.h"
+#include "site/SqliteFile.h"
 
 namespace {
 
-// Answers every question with yes and shows nothing.
-class SilentYes final : public UserInterface {
-public:
-    void showError(const ErrorDialogContent& content) override
-    {
-        std::fprintf(stderr, "error %s: %s\n", qPrintable(content.routine),
-                     qPrintable(content.message));
-    }
-    void showMessage(const QString&, int) override {}
-    bool prompt(const QString&, const QString&) override { return true; }
-    void showSecurityAccess(const QString&, const QString&, const QString&, int) override {}
-    void messageBox(MessageBoxIcon, const QString&) override {}
-    void setCursor(CursorState) override {}
-    void processEvents() override {}
-    void wait(int) override {}
+const MemberSearch searches[] = {MemberSearch::CellNo, MemberSearch::IDNo, MemberSearch::CardNo,
+                                 MemberSearch::Name};
+const char* const searchNames[] = {"cell", "identity", "card", "name"};
+const char* const searchColumns[] = {"CellNo", "IDNo", "VIPCardNo", "Name"};
+// One-letter prefixes: each finds a large share of the members.
+const char* const oneLetter[] = {"0", "8", "6", "K"};
+
+// The first 2000 by name, and each search, read a first screen as the grid does.
+constexpr int ScreenRows = MemberListModel::FetchRows;
+
+struct Family {
+    MemberFamily tables;
+    QString branch;
+    QString category;
+    // Narrow prefixes, from the member in the middle of the table: a few to a few hundred rows.
+    QString narrow[4];
 };
 
-// One site for the whole run: made, filled and connected on first use.
+// How SQLite answers the list, each search and the registration's lookups on this site.
+void printPlans(const QString& file, const Family& family)
+{
+    const QString& table = family.tables.members;
+    QStringList statements{MemberStatements::memberList(sqliteDialect(), table, {})};
+    for (int search = 0; search < 4; ++search)
+        for (const QString& prefix :
+             {family.narrow[search], QString::fromLatin1(oneLetter[search])})
+            statements << MemberStatements::memberList(
+                sqliteDialect(), table, MemberStatements::searchFilter(searches[search], prefix));
+    statements << MemberStatements::cellNumberHolder(table, family.narrow[0])
+               << MemberStatements::idNumberHolder(table, family.narrow[1])
+               << MemberStatements::cardNumberInUse(table, family.narrow[2])
+               << MemberStatements::memberNumberInUse(table, 1);
+    SqliteFile db(file);
+    for (const QString& statement : statements) {
+        SqliteFile::Statement plan(db, "EXPLAIN QUERY PLAN " + statement.toUtf8());
+        QByteArrayList steps;
+        while (plan.next()) steps << plan.text(3);
+        std::fprintf(stderr, "plan: %s\n      %s\n", qPrintable(statement.simplified()),
+                     steps.join(" / ").constData());
+    }
+}
+
+// The site connected as the program connects it, with a clerk's session and the twin
+// connections beside it.
 struct LargeSite {
-    QTemporaryDir dir;
-    std::unique_ptr<DataModules> modules;
     SilentYes ui;
-    int members = qEnvironmentVariableIsSet("ORVQRM_BENCH_MEMBERS")
-                      ? qEnvironmentVariableIntValue("ORVQRM_BENCH_MEMBERS")
-                      : 100000;
+    std::unique_ptr<DataModules> modules;
+    SqliteTwin twin;
+    Family families[2];
     bool ready = false;
 
     LargeSite()
     {
-        const QString folder = dir.filePath(QStringLiteral("site"));
-        SiteBuilder builder;
-        if (!builder.create(folder)) return;
-        const QString main = QDir(folder).filePath(QStringLiteral("orvella.db"));
-        QString error;
-        for (const char* table : {"POSVIPMembers", "GSMVIPMembers"}) {
-            MemberGeneration generation;
-            generation.memberTable = QString::fromLatin1(table);
-            generation.count = members;
-            // Above the site's member-number counter, as members from another source would be.
-            generation.firstVipNo = 10000000;
-            if (!generateMembers(main, generation, &error)) return;
+        watchSqliteConnections();
+        const BenchSite& site = benchSite();
+        if (!site.ready()) {
+            std::fprintf(stderr, "%s\n", qPrintable(site.error));
+            return;
         }
         resetSession();
         setUserInterface(&ui);
         modules = std::make_unique<DataModules>();
-        modules->main().Orvella.connect({QStringLiteral("SQLITE"), {}, main, {}, {}});
+        modules->main().Orvella.connect({QStringLiteral("SQLITE"), {}, site.mainDb, {}, {}});
         // The audit stamp's date comes from the Common database.
-        modules->common().OrvellaCommon.connect({QStringLiteral("SQLITE"),
-                                                 {},
-                                                 QDir(folder).filePath(QStringLiteral("common.db")),
-                                                 {},
-                                                 {}});
+        modules->common().OrvellaCommon.connect(
+            {QStringLiteral("SQLITE"), {}, site.commonDb, {}, {}});
         SessionState& s = session();
-        s.SQLFolder = dir.filePath(QStringLiteral("SQL/"));
+        s.SQLFolder = QDir(site.folder).filePath(QStringLiteral("SQL/"));
         s.UserCode = QStringLiteral("BENCH");
         s.PCName = QStringLiteral("BENCHPC");
         s.CO = s.ServiceDefCO = QStringLiteral("01");
         s.ServiceDefBranch = QStringLiteral("001");
         sforv_CreateWorkTables();
         workTables().ParamTable.append({"VIP", "1", "", "Orvella Rewards"});
+        families[0] = {MemberFamily::forBranchCategory(QStringLiteral("S")), "002", "S", {}};
+        families[1] = {MemberFamily::forBranchCategory(QStringLiteral("H")), "001", "H", {}};
+        for (Family& family : families) {
+            findNarrowPrefixes(site.mainDb, family);
+            printPlans(site.mainDb, family);
+        }
         ready = true;
+    }
+
+    static void findNarrowPrefixes(const QString& file, Family& family)
+    {
+        SqliteFile db(file);
+        const QByteArray table = family.tables.members.toUtf8();
+        // The middle of the generated members: the same member on every run of the site.
+        SqliteFile::Statement middle(db, "SELECT CellNo, IDNo, VIPCardNo, Name FROM " + table +
+                                             " WHERE RecID >= (SELECT MIN(RecID) FROM " + table +
+                                             ") + " + QByteArray::number(benchSite().members / 2) +
+                                             " ORDER BY RecID LIMIT 1");
+        if (!middle.next()) return;
+        const int lengths[] = {7, 6, 8, 100};
+        for (int i = 0; i < 4; ++i)
+            family.narrow[i] = QString::fromUtf8(middle.text(i)).left(lengths[i]);
     }
 };
 
@@ -91,68 +128,182 @@ LargeSite& site()
     return instance;
 }
 
-// Range argument 0: the store family, 1: head office.
-void useFamily(const benchmark::State& state)
+const QString& mainDb() { return benchSite().mainDb; }
+
+// Argument family: 0 the store family, 1 head office.
+Family& useFamily(const benchmark::State& state)
 {
-    session().Branch = state.range(0) == 1 ? QStringLiteral("001") : QStringLiteral("002");
-    session().BranchCategory = state.range(0) == 1 ? QStringLiteral("H") : QStringLiteral("S");
+    Family& family = site().families[state.range(0)];
+    session().Branch = family.branch;
+    session().BranchCategory = family.category;
+    return family;
 }
 
-void setLabel(benchmark::State& state)
-{
-    state.SetLabel((state.range(0) == 1 ? "GSMVIPMembers " : "POSVIPMembers ") +
-                   std::to_string(site().members));
-}
+bool viaSqlite(const benchmark::State& state, int argument) { return state.range(argument) == 1; }
 
-void BM_ListFirstScreen(benchmark::State& state)
+void BM_List(benchmark::State& state)
 {
-    if (!site().ready) return state.SkipWithError("the site could not be made");
-    useFamily(state);
-    MemberList list;
-    for (auto _ : state) {
-        if (!list.BuildGrid(QString())) state.SkipWithError("the list failed");
-        benchmark::DoNotOptimize(list.model().rowCount());
+    if (!site().ready) return state.SkipWithError("no site");
+    const Family& family = useFamily(state);
+    if (viaSqlite(state, 1)) {
+        const QByteArray sql =
+            MemberStatements::memberList(sqliteDialect(), family.tables.members, {}).toUtf8();
+        for (auto _ : state)
+            if (site().twin.firstRows(mainDb(), sql, ScreenRows) != ScreenRows)
+                state.SkipWithError("short first screen");
+    } else {
+        MemberList list;
+        for (auto _ : state)
+            if (!list.BuildGrid(QString()) || list.model().rowCount() != ScreenRows)
+                state.SkipWithError("short first screen");
     }
-    setLabel(state);
+    state.SetLabel(family.tables.members.toStdString() + " " + std::to_string(benchSite().members));
 }
-BENCHMARK(BM_ListFirstScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_List)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"family", "sqlite"})
+    ->Unit(benchmark::kMillisecond);
 
-void BM_SearchFirstScreen(benchmark::State& state)
+// Arguments: family, search (cell, identity, card, name), prefix (0 narrow, 1 one letter).
+void BM_Search(benchmark::State& state)
 {
-    if (!site().ready) return state.SkipWithError("the site could not be made");
-    useFamily(state);
-    const auto kind = static_cast<MemberSearch>(state.range(1));
-    // Common prefixes: each finds many members.
-    const QString text[] = {"0812", "85", "C12", "K"};
-    MemberList list;
-    for (auto _ : state) {
-        list.search(kind, text[state.range(1)]);
-        if (list.model().rowCount() == 0) state.SkipWithError("nothing found");
+    if (!site().ready) return state.SkipWithError("no site");
+    const Family& family = useFamily(state);
+    const int search = static_cast<int>(state.range(1));
+    const QString prefix =
+        state.range(2) == 1 ? QString::fromLatin1(oneLetter[search]) : family.narrow[search];
+    if (prefix.isEmpty()) return state.SkipWithError("no narrow prefix");
+    const QByteArray sql =
+        MemberStatements::memberList(sqliteDialect(), family.tables.members,
+                                     MemberStatements::searchFilter(searches[search], prefix))
+            .toUtf8();
+    int rows = 0;
+    if (viaSqlite(state, 3)) {
+        for (auto _ : state) rows = site().twin.firstRows(mainDb(), sql, ScreenRows);
+    } else {
+        MemberList list;
+        for (auto _ : state) {
+            list.search(searches[search], prefix);
+            rows = list.model().rowCount();
+        }
     }
-    const char* names[] = {"cell ", "identity ", "card ", "name "};
-    state.SetLabel(names[state.range(1)] + std::string(state.range(0) == 1 ? "GSM" : "POS"));
+    if (rows == 0) state.SkipWithError("nothing found");
+    const QByteArray matching = SqliteFile(mainDb()).scalar(
+        "SELECT count(*) FROM " + family.tables.members.toUtf8() + " WHERE " +
+        searchColumns[search] + " LIKE '" + prefix.toUtf8().replace('\'', "''") + "%'");
+    state.SetLabel(std::string(searchNames[search]) + " '" + prefix.toStdString() + "' " +
+                   matching.toStdString() + " rows");
 }
-BENCHMARK(BM_SearchFirstScreen)->ArgsProduct({{0, 1}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search)
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}, {0, 1}, {0, 1}})
+    ->ArgNames({"family", "search", "oneletter", "sqlite"})
+    ->Unit(benchmark::kMillisecond);
 
-void BM_RegisterMember(benchmark::State& state)
-{
-    if (!site().ready) return state.SkipWithError("the site could not be made");
-    useFamily(state);
-    static int serial = 0;
-    for (auto _ : state) {
-        ++serial;
-        MemberDetails entry;
-        entry.title = QStringLiteral("Ms.");
-        entry.gender = QStringLiteral("F");
-        entry.name = QStringLiteral("Bench Member");
-        entry.idNo = QStringLiteral("B") + QString::number(serial);
-        entry.cellNo = QStringLiteral("07") + QString::number(serial).rightJustified(8, '0');
-        MemberRegistration registration(1, 0);
-        if (registration.save(entry, {QStringLiteral("GOLD")}).status != SaveStatus::Saved)
-            state.SkipWithError("the save failed");
+// Registration entries with cell and identity numbers no generated member has (no mobile
+// prefix 070 or 069, no birth year 30 or 31), numbered on from the last run on this site.
+struct EntrySeries {
+    QString cellPrefix;
+    QString idPrefix;
+    qint64 serial = 0;
+
+    EntrySeries(const QString& table, const char* cell, const char* id)
+        : cellPrefix(QString::fromLatin1(cell)), idPrefix(QString::fromLatin1(id))
+    {
+        serial = SqliteFile(mainDb())
+                     .scalar("SELECT COALESCE(MAX(substr(CellNo, 4)), 0) FROM " + table.toUtf8() +
+                             " WHERE CellNo LIKE '" + cell + "%'")
+                     .toLongLong();
     }
-    setLabel(state);
+    QString cellNo() const { return cellPrefix + QString::number(serial).rightJustified(7, '0'); }
+    QString idNo() const { return idPrefix + QString::number(serial).rightJustified(11, '0'); }
+};
+
+MemberDetails benchEntry(const EntrySeries& series)
+{
+    MemberDetails entry;
+    entry.title = QStringLiteral("Ms.");
+    entry.gender = QStringLiteral("F");
+    entry.name = QStringLiteral("Bench Member");
+    entry.idNo = series.idNo();
+    entry.cellNo = series.cellNo();
+    return entry;
 }
-BENCHMARK(BM_RegisterMember)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+const QStringList benchCategories = {QStringLiteral("GEN"), QStringLiteral("GOLD")};
+
+bool registerMember(EntrySeries& series, int* vipNo = nullptr)
+{
+    ++series.serial;
+    MemberDetails entry = benchEntry(series);
+    MemberRegistration registration(1, 0);
+    const bool saved = registration.save(entry, benchCategories).status == SaveStatus::Saved;
+    if (vipNo) *vipNo = registration.vipNo();
+    return saved;
+}
+
+QByteArray quoted(const QString& value) { return "'" + value.toUtf8() + "'"; }
+
+// The save's statements as the program sent them, with the entry's numbers to put new ones in.
+struct SaveTemplate {
+    QList<CapturedStatement> statements;
+    QByteArray cellNo, idNo, vipNo;
+};
+
+SaveTemplate captureSave(EntrySeries& series)
+{
+    SaveTemplate saved;
+    int vipNo = 0;
+    StatementCapture capture;
+    if (!registerMember(series, &vipNo)) return saved;
+    saved.statements = capture.statements();
+    saved.cellNo = quoted(series.cellNo());
+    saved.idNo = quoted(series.idNo());
+    saved.vipNo = quoted(QString::number(vipNo));
+    return saved;
+}
+
+// The same statements, with new numbers: the counter's answer becomes the member number of
+// the statements after it, as in the program.
+bool replaySave(const SaveTemplate& saved, const EntrySeries& series)
+{
+    SqliteTwin& twin = site().twin;
+    QMap<QByteArray, QByteArray> replace{{saved.cellNo, quoted(series.cellNo())},
+                                         {saved.idNo, quoted(series.idNo())}};
+    for (const CapturedStatement& captured : saved.statements) {
+        QByteArray sql = captured.sql;
+        for (auto it = replace.cbegin(); it != replace.cend(); ++it)
+            sql.replace(it.key(), it.value());
+        const QByteArray answer = twin.run(captured.file, sql);
+        if (sql.contains("RETURNING")) replace.insert(saved.vipNo, "'" + answer + "'");
+    }
+    return twin.errorText().isEmpty();
+}
+
+void BM_Register(benchmark::State& state)
+{
+    if (!site().ready) return state.SkipWithError("no site");
+    const Family& family = useFamily(state);
+    if (viaSqlite(state, 1)) {
+        EntrySeries programSeries(family.tables.members, "070", "30");
+        const SaveTemplate saved = captureSave(programSeries);
+        if (saved.statements.isEmpty()) return state.SkipWithError("the save failed");
+        EntrySeries series(family.tables.members, "069", "31");
+        for (auto _ : state) {
+            ++series.serial;
+            if (!replaySave(saved, series))
+                state.SkipWithError(qPrintable(site().twin.errorText()));
+        }
+        state.counters["statements"] = static_cast<double>(saved.statements.size());
+    } else {
+        EntrySeries series(family.tables.members, "070", "30");
+        for (auto _ : state)
+            if (!registerMember(series)) state.SkipWithError("the save failed");
+    }
+    state.SetLabel(family.tables.members.toStdString() + " " + std::to_string(benchSite().members));
+}
+BENCHMARK(BM_Register)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"family", "sqlite"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

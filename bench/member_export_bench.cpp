@@ -1,9 +1,8 @@
 // export-members on a large embedded site, the command as an administrator runs it: the site's
 // session, then every member of the store family with its categories as CSV into a file. The
 // peak memory of the export alone is given beside the time. ORVQRM_BENCH_MEMBERS sets the
-// members (default 1000000); a third of them have one category, a ninth two.
+// members (default 1000000), with the generator's categories (most one, some two, some none).
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
@@ -31,11 +30,12 @@ struct ExportSite {
         if (!builder.create(folder)) return;
         MemberGeneration generation;
         generation.count = members;
+        GeneratedMembers generated;
         QString error;
         const QString main = QDir(folder).filePath(QStringLiteral("orvella.db"));
-        if (!generateMembers(main, generation, &error)) return;
+        if (!generateMembers(main, generation, &generated, &error)) return;
         QDir::setCurrent(folder);
-        ready = categorise();
+        ready = true;
     }
 
     static int run(const QStringList& arguments)
@@ -43,22 +43,6 @@ struct ExportSite {
         QString out, err;
         QTextStream outStream(&out), errStream(&err);
         return runAdminCommand(arguments, outStream, errStream);
-    }
-
-    // Category rows straight into the file, as the suite's other programs may have left them.
-    bool categorise() const
-    {
-        sqlite3* db = nullptr;
-        const QByteArray main = QDir(folder).filePath(QStringLiteral("orvella.db")).toUtf8();
-        bool ok = sqlite3_open(main.constData(), &db) == SQLITE_OK &&
-                  sqlite3_exec(db,
-                               "INSERT INTO POSVIPMemCats (CO, VIPNo, VIPCatCode) SELECT CO, "
-                               "VIPNo, 'GOLD' FROM POSVIPMembers WHERE VIPNo % 3 = 0; "
-                               "INSERT INTO POSVIPMemCats (CO, VIPNo, VIPCatCode) SELECT CO, "
-                               "VIPNo, 'STAFF' FROM POSVIPMembers WHERE VIPNo % 9 = 0;",
-                               nullptr, nullptr, nullptr) == SQLITE_OK;
-        sqlite3_close(db);
-        return ok;
     }
 };
 

@@ -11,6 +11,7 @@
 #include "admin/SiteBackup.h"
 #include "dbmaint/TillSiteSettings.h"
 #include "dbmaint/UpgradeSchemaCommand.h"
+#include "site/GenerateMembersCommand.h"
 #include "site/SecuritySeed.h"
 #include "site/SiteBuilder.h"
 #include "site/SiteSchema.h"
@@ -30,6 +31,9 @@ QString usage()
                "                   member tables)\n") +
            QString::fromLatin1(MemberCommandsUsage) +
            QStringLiteral(
+               "  generate-members COUNT\n"
+               "                   fill the embedded site with COUNT made-up store members and\n"
+               "                   as many head-office members (for measurements on large sites)\n"
                "  backup-site DIR  copy the embedded site, in use or not, into DIR (which must "
                "not\n"
                "                   exist yet or be empty)\n"
@@ -90,6 +94,8 @@ int runAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         code = initSite(arguments, out, err);
     } else if (command == QLatin1String("upgrade-schema") && arguments.size() == 1) {
         code = upgradeSchema(out, err);
+    } else if (command == QLatin1String("generate-members")) {
+        code = runGenerateMembers(arguments, out, err, isatty(fileno(stdout)));
     } else if (command == QLatin1String("export-members")) {
         code = exportMembersCommand(arguments, out, err);
     } else if (command == QLatin1String("import-members")) {

@@ -1,5 +1,6 @@
 #include "members/MemberListModel.h"
 
+#include <QSqlRecord>
 #include <QVariant>
 
 namespace {
@@ -20,6 +21,11 @@ void MemberListModel::setQuery(QSqlQuery&& query)
     query_.finish();
     query_ = std::move(query);
     exhausted_ = !query_.isActive();
+    // Found once per query: a lookup by name builds the query's whole record on every call.
+    const QSqlRecord record = query_.record();
+    recIdField_ = record.indexOf(QStringLiteral("RecID"));
+    for (int column = 0; column < ColumnCount; ++column)
+        fieldOf_[column] = record.indexOf(QLatin1String(fields[column]));
     endResetModel();
     fetchMore();
 }
@@ -101,9 +107,9 @@ void MemberListModel::fetchMore(const QModelIndex& parent)
     fetched.reserve(FetchRows);
     while (static_cast<int>(fetched.size()) < FetchRows && query_.next()) {
         Row row;
-        row.recId = query_.value(QStringLiteral("RecID")).toInt();
+        row.recId = query_.value(recIdField_).toInt();
         for (int column = 0; column < ColumnCount; ++column)
-            row.columns[column] = query_.value(QLatin1String(fields[column])).toString();
+            row.columns[column] = query_.value(fieldOf_[column]).toString();
         fetched.push_back(std::move(row));
     }
     if (static_cast<int>(fetched.size()) < FetchRows) closeQuery();

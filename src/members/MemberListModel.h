@@ -45,6 +45,9 @@ private:
     };
 
     QSqlQuery query_;
+    // Where the query holds RecID and each column.
+    int recIdField_ = -1;
+    int fieldOf_[ColumnCount] = {};
     bool exhausted_ = true;
     std::vector<Row> rows_;
 };

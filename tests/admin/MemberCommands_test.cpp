@@ -73,10 +73,13 @@ protected:
 TEST_F(MemberCommandsTest, ExportThenImportIntoAnEmptySiteGivesTheSameMembersWithNewNumbers)
 {
     QString error;
+    // Numbered from 5000 on; the generator's own categories give way to the ones set below.
+    exec(a, "UPDATE SYSNumbers SET Number = 4999 WHERE TxTp = 'POSVPM'");
     MemberGeneration generation;
     generation.count = 40;
-    generation.firstVipNo = 5000;
-    ASSERT_TRUE(generateMembers(a + "/orvella.db", generation, &error)) << error;
+    GeneratedMembers generated;
+    ASSERT_TRUE(generateMembers(a + "/orvella.db", generation, &generated, &error)) << error;
+    exec(a, "DELETE FROM POSVIPMemCats");
     // Values that CSV, SQL and text handling each could spoil, in every kind of field.
     exec(a,
          "UPDATE POSVIPMembers SET Name = 'O''Neil, \"Jr\" 😀', BirthDate = '1985/3/7', "

@@ -1,5 +1,6 @@
-// The member list must stay fast on a million members in either family: the list and each of
-// the four searches are answered through an index, with no sort of their own.
+// The member windows must stay fast on a million members in either family: the list and each
+// of the four searches are answered through an index, with no sort of their own, and so are the
+// lookups of a registration and of an update.
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
@@ -22,7 +23,7 @@ QString queryPlan(DbConnection& main, const QString& statement)
     return steps.join(QStringLiteral(" / "));
 }
 
-TEST(MemberListPlans, ListAndEverySearchUseAnIndexOnBothFamilies)
+TEST(MemberListPlans, ListSearchesAndRegistrationLookupsUseAnIndexOnBothFamilies)
 {
     MemberSite site;
     ScriptedUserInterface ui;
@@ -32,8 +33,15 @@ TEST(MemberListPlans, ListAndEverySearchUseAnIndexOnBothFamilies)
         QStringList statements{MemberStatements::memberList(main.dialect(), family.members, {})};
         for (const MemberSearch search :
              {MemberSearch::CellNo, MemberSearch::IDNo, MemberSearch::CardNo, MemberSearch::Name})
-            statements << MemberStatements::memberList(
-                main.dialect(), family.members, MemberStatements::searchFilter(search, "08"));
+            for (const char* prefix : {"0821", "K"})
+                statements << MemberStatements::memberList(
+                    main.dialect(), family.members, MemberStatements::searchFilter(search, prefix));
+        statements << MemberStatements::cellNumberHolder(family.members, "0821234567")
+                   << MemberStatements::idNumberHolder(family.members, "8001015009087")
+                   << MemberStatements::cardNumberInUse(family.members, "0821234567")
+                   << MemberStatements::memberNumberInUse(family.members, 1001)
+                   << MemberStatements::memberCategories(family.memberCats, 1001)
+                   << MemberStatements::deleteMemberCategories(family.memberCats, 1001);
         for (const QString& statement : statements) {
             const QString plan = queryPlan(main, statement);
             SCOPED_TRACE(statement.toStdString() + "\n" + plan.toStdString());
