@@ -20,6 +20,7 @@
 #include "base/ui/TfrmCMN008.h"
 #include "data/ReportError.h"
 #include "support/ModalDriver.h"
+#include "support/NamedChild.h"
 #include "support/TempSite.h"
 
 namespace {
@@ -34,13 +35,6 @@ protected:
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     }
 
-    template <typename T>
-    static T* child(QWidget* dialog, const char* name)
-    {
-        T* found = dialog->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
     static QString text(QWidget* dialog, const char* name)
     {
         if (auto* label = dialog->findChild<QLabel*>(name)) return label->text();
@@ -69,8 +63,8 @@ TEST_F(DialogsTest, SystemErrorShowsEverythingAndClosesOnEnter)
             EXPECT_EQ(dialog->windowTitle(), "System Error");
             EXPECT_EQ(dialog->size(), QSize(559, 411));
             EXPECT_FALSE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
-            EXPECT_TRUE(child<QGroupBox>(dialog, "pnlSuggestions")->isVisible());
-            EXPECT_EQ(child<QGroupBox>(dialog, "pnlSuggestions")->title(),
+            EXPECT_TRUE(namedChild<QGroupBox>(dialog, "pnlSuggestions")->isVisible());
+            EXPECT_EQ(namedChild<QGroupBox>(dialog, "pnlSuggestions")->title(),
                       "Suggestions / Solutions");
             EXPECT_EQ(text(dialog, "memMessage"), "\nCannot connect\nLogin failed");
             EXPECT_EQ(text(dialog, "memComment"), "\nCheck the network cable");
@@ -78,7 +72,7 @@ TEST_F(DialogsTest, SystemErrorShowsEverythingAndClosesOnEnter)
             EXPECT_EQ(text(dialog, "lblPrgName"), "DataCMN");
             EXPECT_EQ(text(dialog, "lblRoutine"), "ConnectDB_Common");
             EXPECT_EQ(text(dialog, "lblLogMsg"), "Override by SUPER");
-            EXPECT_EQ(child<MessageStatusBar>(dialog, "StatusBar")->panelText(1),
+            EXPECT_EQ(namedChild<MessageStatusBar>(dialog, "StatusBar")->panelText(1),
                       "Version : 14.29.41");
             const auto labels = dialog->findChildren<QLabel*>();
             QStringList captions;
@@ -95,15 +89,15 @@ TEST_F(DialogsTest, SystemErrorWithoutAdviceIsShorter)
 {
     for (const char* hint : {"", "    "}) {
         session().LastErrorHint = hint;
-        ModalDriver::run([] { sfg_ReportError("999999", "Plain failure", "QRM100", ""); },
-                         [&](QWidget* dialog) {
-                             EXPECT_FALSE(child<QGroupBox>(dialog, "pnlSuggestions")->isVisible());
-                             EXPECT_EQ(dialog->frameGeometry().height(), 320) << '"' << hint;
-                             EXPECT_EQ(dialog->width(), 559);
-                             EXPECT_TRUE(child<QPushButton>(dialog, "btnClose")->isVisible());
-                             QTest::mouseClick(child<QPushButton>(dialog, "btnClose"),
-                                               Qt::LeftButton);
-                         });
+        ModalDriver::run(
+            [] { sfg_ReportError("999999", "Plain failure", "QRM100", ""); },
+            [&](QWidget* dialog) {
+                EXPECT_FALSE(namedChild<QGroupBox>(dialog, "pnlSuggestions")->isVisible());
+                EXPECT_EQ(dialog->frameGeometry().height(), 320) << '"' << hint;
+                EXPECT_EQ(dialog->width(), 559);
+                EXPECT_TRUE(namedChild<QPushButton>(dialog, "btnClose")->isVisible());
+                QTest::mouseClick(namedChild<QPushButton>(dialog, "btnClose"), Qt::LeftButton);
+            });
     }
 }
 
@@ -155,7 +149,7 @@ TEST_F(DialogsTest, SystemMessageWithoutATimerWaitsForEnterOrClose)
                                  if (useEnter)
                                      QTest::keyClick(ModalDriver::keyTarget(dialog), Qt::Key_Enter);
                                  else
-                                     QTest::mouseClick(child<QPushButton>(dialog, "btnClose"),
+                                     QTest::mouseClick(namedChild<QPushButton>(dialog, "btnClose"),
                                                        Qt::LeftButton);
                              });
         }
@@ -195,8 +189,8 @@ TEST_F(DialogsTest, SystemPromptAnswers)
                              EXPECT_EQ(dialog->size(), QSize(542, 222));
                              EXPECT_EQ(text(dialog, "edtTitle"), "Save Member");
                              EXPECT_EQ(text(dialog, "memMessage"), "\nSave this member?");
-                             EXPECT_EQ(child<QPushButton>(dialog, "btnYes")->text(), " Yes");
-                             EXPECT_EQ(child<QPushButton>(dialog, "btnNo")->text(), " No");
+                             EXPECT_EQ(namedChild<QPushButton>(dialog, "btnYes")->text(), " Yes");
+                             EXPECT_EQ(namedChild<QPushButton>(dialog, "btnNo")->text(), " No");
                              c.act(dialog);
                          });
         EXPECT_EQ(answer, c.expected) << c.how;

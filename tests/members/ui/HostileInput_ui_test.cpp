@@ -15,6 +15,7 @@
 #include "members/ui/TfrmQRM100.h"
 #include "members/ui/TfrmQRM200.h"
 #include "support/MemberSite.h"
+#include "support/NamedChild.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
 
@@ -78,14 +79,6 @@ const QList<Hostile>& corpus()
 
 class HostileInputTest : public ::testing::Test {
 protected:
-    template <typename T>
-    static T* child(QWidget* window, const char* name)
-    {
-        T* found = window->findChild<T*>(QString::fromLatin1(name));
-        if (!found) ADD_FAILURE() << "no child " << name;
-        return found;
-    }
-
     MemberSite site;
     ScriptedUserInterface ui;
 };
@@ -114,18 +107,20 @@ TEST_F(HostileInputTest, TypedIntoEveryFieldItIsStoredListedAndSearchedExactly)
         {
             TfrmQRM100 window;
             window.show();
-            const auto field = [&](const char* name) { return child<QLineEdit>(&window, name); };
-            QComboBox* titles = child<QComboBox>(&window, "cmbTitle");
+            const auto field = [&](const char* name) {
+                return namedChild<QLineEdit>(&window, name);
+            };
+            QComboBox* titles = namedChild<QComboBox>(&window, "cmbTitle");
             titles->setCurrentIndex(titles->findText("Dr."));
             emit titles->activated(titles->currentIndex());
-            child<QComboBox>(&window, "cmbGender")->setCurrentIndex(1);
-            child<QListWidget>(&window, "cbCategory")->item(0)->setCheckState(Qt::Checked);
+            namedChild<QComboBox>(&window, "cmbGender")->setCurrentIndex(1);
+            namedChild<QListWidget>(&window, "cbCategory")->item(0)->setCheckState(Qt::Checked);
 
             // A distinct start keeps identity and card numbers apart from earlier members.
             const QString unique = QString::number(serial) + QLatin1Char(' ');
             typeText(field("edName"), h);
             typeText(field("edVIPCardNo"), unique + h);
-            typeText(child<BirthDateEdit>(&window, "edBirthDate")->editor(), h);
+            typeText(namedChild<BirthDateEdit>(&window, "edBirthDate")->editor(), h);
             typeText(field("edIDNo"), unique + h);
             typeText(field("edCellNo"), cellTyped);
             for (const char* line : {"edAddress1", "edAddress2", "edAddress3", "edAddress4"})
@@ -142,7 +137,7 @@ TEST_F(HostileInputTest, TypedIntoEveryFieldItIsStoredListedAndSearchedExactly)
             want.postCode = afterTyping(h, 10);
             want.telephone = afterTyping(h, 20);
             want.email = afterTyping(h, 100, false, true);
-            want.birthDate = child<BirthDateEdit>(&window, "edBirthDate")->text();
+            want.birthDate = namedChild<BirthDateEdit>(&window, "edBirthDate")->text();
             EXPECT_TRUE(
                 QRegularExpression(R"(^(\d{4}/\d{2}/\d{2})?$)").match(want.birthDate).hasMatch())
                 << want.birthDate.toStdString();
@@ -151,7 +146,7 @@ TEST_F(HostileInputTest, TypedIntoEveryFieldItIsStoredListedAndSearchedExactly)
             EXPECT_EQ(field("edEMail")->text(), want.email);
 
             ui.answerPrompt(true);
-            child<QPushButton>(&window, "btnSave")->click();
+            namedChild<QPushButton>(&window, "btnSave")->click();
             ASSERT_FALSE(window.isVisible())
                 << "not saved: " << ui.errors().value(0).message.toStdString();
         }
@@ -177,7 +172,7 @@ TEST_F(HostileInputTest, TypedIntoEveryFieldItIsStoredListedAndSearchedExactly)
 
         TfrmQRM200 list;
         list.show();
-        auto* grid = child<QTableView>(&list, "cxGrid1");
+        auto* grid = namedChild<QTableView>(&list, "cxGrid1");
         auto* model = static_cast<MemberListModel*>(grid->model());
         const auto shown = [&](int row, int column) {
             return model->index(row, column).data().toString();
@@ -200,12 +195,12 @@ TEST_F(HostileInputTest, TypedIntoEveryFieldItIsStoredListedAndSearchedExactly)
                         {"btnSearchCardNo", want.card, MemberListModel::CardNoColumn}};
         for (const auto& search : searches) {
             SCOPED_TRACE(search.button);
-            child<QPushButton>(&list, "btnSearch")->click();
-            auto* text = child<QLineEdit>(&list, "edSearchText");
+            namedChild<QPushButton>(&list, "btnSearch")->click();
+            auto* text = namedChild<QLineEdit>(&list, "edSearchText");
             text->clear();
             typeText(text, search.text);
             ASSERT_EQ(text->text(), search.text) << "the search field took the text as typed";
-            child<QPushButton>(&list, search.button)->click();
+            namedChild<QPushButton>(&list, search.button)->click();
             EXPECT_GE(model->rowOfRecId(recId), 0) << "the member was not found";
             // Without the server's wildcards in it, the text is the start of every row found.
             const QString prefix = trimBlanks(search.text);

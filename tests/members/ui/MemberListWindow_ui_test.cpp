@@ -11,6 +11,7 @@
 #include "members/ui/TfrmQRM200.h"
 #include "support/MemberSite.h"
 #include "support/ModalDriver.h"
+#include "support/NamedChild.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
 
@@ -19,16 +20,9 @@ namespace {
 class MemberListWindowTest : public ::testing::Test {
 protected:
     template <typename T>
-    static T* child(QWidget* window, const char* name)
-    {
-        T* found = window->findChild<T*>(QString::fromLatin1(name));
-        if (!found) ADD_FAILURE() << "no child " << name;
-        return found;
-    }
-    template <typename T>
     T* child(const char* name) const
     {
-        return child<T>(const_cast<TfrmQRM200*>(&window), name);
+        return namedChild<T>(&window, name);
     }
     QTableView* grid() const { return child<QTableView>("cxGrid1"); }
     QStringList names() const
@@ -162,11 +156,11 @@ TEST_F(MemberListWindowTest, UpdateOpensTheMemberAndStandsOnItAfterwards)
     ModalDriver::run([update] { update->click(); },
                      [update, this](QWidget* registration) {
                          update->click();  // a second click while the first is open
-                         QLineEdit* name = child<QLineEdit>(registration, "edName");
+                         QLineEdit* name = namedChild<QLineEdit>(registration, "edName");
                          EXPECT_EQ(name->text(), "Zed");
                          name->setText("Bongani");
                          ui.answerPrompt(true);
-                         child<QPushButton>(registration, "btnSave")->click();
+                         namedChild<QPushButton>(registration, "btnSave")->click();
                      });
     EXPECT_EQ(names(), QStringList({"Alice", "Bob", "Bongani"})) << "the unfiltered list again";
     EXPECT_TRUE(child<QWidget>("btnRestoreGrid")->isHidden());

@@ -14,6 +14,7 @@
 #include "members/ui/BirthDateEdit.h"
 #include "members/ui/TfrmQRM100.h"
 #include "support/MemberSite.h"
+#include "support/NamedChild.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
 
@@ -30,9 +31,7 @@ protected:
     template <typename T>
     T* child(const char* name) const
     {
-        T* found = window.findChild<T*>(QString::fromLatin1(name));
-        if (!found) ADD_FAILURE() << "no child " << name;
-        return found;
+        return namedChild<T>(&window, name);
     }
     QLineEdit* field(const char* name) const { return child<QLineEdit>(name); }
     // Chooses a title the way the user does (a choice from the list).

@@ -16,17 +16,10 @@
 #include "security/ui/TfrmCMN901.h"
 #include "security/ui/TfrmQRM999.h"
 #include "support/ModalDriver.h"
+#include "support/NamedChild.h"
 #include "support/QtPrinters.h"
 
 namespace {
-
-template <typename T>
-T* child(QWidget* dialog, const char* name)
-{
-    T* found = dialog->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
 
 class LogInDialogTest : public ::testing::Test {
 protected:
@@ -40,11 +33,11 @@ protected:
     {
         ModalDriver::run([this] { dialog.exec(); }, [&](QWidget*) { drive(); });
     }
-    QLineEdit* code() { return child<QLineEdit>(&dialog, "edUserCode"); }
-    QLineEdit* password() { return child<QLineEdit>(&dialog, "edUserPswd"); }
+    QLineEdit* code() { return namedChild<QLineEdit>(&dialog, "edUserCode"); }
+    QLineEdit* password() { return namedChild<QLineEdit>(&dialog, "edUserPswd"); }
     QPushButton* key(const char* name)
     {
-        return child<QPushButton>(&dialog, (QByteArray("kbKey_") + name).constData());
+        return namedChild<QPushButton>(&dialog, (QByteArray("kbKey_") + name).constData());
     }
 
     SecuritySite site;
@@ -57,11 +50,11 @@ TEST_F(LogInDialogTest, TypedEntriesAreUpperCaseAndEnterLogsIn)
     run([&] {
         EXPECT_EQ(dialog.width(), 788);
         EXPECT_EQ(dialog.frameGeometry().height(), 220);
-        EXPECT_FALSE(child<OnScreenKeyboard>(&dialog, "kbKeyboard")->isVisible());
+        EXPECT_FALSE(namedChild<OnScreenKeyboard>(&dialog, "kbKeyboard")->isVisible());
         EXPECT_EQ(dialog.focusWidget(), code());
-        EXPECT_EQ(child<QPushButton>(&dialog, "btnOK")->text(), "OK");
-        EXPECT_EQ(child<QPushButton>(&dialog, "btnCancel")->text(), "Cancel");
-        EXPECT_TRUE(child<QPushButton>(&dialog, "btnKeyboard")->text().isEmpty());
+        EXPECT_EQ(namedChild<QPushButton>(&dialog, "btnOK")->text(), "OK");
+        EXPECT_EQ(namedChild<QPushButton>(&dialog, "btnCancel")->text(), "Cancel");
+        EXPECT_TRUE(namedChild<QPushButton>(&dialog, "btnKeyboard")->text().isEmpty());
 
         QTest::keyClicks(code(), "demo-and-more");
         EXPECT_EQ(code()->text(), "DEMO-AND-M") << "upper case, at most 10 characters";
@@ -88,14 +81,14 @@ TEST_F(LogInDialogTest, TenFailedAttemptsLeaveTheDialogUsable)
         for (int attempt = 0; attempt < 10; ++attempt) {
             password()->clear();
             QTest::keyClicks(password(), "WRONG");
-            QTest::mouseClick(child<QPushButton>(&dialog, "btnOK"), Qt::LeftButton);
+            QTest::mouseClick(namedChild<QPushButton>(&dialog, "btnOK"), Qt::LeftButton);
             ASSERT_TRUE(dialog.isVisible());
-            EXPECT_TRUE(child<QPushButton>(&dialog, "btnOK")->isEnabled());
+            EXPECT_TRUE(namedChild<QPushButton>(&dialog, "btnOK")->isEnabled());
             EXPECT_EQ(dialog.focusWidget(), password());
         }
         password()->clear();
         QTest::keyClicks(password(), "DEMO1");
-        QTest::mouseClick(child<QPushButton>(&dialog, "btnOK"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(&dialog, "btnOK"), Qt::LeftButton);
     });
     EXPECT_EQ(dialog.xReturn, "OK");
     const auto boxes = ui.ofKind("box");
@@ -108,8 +101,8 @@ TEST_F(LogInDialogTest, TenFailedAttemptsLeaveTheDialogUsable)
 TEST_F(LogInDialogTest, OnScreenKeyboardTypesThroughTheFieldsRules)
 {
     run([&] {
-        QTest::mouseClick(child<QPushButton>(&dialog, "btnKeyboard"), Qt::LeftButton);
-        auto* keyboard = child<OnScreenKeyboard>(&dialog, "kbKeyboard");
+        QTest::mouseClick(namedChild<QPushButton>(&dialog, "btnKeyboard"), Qt::LeftButton);
+        auto* keyboard = namedChild<OnScreenKeyboard>(&dialog, "kbKeyboard");
         EXPECT_TRUE(keyboard->isVisible());
         EXPECT_EQ(keyboard->height(), 240);
         EXPECT_EQ(dialog.frameGeometry().height(), 445);
@@ -140,11 +133,11 @@ TEST_F(LogInDialogTest, OnScreenKeyboardTypesThroughTheFieldsRules)
         EXPECT_EQ(code()->text(), "ABC DEF GH");
         code()->setText("DEMO");
 
-        QTest::mouseClick(child<QPushButton>(&dialog, "btnKeyboard"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(&dialog, "btnKeyboard"), Qt::LeftButton);
         EXPECT_FALSE(keyboard->isVisible());
         EXPECT_EQ(dialog.frameGeometry().height(), 220);
         password()->setFocus();
-        QTest::mouseClick(child<QPushButton>(&dialog, "btnKeyboard"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(&dialog, "btnKeyboard"), Qt::LeftButton);
         QTest::mouseClick(key("1"), Qt::LeftButton);
         QTest::mouseClick(key("Enter"), Qt::LeftButton);  // starts the log-in
     });
@@ -153,7 +146,7 @@ TEST_F(LogInDialogTest, OnScreenKeyboardTypesThroughTheFieldsRules)
 
 TEST_F(LogInDialogTest, CancelEndsWithCancel)
 {
-    run([&] { QTest::mouseClick(child<QPushButton>(&dialog, "btnCancel"), Qt::LeftButton); });
+    run([&] { QTest::mouseClick(namedChild<QPushButton>(&dialog, "btnCancel"), Qt::LeftButton); });
     EXPECT_EQ(dialog.xReturn, "CANCEL");
 }
 
@@ -163,7 +156,7 @@ TEST_F(LogInDialogTest, ASecondPressWhileTheAttemptRunsStartsNothing)
     ui.singleOverrideHandler = [&](const QString&, int) {
         // CLERK's entry needs a supervisor: the attempt is still running here.
         ++attemptsSeen;
-        auto* ok = child<QPushButton>(&dialog, "btnOK");
+        auto* ok = namedChild<QPushButton>(&dialog, "btnOK");
         EXPECT_FALSE(ok->isEnabled());
         QTest::mouseClick(ok, Qt::LeftButton);
         QTest::keyClick(password(), Qt::Key_Return);
@@ -197,7 +190,7 @@ protected:
     }
     static void type(QWidget* dialog, const char* field, const char* text, bool enter)
     {
-        auto* edit = child<QLineEdit>(dialog, field);
+        auto* edit = namedChild<QLineEdit>(dialog, field);
         edit->clear();
         QTest::keyClicks(edit, text);
         if (enter) QTest::keyClick(edit, Qt::Key_Return);
@@ -210,31 +203,31 @@ protected:
 TEST_F(OverrideDialogTest, SingleOverrideShowsMessagesAndGrants)
 {
     bool granted = false;
-    ModalDriver::run([&] { granted = runSuperOverRideDialog("VIP", 1); },
-                     [&](QWidget* dialog) {
-                         EXPECT_EQ(dialog->windowTitle(), "Supervisor Over-Ride Code Required");
-                         auto* bar = child<MessageStatusBar>(dialog, "StatusBar");
-                         EXPECT_EQ(bar->panelText(0), "CMN900");
-                         EXPECT_EQ(bar->panelText(1), "Supervisor Overide Function");
-                         EXPECT_EQ(child<QPushButton>(dialog, "btnProceed")->text(), "   &Proceed");
-                         EXPECT_EQ(child<QPushButton>(dialog, "btnCancel")->text(), "   &Cancel");
-                         EXPECT_EQ(dialog->focusWidget()->objectName(), "edSuperCode");
+    ModalDriver::run(
+        [&] { granted = runSuperOverRideDialog("VIP", 1); },
+        [&](QWidget* dialog) {
+            EXPECT_EQ(dialog->windowTitle(), "Supervisor Over-Ride Code Required");
+            auto* bar = namedChild<MessageStatusBar>(dialog, "StatusBar");
+            EXPECT_EQ(bar->panelText(0), "CMN900");
+            EXPECT_EQ(bar->panelText(1), "Supervisor Overide Function");
+            EXPECT_EQ(namedChild<QPushButton>(dialog, "btnProceed")->text(), "   &Proceed");
+            EXPECT_EQ(namedChild<QPushButton>(dialog, "btnCancel")->text(), "   &Cancel");
+            EXPECT_EQ(dialog->focusWidget()->objectName(), "edSuperCode");
 
-                         type(dialog, "edSuperCode", "super", true);
-                         EXPECT_EQ(dialog->focusWidget()->objectName(), "edSuperPswd");
-                         type(dialog, "edSuperPswd", "wrong", true);
-                         EXPECT_EQ(dialog->focusWidget()->objectName(), "btnProceed");
-                         QTest::keyClick(dialog->focusWidget(), Qt::Key_F10);
-                         EXPECT_EQ(session().StatusText[1], "The password entered is INVALID");
-                         EXPECT_EQ(session().StatusKind[1], "Error");
-                         EXPECT_EQ(bar->panelStyle(1), StatusPanelStyle::OwnerDraw);
-                         EXPECT_EQ(dialog->focusWidget()->objectName(), "edSuperPswd");
-                         EXPECT_EQ(child<QLineEdit>(dialog, "edSuperPswd")->displayText(), "#####");
+            type(dialog, "edSuperCode", "super", true);
+            EXPECT_EQ(dialog->focusWidget()->objectName(), "edSuperPswd");
+            type(dialog, "edSuperPswd", "wrong", true);
+            EXPECT_EQ(dialog->focusWidget()->objectName(), "btnProceed");
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_F10);
+            EXPECT_EQ(session().StatusText[1], "The password entered is INVALID");
+            EXPECT_EQ(session().StatusKind[1], "Error");
+            EXPECT_EQ(bar->panelStyle(1), StatusPanelStyle::OwnerDraw);
+            EXPECT_EQ(dialog->focusWidget()->objectName(), "edSuperPswd");
+            EXPECT_EQ(namedChild<QLineEdit>(dialog, "edSuperPswd")->displayText(), "#####");
 
-                         type(dialog, "edSuperPswd", "super1", false);
-                         QTest::mouseClick(child<QPushButton>(dialog, "btnProceed"),
-                                           Qt::LeftButton);
-                     });
+            type(dialog, "edSuperPswd", "super1", false);
+            QTest::mouseClick(namedChild<QPushButton>(dialog, "btnProceed"), Qt::LeftButton);
+        });
     EXPECT_TRUE(granted);
 }
 
@@ -263,10 +256,10 @@ TEST_F(OverrideDialogTest, DoubleOverrideVerifiesEachSupervisorOnEnter)
         [&](QWidget* dialog) {
             ASSERT_TRUE(shown(dialog));
             EXPECT_EQ(dialog->windowTitle(), "Double Supervisor Over-Ride Required");
-            auto* bar = child<MessageStatusBar>(dialog, "StatusBar");
+            auto* bar = namedChild<MessageStatusBar>(dialog, "StatusBar");
             EXPECT_EQ(bar->panelText(0), "CMN901");
             EXPECT_EQ(bar->panelText(1), "Supervisor Over-ride");
-            EXPECT_EQ(child<QPushButton>(dialog, "btnOK")->text(), " Proceed");
+            EXPECT_EQ(namedChild<QPushButton>(dialog, "btnOK")->text(), " Proceed");
             EXPECT_EQ(dialog->focusWidget()->objectName(), "edSuper1");
 
             QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
@@ -281,7 +274,7 @@ TEST_F(OverrideDialogTest, DoubleOverrideVerifiesEachSupervisorOnEnter)
             type(dialog, "edSuper2", "super2", true);
             type(dialog, "edPswd2", "super21", true);
             EXPECT_EQ(dialog->focusWidget()->objectName(), "btnOK");
-            QTest::mouseClick(child<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
+            QTest::mouseClick(namedChild<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
         });
     EXPECT_TRUE(granted);
     EXPECT_EQ(session().WorkText[2], "SUPER2");

@@ -16,6 +16,7 @@
 #include "shell/LogInDriver.h"
 #include "shell/ui/TfrmMAIN000.h"
 #include "support/ModalDriver.h"
+#include "support/NamedChild.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/SiteTemplate.h"
@@ -54,9 +55,7 @@ protected:
     template <typename T>
     T* child(const char* name) const
     {
-        T* found = window->findChild<T*>(QString::fromLatin1(name));
-        if (!found) ADD_FAILURE() << "no child " << name;
-        return found;
+        return namedChild<T>(window, name);
     }
     QComboBox* branches() const { return child<QComboBox>("cmbBranch"); }
     QStringList branchTexts() const
