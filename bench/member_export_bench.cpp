@@ -52,16 +52,18 @@ ExportSite& site()
     return instance;
 }
 
-// The process's peak resident memory since the last reset, in MiB.
-double peakMiB()
+// A memory figure of this process from /proc/self/status ("VmHWM:" the peak resident memory
+// since the last reset, "VmRSS:" the resident memory now), in MiB.
+double statusMiB(const QByteArray& key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').first().toDouble() / 1024;
     return 0;
 }
+double peakMiB() { return statusMiB("VmHWM:"); }
 
 void resetPeak()
 {
@@ -75,11 +77,14 @@ void BM_ExportMembers(benchmark::State& state)
     const QString target = site().dir.filePath(QStringLiteral("members.csv"));
     const double before = peakMiB();
     resetPeak();
+    // What the site's making left resident is not the export's: its growth is the peak above it.
+    const double resident = statusMiB("VmRSS:");
     for (auto _ : state)
         if (ExportSite::run({QStringLiteral("export-members"), target, QStringLiteral("--branch"),
                              QStringLiteral("002")}) != 0)
             state.SkipWithError("the export failed");
     state.counters["peak_MiB"] = peakMiB();
+    state.counters["growth_MiB"] = peakMiB() - resident;
     state.counters["peak_before_MiB"] = before;
     state.counters["file_MiB"] = static_cast<double>(QFileInfo(target).size()) / (1 << 20);
     state.counters["members_per_s"] = benchmark::Counter(
