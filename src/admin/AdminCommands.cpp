@@ -9,6 +9,7 @@
 #include "BuildVersion.h"
 #include "admin/MemberCommands.h"
 #include "admin/SiteBackup.h"
+#include "data/DbEngine.h"
 #include "dbmaint/TillSiteSettings.h"
 #include "dbmaint/UpgradeSchemaCommand.h"
 #include "site/GenerateMembersCommand.h"
@@ -63,9 +64,7 @@ int upgradeEmbeddedMemberTables(QTextStream& out, QTextStream& err)
 {
     const std::optional<TillSiteSettings> settings =
         TillSiteSettings::read(QDir::current().filePath(QStringLiteral("orvQRM.ini")));
-    if (!settings ||
-        settings->connector.trimmed().compare(QLatin1String("SQLITE"), Qt::CaseInsensitive) != 0)
-        return 0;
+    if (!settings || !isEmbeddedConnector(settings->connector)) return 0;
     const QString file = QDir::current().absoluteFilePath(settings->database.trimmed());
     QString errorText;
     SchemaUpgradeStats stats;

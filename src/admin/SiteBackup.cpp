@@ -11,6 +11,7 @@
 
 #include "base/IniFile.h"
 #include "base/TextHelpers.h"
+#include "data/DbEngine.h"
 
 namespace {
 
@@ -19,11 +20,6 @@ const QString PartSuffix = QStringLiteral(".part");
 // How long a copy waits for a writer that holds the database locked, in all.
 constexpr int BusyTimeoutMs = 10000;
 constexpr int BusyRetries = 100;
-
-bool isEmbedded(const QString& connector)
-{
-    return trimBlanks(connector).compare(QLatin1String("SQLITE"), Qt::CaseInsensitive) == 0;
-}
 
 struct Closer {
     void operator()(sqlite3* db) const { sqlite3_close(db); }
@@ -82,7 +78,7 @@ bool SiteBackup::databaseFiles(QStringList& files)
         refused_ = true;
         return fail(QStringLiteral("Cannot read ") + site.filePath(IniName));
     }
-    if (!isEmbedded(ini.value("COMMON", "Connector"))) {
+    if (!isEmbeddedConnector(ini.value("COMMON", "Connector"))) {
         refused_ = true;
         return fail(QStringLiteral(
             "Not an embedded site: back up SQL Server databases with the server's own tools."));

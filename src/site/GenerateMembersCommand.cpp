@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 
 #include "base/IniFile.h"
+#include "data/DbEngine.h"
 #include "site/MemberGenerator.h"
 #include "site/SiteBuilder.h"
 #include "site/SqliteFile.h"
@@ -26,9 +27,7 @@ bool readServices(SiteServices* services, QString* errorText)
                          .arg(QDir::currentPath());
         return false;
     }
-    if (ini.value("COMMON", "Connector")
-            .trimmed()
-            .compare(QLatin1String("SQLITE"), Qt::CaseInsensitive) != 0) {
+    if (!isEmbeddedConnector(ini.value("COMMON", "Connector"))) {
         *errorText = QStringLiteral("generate-members works on an embedded (SQLITE) site only.");
         return false;
     }
