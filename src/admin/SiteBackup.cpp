@@ -7,53 +7,25 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <QThread>
-#include <memory>
 
 #include "base/IniFile.h"
 #include "base/TextHelpers.h"
 #include "data/DbEngine.h"
+#include "site/SqliteFile.h"
 
 namespace {
 
 const QString IniName = QStringLiteral("orvQRM.ini");
 const QString PartSuffix = QStringLiteral(".part");
-// How long a copy waits for a writer that holds the database locked, in all.
-constexpr int BusyTimeoutMs = 10000;
+// A copy waits up to 100 × 100 ms for a writer that holds the database locked.
 constexpr int BusyRetries = 100;
 
-struct Closer {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-using Connection = std::unique_ptr<sqlite3, Closer>;
-
-Connection openDatabase(const QString& file, int flags, QString& error)
-{
-    sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr);
-    Connection connection(db);
-    if (rc != SQLITE_OK) {
-        error = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
-        return nullptr;
-    }
-    sqlite3_busy_timeout(db, BusyTimeoutMs);
-    return connection;
-}
-
-// The first column of every row of a statement that reads text.
-QStringList readColumn(sqlite3* db, const char* sql, QString& error)
+// The first column of every row of a statement that reads text; a failure stays in the file.
+QStringList readColumn(SqliteFile& db, const QByteArray& sql)
 {
     QStringList values;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
-        error = QString::fromUtf8(sqlite3_errmsg(db));
-        return values;
-    }
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
-        values << QString::fromUtf8(
-            reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-    if (rc != SQLITE_DONE) error = QString::fromUtf8(sqlite3_errmsg(db));
-    sqlite3_finalize(statement);
+    SqliteFile::Statement statement(db, sql);
+    while (statement.next()) values << QString::fromUtf8(statement.text(0));
     return values;
 }
 
@@ -84,19 +56,17 @@ bool SiteBackup::databaseFiles(QStringList& files)
             "Not an embedded site: back up SQL Server databases with the server's own tools."));
     }
     QStringList named{ini.value("COMMON", "DBName"), ini.value("Local", "DBName")};
-    QString error;
     const QString common = site.absoluteFilePath(trimBlanks(named.first()));
-    Connection db = openDatabase(common, SQLITE_OPEN_READWRITE, error);
-    if (!db)
-        return fail(QStringLiteral("Cannot open the Common database ") + common + ": " + error);
+    SqliteFile db(common);
+    if (!db.ok()) return fail(db.errorText());
     // The company databases of the embedded engine that the services rows and settings name.
-    named << readColumn(db.get(),
+    named << readColumn(db,
                         "SELECT LocDBDBase FROM vcServices WHERE upper(trim(LocDBConnector)) = "
                         "'SQLITE' UNION SELECT DBDBase FROM vcSettings WHERE "
-                        "upper(trim(DBConnector)) = 'SQLITE'",
-                        error);
-    if (!error.isEmpty())
-        return fail(QStringLiteral("Cannot read the Common database ") + common + ": " + error);
+                        "upper(trim(DBConnector)) = 'SQLITE'");
+    if (!db.ok())
+        return fail(QStringLiteral("Cannot read the Common database ") + common + ": " +
+                    db.errorText());
 
     files.clear();
     for (const QString& name : named) {
@@ -112,15 +82,15 @@ bool SiteBackup::databaseFiles(QStringList& files)
 
 bool SiteBackup::copyDatabase(const QString& source, const QString& target)
 {
-    QString error;
-    Connection from = openDatabase(source, SQLITE_OPEN_READWRITE, error);
-    if (!from) return fail(QStringLiteral("Cannot open ") + source + ": " + error);
-    Connection to = openDatabase(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
-    if (!to) return fail(QStringLiteral("Cannot create ") + target + ": " + error);
+    SqliteFile from(source);
+    if (!from.ok()) return fail(from.errorText());
+    SqliteFile to(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (!to.ok()) return fail(to.errorText());
 
-    sqlite3_backup* backup = sqlite3_backup_init(to.get(), "main", from.get(), "main");
+    sqlite3_backup* backup = sqlite3_backup_init(to.handle(), "main", from.handle(), "main");
     if (!backup)
-        return fail(QStringLiteral("Cannot back up ") + source + ": " + sqlite3_errmsg(to.get()));
+        return fail(QStringLiteral("Cannot back up ") + source + ": " +
+                    sqlite3_errmsg(to.handle()));
     // All pages in one step: one read transaction, so the copy is one consistent state of the
     // database, and (in WAL mode) writers go on meanwhile.
     int rc = SQLITE_OK;
@@ -134,10 +104,10 @@ bool SiteBackup::copyDatabase(const QString& source, const QString& target)
     if (rc != SQLITE_DONE)
         return fail(QStringLiteral("Backing up ") + source + QStringLiteral(" failed: ") +
                     QString::fromUtf8(sqlite3_errstr(rc)));
-    const QStringList check = readColumn(to.get(), "PRAGMA quick_check", error);
-    if (!error.isEmpty() || check != QStringList{QStringLiteral("ok")})
+    const QStringList check = readColumn(to, "PRAGMA quick_check");
+    if (!to.ok() || check != QStringList{QStringLiteral("ok")})
         return fail(QStringLiteral("The copy of ") + source + QStringLiteral(" does not check: ") +
-                    (error.isEmpty() ? check.join(QStringLiteral("; ")) : error));
+                    (to.ok() ? check.join(QStringLiteral("; ")) : to.errorText()));
     if (progress_)
         progress_(QFileInfo(source).fileName() + QStringLiteral(": ") + QString::number(pages) +
                   QStringLiteral(" pages"));

@@ -1,9 +1,8 @@
 #include "site/SqliteFile.h"
 
-SqliteFile::SqliteFile(const QString& file)
+SqliteFile::SqliteFile(const QString& file, int openFlags)
 {
-    if (sqlite3_open_v2(file.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db_, openFlags, nullptr) != SQLITE_OK) {
         error_ =
             QStringLiteral("Cannot open %1: %2").arg(file, QString::fromUtf8(sqlite3_errmsg(db_)));
         return;

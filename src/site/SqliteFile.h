@@ -11,12 +11,16 @@
 // checked once at its end.
 class SqliteFile {
 public:
-    explicit SqliteFile(const QString& file);
+    // Read-write by default; other flags (such as SQLITE_OPEN_CREATE) as sqlite3_open_v2 takes
+    // them.
+    explicit SqliteFile(const QString& file, int openFlags = SQLITE_OPEN_READWRITE);
     ~SqliteFile();
     SqliteFile(const SqliteFile&) = delete;
     SqliteFile& operator=(const SqliteFile&) = delete;
 
     bool ok() const { return error_.isEmpty(); }
+    // For the C library's own calls (the online backup); null when the file could not be opened.
+    sqlite3* handle() const { return ok() ? db_ : nullptr; }
     const QString& errorText() const { return error_; }
 
     bool exec(const QByteArray& sql);
