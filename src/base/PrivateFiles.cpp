@@ -1,0 +1,30 @@
+#include "base/PrivateFiles.h"
+
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QFileDevice>
+
+bool makePrivateFolder(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), S_IRWXU) != 0) return false;
+    // mkdir's mode is narrowed by the umask only, never widened; chmod makes it exact.
+    return ::chmod(native.constData(), S_IRWXU) == 0;
+}
+
+bool restrictToOwner(QFileDevice& file)
+{
+    const int fd = file.handle();
+    return fd >= 0 && ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+}
+
+bool restrictToOwner(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    // A link is refused: narrowing must reach the file this program wrote, not where a link points.
+    if (::lstat(native.constData(), &info) != 0 || S_ISLNK(info.st_mode)) return false;
+    const mode_t mode = S_ISDIR(info.st_mode) ? S_IRWXU : (S_IRUSR | S_IWUSR);
+    return ::chmod(native.constData(), mode) == 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QFileDevice;
+
+// Files and folders that hold members' personal data (exports, backups, SQL error files, data
+// requests) are readable by their owner only, whatever the process's umask says.
+
+// Creates the folder `path` (not its parents) with mode 0700. False when it exists already or
+// cannot be made, so a caller never takes over a folder it did not create.
+bool makePrivateFolder(const QString& path);
+
+// Narrows an open file (a QFile or the temporary file behind a QSaveFile) to mode 0600 through
+// its descriptor, before anything is written to it.
+bool restrictToOwner(QFileDevice& file);
+
+// Narrows an existing file or folder by path: 0600 for a file, 0700 for a folder.
+bool restrictToOwner(const QString& path);
