@@ -16,7 +16,10 @@ public:
     void showMessage(const QString&, int) override {}
     bool prompt(const QString&, const QString&) override { return true; }
     void showSecurityAccess(const QString&, const QString&, const QString&, int) override {}
-    void messageBox(MessageBoxIcon, const QString&) override {}
+    void messageBox(MessageBoxIcon, const QString& message) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(message));
+    }
     void setCursor(CursorState) override {}
     void processEvents() override {}
     void wait(int) override {}

@@ -231,14 +231,26 @@ MemberDetails benchEntry(const EntrySeries& series)
 
 const QStringList benchCategories = {QStringLiteral("GEN"), QStringLiteral("GOLD")};
 
-bool registerMember(EntrySeries& series, int* vipNo = nullptr)
+// Empty when the member was saved, else why not (a failed database step has also been
+// reported on standard error by SilentYes).
+std::string registerMember(EntrySeries& series, int* vipNo = nullptr)
 {
     ++series.serial;
     MemberDetails entry = benchEntry(series);
     MemberRegistration registration(1, 0);
-    const bool saved = registration.save(entry, benchCategories).status == SaveStatus::Saved;
+    const SaveResult result = registration.save(entry, benchCategories);
     if (vipNo) *vipNo = registration.vipNo();
-    return saved;
+    switch (result.status) {
+        case SaveStatus::Saved:
+            return {};
+        case SaveStatus::NotValid:
+            return "the save was refused: " + result.check.message.toStdString();
+        case SaveStatus::Declined:
+            return "the save was declined";
+        case SaveStatus::Failed:
+            break;
+    }
+    return "the save failed (see the error above)";
 }
 
 QByteArray quoted(const QString& value) { return "'" + value.toUtf8() + "'"; }
@@ -247,6 +259,7 @@ QByteArray quoted(const QString& value) { return "'" + value.toUtf8() + "'"; }
 struct SaveTemplate {
     QList<CapturedStatement> statements;
     QByteArray cellNo, idNo, vipNo;
+    std::string failure;  // why the save could not be captured
 };
 
 SaveTemplate captureSave(EntrySeries& series)
@@ -254,7 +267,8 @@ SaveTemplate captureSave(EntrySeries& series)
     SaveTemplate saved;
     int vipNo = 0;
     StatementCapture capture;
-    if (!registerMember(series, &vipNo)) return saved;
+    saved.failure = registerMember(series, &vipNo);
+    if (!saved.failure.empty()) return saved;
     saved.statements = capture.statements();
     saved.cellNo = quoted(series.cellNo());
     saved.idNo = quoted(series.idNo());
@@ -286,7 +300,8 @@ void BM_Register(benchmark::State& state)
     if (viaSqlite(state, 1)) {
         EntrySeries programSeries(family.tables.members, "070", "30");
         const SaveTemplate saved = captureSave(programSeries);
-        if (saved.statements.isEmpty()) return state.SkipWithError("the save failed");
+        if (!saved.failure.empty()) return state.SkipWithError(saved.failure.c_str());
+        if (saved.statements.isEmpty()) return state.SkipWithError("the save sent no statements");
         EntrySeries series(family.tables.members, "069", "31");
         for (auto _ : state) {
             ++series.serial;
@@ -296,8 +311,13 @@ void BM_Register(benchmark::State& state)
         state.counters["statements"] = static_cast<double>(saved.statements.size());
     } else {
         EntrySeries series(family.tables.members, "070", "30");
-        for (auto _ : state)
-            if (!registerMember(series)) state.SkipWithError("the save failed");
+        for (auto _ : state) {
+            const std::string failure = registerMember(series);
+            if (!failure.empty()) {
+                state.SkipWithError(failure.c_str());
+                break;
+            }
+        }
     }
     state.SetLabel(family.tables.members.toStdString() + " " + std::to_string(benchSite().members));
 }

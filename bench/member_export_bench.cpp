@@ -23,26 +23,36 @@ struct ExportSite {
                       ? qEnvironmentVariableIntValue("ORVQRM_BENCH_MEMBERS")
                       : 1000000;
     bool ready = false;
+    std::string error;  // why the site could not be made
 
     ExportSite()
     {
         SiteBuilder builder;
-        if (!builder.create(folder)) return;
+        if (!builder.create(folder)) {
+            error = "the site could not be made: " + builder.errorText().toStdString();
+            return;
+        }
         MemberGeneration generation;
         generation.count = members;
         GeneratedMembers generated;
-        QString error;
+        QString generationError;
         const QString main = QDir(folder).filePath(QStringLiteral("orvella.db"));
-        if (!generateMembers(main, generation, &generated, &error)) return;
+        if (!generateMembers(main, generation, &generated, &generationError)) {
+            error = "the members could not be made: " + generationError.toStdString();
+            return;
+        }
         QDir::setCurrent(folder);
         ready = true;
     }
 
-    static int run(const QStringList& arguments)
+    // Empty when the command succeeded, else what it said on standard error.
+    static std::string run(const QStringList& arguments)
     {
         QString out, err;
         QTextStream outStream(&out), errStream(&err);
-        return runAdminCommand(arguments, outStream, errStream);
+        const int code = runAdminCommand(arguments, outStream, errStream);
+        if (code == 0) return {};
+        return "exit code " + std::to_string(code) + ": " + err.trimmed().toStdString();
     }
 };
 
@@ -73,16 +83,21 @@ void resetPeak()
 
 void BM_ExportMembers(benchmark::State& state)
 {
-    if (!site().ready) return state.SkipWithError("the site could not be made");
+    if (!site().ready) return state.SkipWithError(site().error.c_str());
     const QString target = site().dir.filePath(QStringLiteral("members.csv"));
     const double before = peakMiB();
     resetPeak();
     // What the site's making left resident is not the export's: its growth is the peak above it.
     const double resident = statusMiB("VmRSS:");
-    for (auto _ : state)
-        if (ExportSite::run({QStringLiteral("export-members"), target, QStringLiteral("--branch"),
-                             QStringLiteral("002")}) != 0)
-            state.SkipWithError("the export failed");
+    for (auto _ : state) {
+        const std::string failure =
+            ExportSite::run({QStringLiteral("export-members"), target, QStringLiteral("--branch"),
+                             QStringLiteral("002")});
+        if (!failure.empty()) {
+            state.SkipWithError(("the export failed: " + failure).c_str());
+            break;
+        }
+    }
     state.counters["peak_MiB"] = peakMiB();
     state.counters["growth_MiB"] = peakMiB() - resident;
     state.counters["peak_before_MiB"] = before;

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "BuildVersion.h"
+#include "admin/CommandUsage.h"
 #include "admin/MemberCommands.h"
 #include "admin/SiteBackup.h"
 #include "data/DbEngine.h"
@@ -19,40 +20,17 @@
 
 namespace {
 
-QString usage()
-{
-    return QStringLiteral(
-               "Usage: orvqrm-admin COMMAND\n"
-               "\n"
-               "Commands (all but init-site run in a site folder and read its orvQRM.ini):\n"
-               "  init-site DIR    create a complete embedded site in DIR (orvQRM.ini, common.db,\n"
-               "                   orvella.db)\n"
-               "  upgrade-schema   bring the till database named in ./orvQRM.ini up to this\n"
-               "                   program's schema (on an embedded site also the head-office\n"
-               "                   member tables)\n") +
-           QString::fromLatin1(MemberCommandsUsage) +
-           QStringLiteral(
-               "  generate-members COUNT\n"
-               "                   fill the embedded site with COUNT made-up store members and\n"
-               "                   as many head-office members (for measurements on large sites)\n"
-               "  backup-site DIR  copy the embedded site, in use or not, into DIR (which must "
-               "not\n"
-               "                   exist yet or be empty)\n"
-               "  --version        print the program version\n"
-               "  --help           print this text\n");
-}
-
 int initSite(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     if (arguments.size() != 2) {
-        err << "init-site needs exactly one folder.\n" << usage();
+        err << "init-site needs exactly one folder.\n" << commandUsage(arguments.first());
         return 2;
     }
     const QString folder = QDir(arguments.at(1)).absolutePath();
     SiteBuilder builder;
     if (!builder.create(folder)) {
         err << "init-site failed: " << builder.errorText() << "\n";
-        return 1;
+        return builder.refused() ? 2 : 1;
     }
     out << "Site created in " << folder << "\n" << demoLogInText() << "\n";
     return 0;
@@ -83,16 +61,43 @@ int upgradeSchema(QTextStream& out, QTextStream& err)
     return std::max(code, upgradeEmbeddedMemberTables(out, err));
 }
 
+// The commands that take no options: an option given to one names itself.
+bool takesNoOptions(const QString& command)
+{
+    return command == QLatin1String("init-site") || command == QLatin1String("upgrade-schema") ||
+           command == QLatin1String("generate-members") || command == QLatin1String("backup-site");
+}
+
+// Why a command line that names no command, or a program option with more after it, is refused.
+QString refusalOf(const QStringList& arguments)
+{
+    const QString first = arguments.value(0);
+    if (first.isEmpty()) return QStringLiteral("No command given.");
+    if (first == QLatin1String("--version") || first == QLatin1String("--help") ||
+        first == QLatin1String("-h"))
+        return first + QStringLiteral(" takes no arguments: ") + arguments.at(1);
+    if (first.startsWith(QLatin1Char('-'))) return QStringLiteral("Unknown option: ") + first;
+    return QStringLiteral("Unknown command: ") + first;
+}
+
 }  // namespace
 
 int runAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     const QString command = arguments.value(0);
     int code = 2;
-    if (command == QLatin1String("init-site")) {
+    if (!commandUsage(command).isEmpty() && asksForHelp(arguments)) {
+        out << commandUsage(command);
+        code = 0;
+    } else if (takesNoOptions(command) && !firstOption(arguments).isEmpty()) {
+        err << "Unknown option: " << firstOption(arguments) << "\n" << commandUsage(command);
+    } else if (command == QLatin1String("init-site")) {
         code = initSite(arguments, out, err);
-    } else if (command == QLatin1String("upgrade-schema") && arguments.size() == 1) {
-        code = upgradeSchema(out, err);
+    } else if (command == QLatin1String("upgrade-schema")) {
+        if (arguments.size() == 1)
+            code = upgradeSchema(out, err);
+        else
+            err << "upgrade-schema takes no arguments.\n" << commandUsage(command);
     } else if (command == QLatin1String("generate-members")) {
         code = runGenerateMembers(arguments, out, err, isatty(fileno(stdout)));
     } else if (command == QLatin1String("export-members")) {
@@ -108,13 +113,10 @@ int runAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         code = 0;
     } else if ((command == QLatin1String("--help") || command == QLatin1String("-h")) &&
                arguments.size() == 1) {
-        out << usage();
+        out << adminUsage();
         code = 0;
     } else {
-        err << (command.isEmpty() ? QStringLiteral("No command given.")
-                                  : QStringLiteral("Unknown command: ") + command)
-            << "\n"
-            << usage();
+        err << refusalOf(arguments) << "\n" << adminUsage();
     }
     out.flush();
     err.flush();

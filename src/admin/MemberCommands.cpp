@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include "admin/CommandLineUserInterface.h"
+#include "admin/CommandUsage.h"
 #include "admin/MemberExport.h"
 #include "admin/MemberImport.h"
 #include "admin/SiteSession.h"
@@ -14,16 +15,6 @@
 #include "data/TgData.h"
 #include "members/MemberFamily.h"
 #include "services/worktables/WorkTables.h"
-
-const char* const MemberCommandsUsage =
-    "  export-members [FILE] [--company CO] [--branch BR] [--server NAME]\n"
-    "                   write the members of the branch's member family, with their categories,\n"
-    "                   as CSV to FILE (standard output without FILE)\n"
-    "  import-members FILE --user CODE [--company CO] [--branch BR] [--server NAME]\n"
-    "                   register the members of a CSV file at the branch, as CODE, row by row\n"
-    "                   (each refused row is reported with its line and reason)\n"
-    "                   Company and branch default to those of the site's company database;\n"
-    "                   --server names the services server (default QRMSVR).\n";
 
 namespace {
 
@@ -54,9 +45,9 @@ bool parse(const QStringList& arguments, bool withUser, MemberCommandLine& line,
     return true;
 }
 
-int usageError(QTextStream& err, const QString& message)
+int usageError(QTextStream& err, const QStringList& arguments, const QString& message)
 {
-    err << message << "\nUsage:\n" << MemberCommandsUsage;
+    err << message << '\n' << commandUsage(arguments.first());
     err.flush();
     return 2;
 }
@@ -81,9 +72,9 @@ int exportMembersCommand(const QStringList& arguments, QTextStream& out, QTextSt
 {
     MemberCommandLine line;
     QString error;
-    if (!parse(arguments, false, line, error)) return usageError(err, error);
+    if (!parse(arguments, false, line, error)) return usageError(err, arguments, error);
     if (line.files.size() > 1)
-        return usageError(err, QStringLiteral("export-members takes one file at most."));
+        return usageError(err, arguments, QStringLiteral("export-members takes one file at most."));
 
     CommandLineUserInterface ui;
     SiteSession site(ui);
@@ -132,12 +123,12 @@ int importMembersCommand(const QStringList& arguments, QTextStream& out, QTextSt
 {
     MemberCommandLine line;
     QString error;
-    if (!parse(arguments, true, line, error)) return usageError(err, error);
+    if (!parse(arguments, true, line, error)) return usageError(err, arguments, error);
     if (line.files.size() != 1)
-        return usageError(err, QStringLiteral("import-members needs exactly one file."));
+        return usageError(err, arguments, QStringLiteral("import-members needs exactly one file."));
     if (line.user.trimmed().isEmpty())
         return usageError(
-            err,
+            err, arguments,
             QStringLiteral("import-members needs --user: the user the members are registered by."));
     QFile file(line.files.first());
     if (!file.open(QIODevice::ReadOnly)) {

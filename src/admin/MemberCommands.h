@@ -8,6 +8,3 @@
 // refused), 2 bad usage or a site, option or file that cannot be used.
 int exportMembersCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int importMembersCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);
-
-// The options of both, for the usage text.
-extern const char* const MemberCommandsUsage;

@@ -5,14 +5,40 @@
 #include <QFileInfo>
 
 #include "base/MachineIdentity.h"
+#include "base/PrivateFiles.h"
 #include "base/SessionState.h"
 #include "base/TextHelpers.h"
+
+namespace {
+
+// An installed program sits in a "bin" folder with "share/orvqrm" beside it; that folder is
+// the system's and is not written to.
+bool isInstalledProgram(const QString& programFolder)
+{
+    const QDir bin(programFolder);
+    return bin.dirName() == QLatin1String("bin") &&
+           QFileInfo(bin.filePath(QStringLiteral("../share/orvqrm"))).isDir();
+}
+
+// $XDG_STATE_HOME/orvqrm, or ~/.local/state/orvqrm without it.
+QString userStateFolder()
+{
+    const QString configured = qEnvironmentVariable("XDG_STATE_HOME");
+    const QString states = QFileInfo(configured).isAbsolute()
+                               ? configured
+                               : QDir::home().filePath(QStringLiteral(".local/state"));
+    return QDir(states).filePath(QStringLiteral("orvqrm"));
+}
+
+}  // namespace
 
 QString workFolderBase()
 {
     const QString configured = trimBlanks(qEnvironmentVariable("ORVQRM_WORK_FOLDER"));
-    QString base = configured.isEmpty() ? QCoreApplication::applicationDirPath()
-                                        : QFileInfo(configured).absoluteFilePath();
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    QString base = !configured.isEmpty()               ? QFileInfo(configured).absoluteFilePath()
+                   : isInstalledProgram(programFolder) ? userStateFolder()
+                                                       : programFolder;
     if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
     return base;
 }
@@ -47,6 +73,13 @@ void sfg_InitGlobals()
     s.SQLBatch1.clear();
     s.SQLBatch2.clear();
     s.VisProgs.clear();
+
+    // The base may hold SQL error files with members' details: a base the program makes is
+    // its owner's only.
+    if (!QFileInfo::exists(s.ExeFolder)) {
+        QDir().mkpath(QFileInfo(QDir::cleanPath(s.ExeFolder)).path());
+        makePrivateFolder(QDir::cleanPath(s.ExeFolder));
+    }
 
     // The folders are created under the names the session uses, so that on a case-sensitive
     // file system TempFolder names a folder that exists.

@@ -3,8 +3,9 @@
 #include <QString>
 
 // The base of every working folder, ending in "/": the folder named by the environment
-// setting ORVQRM_WORK_FOLDER when it is set (for installations whose program folder is
-// read-only), else the program's folder.
+// setting ORVQRM_WORK_FOLDER when it is set; else, for an installed program (in a "bin" folder
+// with "share/orvqrm" beside it), the user's state folder $XDG_STATE_HOME/orvqrm
+// (~/.local/state/orvqrm); else the program's folder.
 QString workFolderBase();
 
 // Start-up initialisation, called once before anything else: puts the session record back to

@@ -37,13 +37,14 @@ bool SiteBuilder::exec(const QString& file, const QString& sql)
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (sqlite3_open_v2(file.toUtf8().constData(), &db, flags, nullptr) != SQLITE_OK) {
-        errorText_ = QStringLiteral("Cannot create %1: %2").arg(file, QString::fromUtf8(sqlite3_errmsg(db)));
+        errorText_ =
+            QStringLiteral("Cannot create %1: %2").arg(file, QString::fromUtf8(sqlite3_errmsg(db)));
         sqlite3_close(db);
         return false;
     }
     char* message = nullptr;
-    const QString script = QStringLiteral("PRAGMA journal_mode=WAL;\nBEGIN;\n") + sql +
-                           QStringLiteral("\nCOMMIT;");
+    const QString script =
+        QStringLiteral("PRAGMA journal_mode=WAL;\nBEGIN;\n") + sql + QStringLiteral("\nCOMMIT;");
     const int rc = sqlite3_exec(db, script.toUtf8().constData(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
         errorText_ = QStringLiteral("Cannot fill %1: %2").arg(file, QString::fromUtf8(message));
@@ -74,12 +75,14 @@ bool SiteBuilder::createCommonDatabase(const QString& file)
 {
     const SiteLayout& l = layout_;
     const QString seed =
-        QStringLiteral("INSERT INTO vcServices (Suite, SvrName, LocDBConnector, LocDBHost, LocDBDBase, "
-                       "LocDBUser, LocDBPswd, DefCO, DefBranch) VALUES ") +
+        QStringLiteral(
+            "INSERT INTO vcServices (Suite, SvrName, LocDBConnector, LocDBHost, LocDBDBase, "
+            "LocDBUser, LocDBPswd, DefCO, DefBranch) VALUES ") +
         values({l.suite, l.serverName, "SQLITE", "localhost", l.mainDb, "", "", l.defaultCompany,
                 l.defaultBranch}) +
-        QStringLiteral(";\nINSERT INTO vcSettings (RecID, Suite, DisplayName, DBConnector, DBHost, "
-                       "DBDBase, DBUser, DBPswd, DefCO, DefBranch, DefHQBranch) VALUES ") +
+        QStringLiteral(
+            ";\nINSERT INTO vcSettings (RecID, Suite, DisplayName, DBConnector, DBHost, "
+            "DBDBase, DBUser, DBPswd, DefCO, DefBranch, DefHQBranch) VALUES ") +
         values({"1", l.suite, l.companyDisplayName, "SQLITE", "localhost", l.mainDb, "", "",
                 l.defaultCompany, l.defaultBranch, l.headOfficeBranch}) +
         QStringLiteral(";\nINSERT INTO vcMainMenu (PgmName, DisplayName) VALUES ") +
@@ -101,6 +104,7 @@ bool SiteBuilder::createMainDatabase(const QString& file)
 bool SiteBuilder::create(const QString& folder)
 {
     errorText_.clear();
+    refused_ = true;
     QDir dir(folder);
     if (dir.exists(layout_.iniFile) || dir.exists(layout_.commonDb) || dir.exists(layout_.mainDb)) {
         errorText_ = QStringLiteral("%1 already holds a site; nothing was changed.").arg(folder);
@@ -110,6 +114,7 @@ bool SiteBuilder::create(const QString& folder)
         errorText_ = QStringLiteral("Cannot create the folder %1").arg(folder);
         return false;
     }
+    refused_ = false;
     return createCommonDatabase(dir.filePath(layout_.commonDb)) &&
            createMainDatabase(dir.filePath(layout_.mainDb)) && writeIni(folder);
 }

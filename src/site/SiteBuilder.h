@@ -32,6 +32,9 @@ public:
     bool createMainDatabase(const QString& file);
 
     const QString& errorText() const { return errorText_; }
+    // The last create was refused before anything was written (a site already there, a
+    // folder that cannot be made).
+    bool refused() const { return refused_; }
     const SiteLayout& layout() const { return layout_; }
 
 private:
@@ -39,4 +42,5 @@ private:
 
     SiteLayout layout_;
     QString errorText_;
+    bool refused_ = false;
 };

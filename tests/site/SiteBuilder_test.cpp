@@ -72,7 +72,7 @@ TEST(SiteBuilderTest, ExistingSiteIsNeverOverwritten)
     ASSERT_EQ(admin({"init-site", site.path("demo")}), 0);
     TempSite::execSqlite(site.path("demo/common.db"), "DELETE FROM vcMainMenu");
     QString err;
-    EXPECT_EQ(admin({"init-site", site.path("demo")}, nullptr, &err), 1);
+    EXPECT_EQ(admin({"init-site", site.path("demo")}, nullptr, &err), 2);
     EXPECT_TRUE(err.contains("already holds a site")) << err.toStdString();
     EXPECT_EQ(
         TempSite::scalarSqlite(site.path("demo/common.db"), "SELECT count(*) FROM vcMainMenu"),

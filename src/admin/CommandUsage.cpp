@@ -1,0 +1,111 @@
+#include "admin/CommandUsage.h"
+
+namespace {
+
+struct CommandHelp {
+    const char* name;
+    const char* synopsis;     // after the command's name
+    const char* description;  // lines indented under it
+};
+
+constexpr CommandHelp commands[] = {
+    {"init-site", "DIR",
+     "create a complete embedded site in DIR (orvQRM.ini, common.db,\n"
+     "orvella.db)\n"},
+    {"upgrade-schema", "",
+     "bring the till database named in ./orvQRM.ini up to this\n"
+     "program's schema (on an embedded site also the head-office\n"
+     "member tables)\n"},
+    {"export-members", "[FILE] [--company CO] [--branch BR] [--server NAME]",
+     "write the members of the branch's member family, with their categories,\n"
+     "as CSV to FILE (standard output without FILE)\n"
+     "Company and branch default to those of the site's company database;\n"
+     "--server names the services server (default QRMSVR).\n"},
+    {"import-members", "FILE --user CODE [--company CO] [--branch BR] [--server NAME]",
+     "register the members of a CSV file at the branch, as CODE, row by row\n"
+     "(each refused row is reported with its line and reason)\n"
+     "Company and branch default to those of the site's company database;\n"
+     "--server names the services server (default QRMSVR).\n"},
+    {"generate-members", "COUNT",
+     "fill the embedded site with COUNT made-up store members and\n"
+     "as many head-office members (for measurements on large sites)\n"},
+    {"backup-site", "DIR",
+     "copy the embedded site, in use or not, into DIR (which must not\n"
+     "exist yet or be empty)\n"},
+};
+
+constexpr int DescriptionIndent = 19;
+
+QString indented(const char* text, int indent)
+{
+    QString lines;
+    for (const QString& line : QString::fromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        lines += QString(indent, QLatin1Char(' ')) + line + QLatin1Char('\n');
+    return lines;
+}
+
+// The command's line in the list: its name and synopsis, with the description beside it when
+// both fit before the description's column, else under it.
+QString entry(const CommandHelp& command)
+{
+    QString head = QStringLiteral("  ") + QString::fromLatin1(command.name);
+    if (*command.synopsis) head += QLatin1Char(' ') + QString::fromLatin1(command.synopsis);
+    const QString description = indented(command.description, DescriptionIndent);
+    if (head.size() < DescriptionIndent - 1)
+        return head.leftJustified(DescriptionIndent) + description.mid(DescriptionIndent);
+    return head + QLatin1Char('\n') + description;
+}
+
+const CommandHelp* find(const QString& name)
+{
+    for (const CommandHelp& command : commands)
+        if (name == QLatin1String(command.name)) return &command;
+    return nullptr;
+}
+
+}  // namespace
+
+QString adminUsage()
+{
+    QString text = QStringLiteral(
+        "Usage: orvqrm-admin COMMAND\n"
+        "\n"
+        "Commands (all but init-site run in a site folder and read its orvQRM.ini):\n");
+    for (const CommandHelp& command : commands) text += entry(command);
+    return text + QStringLiteral(
+                      "  --version        print the program version\n"
+                      "  --help           print this text\n"
+                      "COMMAND --help prints the command's usage.\n");
+}
+
+QString commandUsage(const QString& name)
+{
+    const CommandHelp* command = find(name);
+    if (!command) return QString();
+    QString text = QStringLiteral("Usage: orvqrm-admin ") + name;
+    if (*command->synopsis) text += QLatin1Char(' ') + QString::fromLatin1(command->synopsis);
+    return text + QStringLiteral("\n") + indented(command->description, 2) +
+           QStringLiteral(
+               "Exit codes: 0 success, 1 failure, 2 bad usage, or settings, options or a\n"
+               "file that cannot be used (nothing was changed then).\n");
+}
+
+bool asksForHelp(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        if (arguments.at(i) == QLatin1String("--help") || arguments.at(i) == QLatin1String("-h"))
+            return true;
+    return false;
+}
+
+QString firstOption(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument.startsWith(QLatin1String("--")) ||
+            (argument.size() > 1 && argument.at(0) == QLatin1Char('-') &&
+             argument.at(1).isLetter()))
+            return argument;
+    }
+    return QString();
+}
