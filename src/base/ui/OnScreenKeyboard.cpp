@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -23,6 +24,17 @@ struct KeySpec {
 constexpr int Letter = -1;  // `key` of a letter key: computed from the label
 constexpr int Shift = -2;   // the Shift key sends nothing itself
 
+constexpr int Accents = -3;  // the key that shows the accented letters in the letters' place
+
+// The letters' places, row by row, and the accented letters shown there instead.
+const char16_t* const plainLetters = u"QWERTYUIOPASDFGHJKLZXCVBNM";
+const char16_t* const accentedLetters =
+    u"\u00c1\u00c0\u00c2\u00c4\u00c3\u00c5\u00c9\u00c8\u00ca\u00cb"
+    u"\u00cd\u00cc\u00ce\u00cf\u00d3\u00d2\u00d4\u00d6\u00d5"
+    u"\u00d8\u00da\u00d9\u00db\u00dc\u00c7\u00d1";
+
+// Beside letters and digits, the characters names and addresses need: O'Brien, 12/3,
+// Smith & Sons, Unit #4, (Pty).
 const QList<QList<KeySpec>>& layoutRows()
 {
     static const QList<QList<KeySpec>> rows = [] {
@@ -30,6 +42,8 @@ const QList<QList<KeySpec>>& layoutRows()
         static const char* const digits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
         for (int i = 0; i < 10; ++i)
             r[0].append({digits[i], digits[i], i == 9 ? Qt::Key_0 : Qt::Key_1 + i, digits[i], 2});
+        r[0].append({"'", "Apostrophe", Qt::Key_Apostrophe, "'", 2});
+        r[0].append({"/", "Slash", Qt::Key_Slash, "/", 2});
         r[0].append({"Back", "Backspace", Qt::Key_Backspace, "", 3});
         static const char* const letters[] = {"Q", "W", "E", "R", "T", "Y", "U", "I", "O",
                                               "P", "A", "S", "D", "F", "G", "H", "J", "K",
@@ -37,17 +51,41 @@ const QList<QList<KeySpec>>& layoutRows()
         for (int i = 0; i < 10; ++i) r[1].append({letters[i], letters[i], Letter, "", 2});
         r[1].append({"-", "Minus", Qt::Key_Minus, "-", 2});
         r[1].append({"@", "At", Qt::Key_At, "@", 2});
+        r[1].append({"&&", "Ampersand", Qt::Key_Ampersand, "&", 2});
         r[2].append({"Tab", "Tab", Qt::Key_Tab, "\t", 3});
         for (int i = 10; i < 19; ++i) r[2].append({letters[i], letters[i], Letter, "", 2});
+        r[2].append({"#", "Hash", Qt::Key_NumberSign, "#", 2});
+        r[2].append({"\xc3\xa0\xc3\xa9", "Accents", Accents, "", 2});
         r[2].append({"Enter", "Enter", Qt::Key_Return, "\r", 4});
         r[3].append({"Shift", "Shift", Shift, "", 3});
         for (int i = 19; i < 26; ++i) r[3].append({letters[i], letters[i], Letter, "", 2});
+        r[3].append({"(", "ParenLeft", Qt::Key_ParenLeft, "(", 2});
+        r[3].append({")", "ParenRight", Qt::Key_ParenRight, ")", 2});
         r[3].append({",", "Comma", Qt::Key_Comma, ",", 2});
         r[3].append({".", "Dot", Qt::Key_Period, ".", 2});
         r[3].append({"Space", "Space", Qt::Key_Space, " ", 4});
         return r;
     }();
     return rows;
+}
+
+// What a screen reader says for the keys whose caption is a sign or a picture.
+QString spokenName(const QString& name)
+{
+    static const QHash<QString, QString> names{
+        {QStringLiteral("Apostrophe"), QStringLiteral("Apostrophe")},
+        {QStringLiteral("Slash"), QStringLiteral("Slash")},
+        {QStringLiteral("Minus"), QStringLiteral("Minus")},
+        {QStringLiteral("At"), QStringLiteral("At sign")},
+        {QStringLiteral("Ampersand"), QStringLiteral("Ampersand")},
+        {QStringLiteral("Hash"), QStringLiteral("Hash")},
+        {QStringLiteral("Accents"), QStringLiteral("Accented letters")},
+        {QStringLiteral("ParenLeft"), QStringLiteral("Opening bracket")},
+        {QStringLiteral("ParenRight"), QStringLiteral("Closing bracket")},
+        {QStringLiteral("Comma"), QStringLiteral("Comma")},
+        {QStringLiteral("Dot"), QStringLiteral("Full stop")},
+    };
+    return names.value(name);
 }
 
 }  // namespace
@@ -64,16 +102,22 @@ OnScreenKeyboard::OnScreenKeyboard(QWidget* parent) : QWidget(parent)
         row->setSpacing(4);
         rows->addLayout(row);
         for (const KeySpec& spec : specs) {
-            QPushButton* key = makeKey(QString::fromLatin1(spec.label),
+            QPushButton* key = makeKey(QString::fromUtf8(spec.label),
                                        QString::fromLatin1(spec.name), spec.stretch);
             row->addWidget(key);
             if (spec.key == Shift) {
                 shiftKey_ = key;
                 key->setCheckable(true);
                 connect(key, &QPushButton::clicked, this, &OnScreenKeyboard::toggleShift);
+            } else if (spec.key == Accents) {
+                accentsKey_ = key;
+                key->setCheckable(true);
+                key->setToolTip(key->accessibleName());
+                connect(key, &QPushButton::clicked, this, &OnScreenKeyboard::toggleAccents);
             } else if (spec.key == Letter) {
-                const QChar letter = QLatin1Char(spec.label[0]);
-                connect(key, &QPushButton::clicked, this, [this, letter] { pressLetter(letter); });
+                letterKeys_.append(key);
+                connect(key, &QPushButton::clicked, this,
+                        [this, key] { pressLetter(key->text().at(0)); });
             } else {
                 const int code = spec.key;
                 const QString text = QString::fromLatin1(spec.text);
@@ -96,6 +140,8 @@ QPushButton* OnScreenKeyboard::makeKey(const QString& label, const QString& name
     QSizePolicy policy = key->sizePolicy();
     policy.setHorizontalStretch(stretch);
     key->setSizePolicy(policy);
+    const QString spoken = spokenName(name);
+    if (!spoken.isEmpty()) key->setAccessibleName(spoken);
     return key;
 }
 
@@ -120,13 +166,23 @@ void OnScreenKeyboard::press(int key, const QString& text)
 void OnScreenKeyboard::pressLetter(QChar letter)
 {
     const QChar typed = shift_ ? letter.toUpper() : letter.toLower();
-    press(Qt::Key_A + (letter.unicode() - 'A'), QString(typed));
+    // A letter's key code is its capital's code, for the accented Latin-1 letters too.
+    press(letter.toUpper().unicode(), QString(typed));
 }
 
 void OnScreenKeyboard::toggleShift()
 {
     shift_ = !shift_;
     shiftKey_->setChecked(shift_);
+}
+
+void OnScreenKeyboard::toggleAccents()
+{
+    accents_ = !accents_;
+    accentsKey_->setChecked(accents_);
+    const char16_t* const letters = accents_ ? accentedLetters : plainLetters;
+    for (qsizetype i = 0; i < letterKeys_.size(); ++i)
+        letterKeys_[i]->setText(QString(QChar(letters[i])));
 }
 
 QIcon OnScreenKeyboard::toggleIcon()

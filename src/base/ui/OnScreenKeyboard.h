@@ -11,6 +11,8 @@ class QPushButton;
 // limits, validators, Enter and Tab handling) apply exactly as for a real keyboard. The keys
 // never take the focus, so the field keeps it between presses. Letters come in lower case
 // unless Shift is on (it stays on until pressed again); the field decides whether they stay so.
+// Beside letters and digits it has the signs names and addresses need (' / & # ( ) - @ , .);
+// its accents key shows accented letters in the letters' places until it is pressed again.
 //
 //   auto* keyboard = new OnScreenKeyboard(window);   // types into window's focused field
 //   layout->addWidget(keyboard);                     // then show or hide it as wanted
@@ -30,15 +32,20 @@ public:
     static QIcon toggleIcon();
 
     bool shiftOn() const { return shift_; }
+    bool accentsShown() const { return accents_; }
 
 private:
     QPushButton* makeKey(const QString& label, const QString& name, int stretch);
     void press(int key, const QString& text);
     void pressLetter(QChar letter);
     void toggleShift();
+    void toggleAccents();
     QWidget* target() const;
 
     QPointer<QWidget> window_;
     QPushButton* shiftKey_ = nullptr;
+    QPushButton* accentsKey_ = nullptr;
+    QList<QPushButton*> letterKeys_;  // in the order of their places, row by row
     bool shift_ = false;
+    bool accents_ = false;
 };

@@ -12,11 +12,13 @@
 #include <QVBoxLayout>
 
 #include "base/TextHelpers.h"
+#include "base/ui/AccessibleNames.h"
 #include "base/ui/ComboBoxItems.h"
 #include "base/ui/DialogParts.h"
 #include "base/ui/MessageStatusBar.h"
 #include "base/ui/OnScreenKeyboard.h"
 #include "base/ui/StatusMessages.h"
+#include "base/ui/TouchCheckList.h"
 #include "data/ReportError.h"
 #include "members/MemberEntryRules.h"
 #include "members/ui/ActionGuard.h"
@@ -34,10 +36,12 @@ QString codeOf(const QComboBox& combo)
     return sfg_TextBefore(combo.currentText(), QStringLiteral("-"), QStringLiteral("Y"));
 }
 
-QLabel* fieldLabel(const QString& text, QWidget* parent)
+// The label beside a field, which also names the field for screen readers.
+QLabel* fieldLabel(const QString& text, QWidget* field, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    nameByLabel(*label, *field);
     return label;
 }
 
@@ -81,8 +85,10 @@ TfrmQRM100::TfrmQRM100(QWidget* parent) : QDialog(parent)
     auto* pageCategories = new QWidget(pgMain);
     buildPageName(pageName);
     buildPageAddress(pageAddress);
-    cbCategory = new QListWidget(pageCategories);
+    // A tap anywhere on a category's row ticks or unticks it.
+    cbCategory = new TouchCheckList(pageCategories);
     cbCategory->setObjectName(QStringLiteral("cbCategory"));
+    cbCategory->setAccessibleName(QStringLiteral("Member Categories"));
     (new QVBoxLayout(pageCategories))->addWidget(cbCategory);
     pgMain->addTab(pageName, QStringLiteral("Member Name"));
     pgMain->addTab(pageAddress, QStringLiteral("Address && Contact Details"));
@@ -96,7 +102,7 @@ TfrmQRM100::TfrmQRM100(QWidget* parent) : QDialog(parent)
     btnKeyboard->setIcon(OnScreenKeyboard::toggleIcon());
     btnKeyboard->setIconSize(QSize(48, 32));
     btnKeyboard->setFocusPolicy(Qt::NoFocus);
-    btnKeyboard->setToolTip(QStringLiteral("On-screen keyboard"));
+    nameIconButton(*btnKeyboard, QStringLiteral("On-screen keyboard"));
     btnKeyboard->setFixedWidth(64);
     btnCancel = touchButton(QStringLiteral("btnCancel"), QStringLiteral("  Cancel"), pnlBottom);
     btnSave = touchButton(QStringLiteral("btnSave"), QStringLiteral("  Save"), pnlBottom);
@@ -148,23 +154,23 @@ void TfrmQRM100::buildPageName(QWidget* page)
     edCellNo->setPlaceholderText(QStringLiteral("* Mandatory *"));
 
     auto* grid = new QGridLayout(page);
-    grid->addWidget(fieldLabel(QStringLiteral("Member No."), page), 0, 0);
+    grid->addWidget(fieldLabel(QStringLiteral("Member No."), edVIPNo, page), 0, 0);
     grid->addWidget(edVIPNo, 0, 1);
-    grid->addWidget(fieldLabel(QStringLiteral("Points"), page), 0, 2);
+    grid->addWidget(fieldLabel(QStringLiteral("Points"), edPointsBalance, page), 0, 2);
     grid->addWidget(edPointsBalance, 0, 3);
-    grid->addWidget(fieldLabel(QStringLiteral("Members Name"), page), 1, 0);
+    grid->addWidget(fieldLabel(QStringLiteral("Members Name"), edName, page), 1, 0);
     grid->addWidget(edName, 1, 1, 1, 3);
-    grid->addWidget(fieldLabel(QStringLiteral("Title"), page), 2, 0);
+    grid->addWidget(fieldLabel(QStringLiteral("Title"), cmbTitle, page), 2, 0);
     grid->addWidget(cmbTitle, 2, 1);
-    grid->addWidget(fieldLabel(QStringLiteral("Gender"), page), 2, 2);
+    grid->addWidget(fieldLabel(QStringLiteral("Gender"), cmbGender, page), 2, 2);
     grid->addWidget(cmbGender, 2, 3);
-    grid->addWidget(fieldLabel(QStringLiteral("Card Number"), page), 3, 0);
+    grid->addWidget(fieldLabel(QStringLiteral("Card Number"), edVIPCardNo, page), 3, 0);
     grid->addWidget(edVIPCardNo, 3, 1);
-    grid->addWidget(fieldLabel(QStringLiteral("Date of Birth"), page), 3, 2);
+    grid->addWidget(fieldLabel(QStringLiteral("Date of Birth"), edBirthDate->editor(), page), 3, 2);
     grid->addWidget(edBirthDate, 3, 3);
-    grid->addWidget(fieldLabel(QStringLiteral("I.D. / Reg No."), page), 4, 0);
+    grid->addWidget(fieldLabel(QStringLiteral("I.D. / Reg No."), edIDNo, page), 4, 0);
     grid->addWidget(edIDNo, 4, 1);
-    grid->addWidget(fieldLabel(QStringLiteral("Cell Phone"), page), 4, 2);
+    grid->addWidget(fieldLabel(QStringLiteral("Cell Phone"), edCellNo, page), 4, 2);
     grid->addWidget(edCellNo, 4, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -189,9 +195,12 @@ void TfrmQRM100::buildPageAddress(QWidget* page)
     edPostCode = new EntryField(QStringLiteral("edPostCode"), MemberEntry::postCodeLength, address);
     auto* addressGrid = new QGridLayout(address);
     int row = 0;
-    for (EntryField* line : {edAddress1, edAddress2, edAddress3, edAddress4})
+    for (EntryField* line : {edAddress1, edAddress2, edAddress3, edAddress4}) {
+        // The group's title is the lines' label.
+        line->setAccessibleName(QStringLiteral("Customer Address line %1").arg(row + 1));
         addressGrid->addWidget(line, row++, 0, 1, 2);
-    addressGrid->addWidget(fieldLabel(QStringLiteral("Postal Code"), address), row, 0);
+    }
+    addressGrid->addWidget(fieldLabel(QStringLiteral("Postal Code"), edPostCode, address), row, 0);
     addressGrid->addWidget(edPostCode, row, 1);
     addressGrid->setColumnStretch(1, 1);
 
@@ -200,9 +209,9 @@ void TfrmQRM100::buildPageAddress(QWidget* page)
         new EntryField(QStringLiteral("edTelephone"), MemberEntry::telephoneLength, contact);
     edEMail = new EntryField(QStringLiteral("edEMail"), MemberEntry::emailLength, contact);
     auto* contactGrid = new QGridLayout(contact);
-    contactGrid->addWidget(fieldLabel(QStringLiteral("Telephone"), contact), 0, 0);
+    contactGrid->addWidget(fieldLabel(QStringLiteral("Telephone"), edTelephone, contact), 0, 0);
     contactGrid->addWidget(edTelephone, 0, 1);
-    contactGrid->addWidget(fieldLabel(QStringLiteral("E-Mail"), contact), 1, 0);
+    contactGrid->addWidget(fieldLabel(QStringLiteral("E-Mail"), edEMail, contact), 1, 0);
     contactGrid->addWidget(edEMail, 1, 1);
     contactGrid->setColumnStretch(1, 1);
     contactGrid->setRowStretch(2, 1);

@@ -10,6 +10,7 @@
 
 #include "base/ui/MessageStatusBar.h"
 #include "base/ui/OnScreenKeyboard.h"
+#include "base/ui/StatusMessages.h"
 #include "members/ui/ActionGuard.h"
 #include "members/ui/MemberWindowLook.h"
 #include "members/ui/TfrmQRM100.h"
@@ -29,6 +30,7 @@ TfrmQRM200::TfrmQRM200(QWidget* parent) : QDialog(parent)
 
     cxGrid1 = new QTableView(this);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    cxGrid1->setAccessibleName(QStringLiteral("Members"));
     cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     cxGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -77,6 +79,7 @@ TfrmQRM200::TfrmQRM200(QWidget* parent) : QDialog(parent)
     pnlSearch->setAutoFillBackground(true);
     edSearchText = new QLineEdit(pnlSearch);
     edSearchText->setObjectName(QStringLiteral("edSearchText"));
+    edSearchText->setAccessibleName(QStringLiteral("Search text"));
     edSearchText->setMinimumHeight(40);
     auto* searchButtons = new QHBoxLayout;
     searchButtons->addWidget(searchButton(QStringLiteral("btnSearchCellNo"),
@@ -100,6 +103,8 @@ TfrmQRM200::TfrmQRM200(QWidget* parent) : QDialog(parent)
     searchLayout->addWidget(kbSearch);
     pnlSearch->resize(774, 380);
     pnlSearch->hide();
+    // The search panel floats over the top of the window: its fields come first.
+    setTabOrder(btnSearchCLose, cxGrid1);
 
     resize(784, 561);
 
@@ -174,6 +179,7 @@ void TfrmQRM200::searchClick(MemberSearch kind, QPushButton* button)
 {
     ActionGuard guard(running_, button);
     if (!guard || !list_) return;
+    sfg_StatusReset(*StatusBar1, 1);
     if (!list_->search(kind, edSearchText->text())) {
         // Nothing to search for: the on-screen keyboard types into the search text again.
         edSearchText->setFocus();
@@ -183,12 +189,18 @@ void TfrmQRM200::searchClick(MemberSearch kind, QPushButton* button)
     btnSearch->show();
     btnRestoreGrid->setVisible(list_->filtered());
     cxGrid1->setFocus();
+    // An empty grid alone does not tell the search found nothing.
+    if (list_->model().rowCount() == 0)
+        sfg_StatusMessage(QStringLiteral("Info"), QStringLiteral("No member found"), *StatusBar1,
+                          1);
 }
 
 void TfrmQRM200::btnRestoreGridClick()
 {
     ActionGuard guard(running_, btnRestoreGrid);
-    if (guard && list_) BuildGrid(QString());
+    if (!guard || !list_) return;
+    sfg_StatusReset(*StatusBar1, 1);
+    BuildGrid(QString());
 }
 
 void TfrmQRM200::btnUpdateClick()

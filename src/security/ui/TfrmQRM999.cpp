@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/ui/AccessibleNames.h"
 #include "base/ui/DialogParts.h"
 #include "base/ui/OnScreenKeyboard.h"
 #include "security/LogInAttempt.h"
@@ -59,7 +60,7 @@ TfrmQRM999::TfrmQRM999(QWidget* parent) : QDialog(parent)
     const auto addField = [&](int row, const QString& caption, QLineEdit* field) {
         auto* label = new QLabel(caption, this);
         label->setFont(entryFont);
-        label->setBuddy(field);
+        nameByLabel(*label, *field);
         field->setFont(entryFont);
         field->setMinimumHeight(36);
         field->installEventFilter(this);
@@ -75,6 +76,7 @@ TfrmQRM999::TfrmQRM999(QWidget* parent) : QDialog(parent)
     btnKeyboard->setIcon(OnScreenKeyboard::toggleIcon());
     btnKeyboard->setIconSize(QSize(48, 32));
     btnKeyboard->setFocusPolicy(Qt::NoFocus);
+    nameIconButton(*btnKeyboard, QStringLiteral("On-screen keyboard"));
     connect(btnOK, &QPushButton::clicked, this, &TfrmQRM999::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmQRM999::btnCancelClick);
     connect(btnKeyboard, &QPushButton::clicked, this, &TfrmQRM999::btnKeyboardClick);

@@ -12,6 +12,7 @@
 
 #include "base/MessageDialogs.h"
 #include "base/SessionState.h"
+#include "base/ui/AccessibleNames.h"
 #include "base/ui/DialogPlacement.h"
 #include "base/ui/MessageStatusBar.h"
 #include "base/ui/StatusMessages.h"
@@ -119,7 +120,7 @@ TfrmMAIN000::TfrmMAIN000(QStringList arguments, QWidget* parent)
     QFont listFont = cmbBranch->font();
     listFont.setPointSize(13);
     cmbBranch->setFont(listFont);
-    label->setBuddy(cmbBranch);
+    nameByLabel(*label, *cmbBranch);
 
     AdvPanel1 = new QFrame(pnlMain);
     AdvPanel1->setObjectName(QStringLiteral("AdvPanel1"));
