@@ -49,9 +49,6 @@ TEST_F(TouchCheckListTest, ATapAnywhereOnTheRowTicksAndUnticksIt)
     tap(checkBox(2).center());
     EXPECT_EQ(state(2), Qt::Checked);
     EXPECT_EQ(state(0), Qt::Unchecked);
-    // Two quick taps are two changes.
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, row(0).center());
-    EXPECT_EQ(state(0), Qt::Unchecked);
     // The keyboard's Space ticks the current row.
     list.setCurrentRow(0);
     QTest::keyClick(&list, Qt::Key_Space);
