@@ -9,8 +9,12 @@ packages=(
   libsqlite3-dev sqlite3
   unixodbc unixodbc-dev odbcinst tdsodbc libsqliteodbc
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libxcb1-dev
+  xvfb xauth libxcb1-dev x11-utils
   nodejs npm
+  # the Debian package and its check: dpkg-shlibdeps, the manual pages, the desktop entry
+  dpkg-dev man-db desktop-file-utils
+  # the accessibility test: the AT-SPI bus and a reader of it
+  dbus dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi
 )
 
 missing=()

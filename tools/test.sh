@@ -14,3 +14,6 @@ ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeou
 if [ -x tools/tsql-check/run.sh ]; then
   bash tools/tsql-check/run.sh "$ORVQRM_TSQL_LOG"
 fi
+
+# The Debian package: built, unpacked into a temporary root, its programs started.
+bash tools/package-check.sh

@@ -276,6 +276,21 @@ protected:
                 typeInto(window, "edAddress2", "Gardens");
                 typeInto(window, "edEMail", "thandi@example.com");
                 snap(window, "registration-address");
+                // The on-screen keyboard, its accented letters shown.
+                click(window, "btnKeyboard");
+            });
+        script.step(
+            "the keyboard's accented letters",
+            [] {
+                return inFront("frmQRM100") && child<QWidget>(modal(), "kbKeyboard")->isVisible();
+            },
+            [this] {
+                QWidget* window = modal();
+                auto* accents = child<QPushButton>(window, "kbKey_Accents");
+                QTest::mouseClick(accents, Qt::LeftButton);
+                snap(window, "registration-keyboard");
+                QTest::mouseClick(accents, Qt::LeftButton);
+                QTest::mouseClick(child<QPushButton>(window, "btnKeyboard"), Qt::LeftButton);
                 QTest::keyClick(child<QLineEdit>(window, "edEMail"), Qt::Key_Return);
                 EXPECT_EQ(child<QTabWidget>(window, "pgMain")->currentIndex(), 2);
                 auto* categories = child<QListWidget>(window, "cbCategory");
@@ -316,6 +331,17 @@ protected:
         search("btnSearchIDNo", "850307");
         search("btnSearchCardNo", "082123");
         search("btnSearchName", "THAN");
+        script.step(
+            "a search that finds nobody", [] { return inFront("frmQRM200"); },
+            [this] {
+                QWidget* list = modal();
+                QTest::mouseClick(child<QPushButton>(list, "btnSearch"), Qt::LeftButton);
+                typeInto(list, "edSearchText", "ZZZ");
+                QTest::mouseClick(child<QPushButton>(list, "btnSearchName"), Qt::LeftButton);
+                EXPECT_TRUE(gridRows(list).isEmpty());
+                EXPECT_EQ(session().StatusText[1], "No member found");
+                snap(list, "member-not-found");
+            });
         script.step(
             "restore the grid and open the member", [] { return inFront("frmQRM200"); },
             [] {
