@@ -1,6 +1,7 @@
 #include "base/InitGlobals.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -104,6 +105,20 @@ TEST_F(InitGlobalsTest, ExistingFoldersAndTheirFilesStay)
     sfg_InitGlobals();
 
     EXPECT_TRUE(QFile::exists(work.filePath("SQL/SQLError-Common.TXT")));
+}
+
+TEST_F(InitGlobalsTest, AWorkFolderTheProgramMakesIsItsOwnersOnly)
+{
+    // The base may come to hold SQL error files with members' details.
+    const QString base = work.filePath("state/orvqrm");
+    qputenv("ORVQRM_WORK_FOLDER", base.toUtf8());
+    const mode_t previousMask = ::umask(0);
+    sfg_InitGlobals();
+    ::umask(previousMask);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(base).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_TRUE(isFolder("state/orvqrm/SQL"));
 }
 
 TEST_F(InitGlobalsTest, RelativeWorkFolderIsTakenFromTheWorkingDirectory)
