@@ -1,5 +1,7 @@
 # Installation (cmake --install) and the Debian package (cpack -G DEB, see tools/package.sh).
 include(GNUInstallDirs)
+# Installing (and packaging) needs the programs only, not every test: tools/package.sh builds them.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 install(TARGETS orvQRM orvqrm-admin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (or $ORVQRM_BUILD_DIR).
+# Configures and builds into build/ (or $ORVQRM_BUILD_DIR): every target, or the targets named.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${ORVQRM_BUILD_DIR:-build}
@@ -10,4 +10,6 @@ if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
-cmake --build "$build_dir" --parallel "$(nproc)"
+targets=()
+[ $# -gt 0 ] && targets=(--target "$@")
+cmake --build "$build_dir" --parallel "$(nproc)" "${targets[@]}"
