@@ -23,11 +23,10 @@ struct KeySpec {
 
 constexpr int Letter = -1;  // `key` of a letter key: computed from the label
 constexpr int Shift = -2;   // the Shift key sends nothing itself
+constexpr int Accents =
+    -3;  // shows the accented letters in the letters' places, or takes them away
 
-constexpr int Accents = -3;  // the key that shows the accented letters in the letters' place
-
-// The letters' places, row by row, and the accented letters shown there instead.
-const char16_t* const plainLetters = u"QWERTYUIOPASDFGHJKLZXCVBNM";
+// The accented letters in the places of Q to P, A to L and Z to M.
 const char16_t* const accentedLetters =
     u"\u00c1\u00c0\u00c2\u00c4\u00c3\u00c5\u00c9\u00c8\u00ca\u00cb"
     u"\u00cd\u00cc\u00ce\u00cf\u00d3\u00d2\u00d4\u00d6\u00d5"
@@ -180,9 +179,11 @@ void OnScreenKeyboard::toggleAccents()
 {
     accents_ = !accents_;
     accentsKey_->setChecked(accents_);
-    const char16_t* const letters = accents_ ? accentedLetters : plainLetters;
-    for (qsizetype i = 0; i < letterKeys_.size(); ++i)
-        letterKeys_[i]->setText(QString(QChar(letters[i])));
+    for (qsizetype i = 0; i < letterKeys_.size(); ++i) {
+        QPushButton* key = letterKeys_[i];
+        // A letter key's object name ends in its plain letter.
+        key->setText(accents_ ? QString(QChar(accentedLetters[i])) : key->objectName().right(1));
+    }
 }
 
 QIcon OnScreenKeyboard::toggleIcon()
