@@ -3,10 +3,11 @@
 # orvqrm-admin --help and init-site, then orvQRM on Xvfb in that fresh site up to its log-in
 # window. The installed program must keep its working folders in the user's state folder
 # (owner-only) and write nothing beside itself. Fails the run when any of it fails.
+#   tools/package-check.sh [PACKAGE.deb]    (without it, tools/package.sh builds one)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${ORVQRM_BUILD_DIR:-build}
-deb=$(bash tools/package.sh | tail -1)
+deb=${1:-$(bash tools/package.sh | tail -1)}  # or the package given
 scratch=$(mktemp -d)
 program_pid=
 cleanup() {
@@ -50,7 +51,8 @@ log=$scratch/program.log
     "$1" >"$2" 2>&1 &
     pid=$!
     for _ in $(seq 1 100); do
-      if xwininfo -root -tree | grep -q "\"Orvella : Loyalty Member Registration\""; then
+      # The log-in dialog, captioned "Member Registration", in front of the main window.
+      if xwininfo -root -tree | grep -q "\"Member Registration\": (\"orvQRM\""; then
         kill "$pid"; wait "$pid" 2>/dev/null; exit 0
       fi
       kill -0 "$pid" 2>/dev/null || exit 3
