@@ -3,7 +3,7 @@
 # on a fresh site under Xvfb, takes them from the real windows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/build.sh
+bash tools/build.sh test_e2e_x11
 build_dir=${ORVQRM_BUILD_DIR:-build}
 out=$PWD/docs/screenshots
 mkdir -p "$out"

@@ -244,3 +244,13 @@ TEST_F(AccessibilityTest, LogInMainRegistrationAndListNameEveryInputAndButton)
 }
 
 }  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    // Qt serves the accessibility bus without asking whether a screen reader runs.
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -28,7 +28,9 @@ QStringList tabChain(QWidget* first)
     QStringList names;
     QWidget* widget = first;
     do {
-        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus))
+        // A widget with a focus proxy (a date field's own text) hands Tab's focus on.
+        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) &&
+            !widget->focusProxy())
             names << widget->objectName();
         widget = widget->nextInFocusChain();
     } while (widget && widget != first);
