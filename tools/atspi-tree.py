@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Prints the accessibility tree of one running program, as screen readers see it over the
 AT-SPI bus: one JSON object per line for every object under each of its windows, with the
-window's name, the object's role, name, description (the tooltip) and whether it shows.
+window's name, the object's role, name, the names of what labels it, description (the tooltip)
+and whether it shows.
 
     atspi-tree.py PID [TIMEOUT_SECONDS]
 """
@@ -25,6 +26,17 @@ def application(pid, timeout):
         time.sleep(0.2)
 
 
+def labels(node):
+    """The names of the objects that label this one (a field's label, for a combo box whose own
+    name is its current choice)."""
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            for index in range(relation.getNTargets()):
+                names.append(relation.getTarget(index).name or "")
+    return names
+
+
 def walk(node, window, parent_role, out):
     role = node.getRoleName()
     states = node.getState()
@@ -32,6 +44,7 @@ def walk(node, window, parent_role, out):
         "window": window,
         "role": role,
         "name": node.name or "",
+        "labelledBy": labels(node),
         "description": node.description or "",
         "showing": states.contains(pyatspi.STATE_SHOWING),
         "parentRole": parent_role,

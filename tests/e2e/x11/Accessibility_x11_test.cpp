@@ -9,11 +9,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +29,17 @@ namespace {
 struct Accessible {
     QString window, role, name, description, parentRole;
     bool showing = false;
+    QStringList labelledBy;  // the names of its labels
+
+    // What a screen reader says for it: its own name, else its label's (on Linux a combo box's
+    // name is its current choice and its label comes through the relation).
+    QStringList spokenNames() const
+    {
+        QStringList names = labelledBy;
+        names.prepend(name);
+        names.removeAll(QString());
+        return names;
+    }
 };
 
 // The program's accessibility tree as another process reads it over the bus. The event loop
@@ -52,9 +65,11 @@ QList<Accessible> readAccessibilityTree(QString* error)
     for (const QByteArray& line : reader.readAllStandardOutput().split('\n')) {
         if (line.isEmpty()) continue;
         const QJsonObject o = QJsonDocument::fromJson(line).object();
+        QStringList labels;
+        for (const QJsonValue& label : o["labelledBy"].toArray()) labels << label.toString();
         tree.append({o["window"].toString(), o["role"].toString(), o["name"].toString(),
-                     o["description"].toString(), o["parentRole"].toString(),
-                     o["showing"].toBool()});
+                     o["description"].toString(), o["parentRole"].toString(), o["showing"].toBool(),
+                     labels});
     }
     return tree;
 }
@@ -126,15 +141,21 @@ protected:
         QStringList seen, unnamed;
         for (const Accessible& a : tree) {
             if (a.window != title) continue;
-            seen << a.role + ": " + a.name.trimmed();
-            if ((isInput(a) || isButton(a)) && a.name.trimmed().isEmpty()) unnamed << a.role;
+            for (const QString& name : a.spokenNames()) seen << a.role + ": " + name.trimmed();
+            if ((isInput(a) || isButton(a)) && a.spokenNames().join("").trimmed().isEmpty())
+                unnamed << a.role;
         }
         ASSERT_FALSE(seen.isEmpty()) << "no window named " << title.toStdString();
         EXPECT_TRUE(unnamed.isEmpty())
             << title.toStdString() << ": unnamed " << unnamed.join(", ").toStdString();
-        for (const QString& wanted : expected)
+        for (const QString& wanted : expected) {
+            const QString name = wanted.section(": ", 1);
             EXPECT_TRUE(seen.contains(wanted))
-                << title.toStdString() << " lacks " << wanted.toStdString();
+                << title.toStdString() << " lacks " << wanted.toStdString() << "; named so: "
+                << seen.filter(QRegularExpression(": " + QRegularExpression::escape(name) + "$"))
+                       .join(", ")
+                       .toStdString();
+        }
         ++windowsChecked;
     }
 
@@ -207,7 +228,7 @@ TEST_F(AccessibilityTest, LogInMainRegistrationAndListNameEveryInputAndButton)
                                  "push button: Save",
                                  "push button: Cancel",
                                  "push button: Apostrophe",
-                                 "push button: Accented letters",
+                                 "check box: Accented letters",
                                  "push button: Q"});
             checkKeyboardButton(window);
             clickLater(window, "btnCancel");
