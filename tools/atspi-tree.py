@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Prints the accessibility tree of one running program, as screen readers see it over the
 AT-SPI bus: one JSON object per line for every object under each of its windows, with the
-window's name, the object's role, name, the names of what labels it, description (the tooltip)
-and whether it shows.
+window's name, the object's role, name, the names of what labels it and description (the
+tooltip).
 
     atspi-tree.py PID [TIMEOUT_SECONDS]
 """
@@ -39,14 +39,12 @@ def labels(node):
 
 def walk(node, window, parent_role, out):
     role = node.getRoleName()
-    states = node.getState()
     out.append({
         "window": window,
         "role": role,
         "name": node.name or "",
         "labelledBy": labels(node),
         "description": node.description or "",
-        "showing": states.contains(pyatspi.STATE_SHOWING),
         "parentRole": parent_role,
     })
     for index in range(node.childCount):

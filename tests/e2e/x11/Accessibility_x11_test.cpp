@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QJsonArray>
@@ -28,7 +27,6 @@ namespace {
 
 struct Accessible {
     QString window, role, name, description, parentRole;
-    bool showing = false;
     QStringList labelledBy;  // the names of its labels
 
     // What a screen reader says for it: its own name, else its label's (on Linux a combo box's
@@ -68,8 +66,7 @@ QList<Accessible> readAccessibilityTree(QString* error)
         QStringList labels;
         for (const QJsonValue& label : o["labelledBy"].toArray()) labels << label.toString();
         tree.append({o["window"].toString(), o["role"].toString(), o["name"].toString(),
-                     o["description"].toString(), o["parentRole"].toString(), o["showing"].toBool(),
-                     labels});
+                     o["description"].toString(), o["parentRole"].toString(), labels});
     }
     return tree;
 }
