@@ -144,12 +144,12 @@ void TfrmQRM200::FormShow()
         cxGrid1->setColumnWidth(column, columnWidths[column]);
     setWindowTitle(list_->caption());
     StatusBar1->setPanelText(1, list_->statusTitle());
-    BuildGrid(QString());
+    BuildGrid();
 }
 
-void TfrmQRM200::BuildGrid(const QString& filter)
+void TfrmQRM200::BuildGrid()
 {
-    list_->BuildGrid(filter);
+    list_->BuildGrid();
     btnRestoreGrid->setVisible(list_->filtered());
     cxGrid1->setFocus();
 }
@@ -188,7 +188,7 @@ void TfrmQRM200::searchClick(MemberSearch kind, QPushButton* button)
 void TfrmQRM200::btnRestoreGridClick()
 {
     ActionGuard guard(running_, btnRestoreGrid);
-    if (guard && list_) BuildGrid(QString());
+    if (guard && list_) BuildGrid();
 }
 
 void TfrmQRM200::btnUpdateClick()
@@ -205,7 +205,7 @@ void TfrmQRM200::btnUpdateClick()
         registration.xRecID = recId;
         registration.exec();
     }
-    BuildGrid(QString());
+    BuildGrid();
     if (recId == 0) return;
     const int row = model.rowOfRecId(recId);
     if (row < 0) return;
