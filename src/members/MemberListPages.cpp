@@ -35,8 +35,9 @@ bool MemberListPages::read(int rows, std::vector<MemberListRow>& out)
     if (finished_) return false;
     if (!position_.search) rows = std::min(rows, UnfilteredRows - shown_);
     const size_t before = out.size();
+    const bool firstPage = !firstPageRead_;
     int read = 0;
-    if (!firstPageRead_) {
+    if (firstPage) {
         const QString filter = position_.search
                                    ? MemberStatements::searchFilter(
                                          connection_.dialect(), *position_.search, position_.text)
@@ -54,7 +55,9 @@ bool MemberListPages::read(int rows, std::vector<MemberListRow>& out)
     shown_ += read;
     if (read > 0) {
         position_.lastKey = out.back().key;
-        position_.lastRecId = out.back().recId;
+        // The first page puts tied rows in no particular order: those it showed are left out
+        // by their RecIDs instead.
+        position_.lastRecId = firstPage ? 0 : out.back().recId;
     }
     // A short page is the end; so is the unfiltered list's last row.
     finished_ = read < rows || (!position_.search && shown_ >= UnfilteredRows);

@@ -61,14 +61,16 @@ TEST_F(MemberListTest, UnfilteredListIsTheFirst2000ByNameReadAsTheGridScrolls)
 // Pages after the first go on from the last row shown by its order value and RecID; the first
 // page, ordered by that value alone, may have shown any of the rows that tie with it. Names
 // tie across the page boundaries (also in another letter case, which the embedded engine's
-// ordering counts as equal) and some are NULL.
+// ordering counts as equal) and some are NULL; the indexes put tied rows in the opposite order
+// of their RecIDs.
 TEST_F(MemberListTest, PagesGoOnAcrossTiesAndNullsWithoutRepeatingOrSkippingARow)
 {
     site.execMain(
         "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 449) INSERT "
-        "INTO POSVIPMembers (CO, VIPNo, Name, CellNo, IDNo, VIPCardNo) SELECT '01', i + 1, CASE "
-        "WHEN i % 9 = 0 THEN NULL WHEN i % 3 = 0 THEN 'same' WHEN i % 3 = 1 THEN 'SAME' ELSE "
-        "printf('B%03d', i) END, '08' || (i % 7), 'ID' || i, 'C' || i FROM n");
+        "INTO POSVIPMembers (CO, VIPNo, SourceBranch, Name, CellNo, IDNo, VIPCardNo) SELECT '01', "
+        "1000 - i, 999 - i, CASE WHEN i % 9 = 0 THEN NULL WHEN i % 3 = 0 THEN 'same' WHEN i % 3 "
+        "= 1 THEN 'SAME' ELSE printf('B%03d', i) END, '08' || (i % 7), 'ID' || i, 'C' || i FROM "
+        "n");
     struct Case {
         std::optional<MemberSearch> search;
         const char* text;
