@@ -202,16 +202,16 @@ BENCHMARK(BM_Search)
     ->ArgNames({"family", "search", "oneletter", "sqlite"})
     ->Unit(benchmark::kMillisecond);
 
-// Scrolling a one-letter search (cell "0", name "K") down to row 100,000 as the grid fetches
-// its rows, beside the search's statement read that far through the SQLite library.
+// Scrolling a one-letter search (cell "0", identity "8") down to row 100,000 as the grid
+// fetches its rows, beside the search's statement read that far through the SQLite library.
 constexpr int ScrollRows = 100000;
 
-// Arguments: family, search (0 cell, 1 name), sqlite.
+// Arguments: family, search (0 cell, 1 identity), sqlite.
 void BM_Scroll(benchmark::State& state)
 {
     if (!site().ready) return state.SkipWithError("no site");
     const Family& family = useFamily(state);
-    const int search = state.range(1) == 0 ? 0 : 3;
+    const int search = static_cast<int>(state.range(1));
     const QString prefix = QString::fromLatin1(oneLetter[search]);
     int rows = 0;
     if (viaSqlite(state, 2)) {

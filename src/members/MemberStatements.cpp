@@ -204,8 +204,11 @@ QString memberListPage(const SqlDialect& dialect, const QString& memberTable,
 {
     const QString column = listOrderColumn(position.search);
     QStringList conditions;
+    // The search's LIKE is put on an expression, which no index serves: the embedded engine
+    // would otherwise read the index from the start of the prefix's range on every page,
+    // not from the last row shown.
     if (position.search)
-        conditions << column + QStringLiteral(" LIKE ") +
+        conditions << QStringLiteral("COALESCE(") + column + QStringLiteral(", '') LIKE ") +
                           sqlQuote(dialect.likeText(trimBlanks(position.text)) + QLatin1Char('%'));
     // NULL sorts first on both engines and equals nothing: after a NULL key come the other
     // NULL keys (by RecID), then every key.

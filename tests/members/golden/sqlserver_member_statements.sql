@@ -85,7 +85,7 @@ ORDER BY [Name], RecID
 
 SELECT TOP(100) RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo
 FROM POSVIPMembers
-WHERE VIPCardNo LIKE '[[]O''Ne%'
+WHERE COALESCE(VIPCardNo, '') LIKE '[[]O''Ne%'
 AND VIPCardNo >= '[O''Neil'
 AND (VIPCardNo > '[O''Neil' OR RecID > '0')
 AND RecID NOT IN ('3','12')
@@ -167,7 +167,7 @@ ORDER BY [Name], RecID
 
 SELECT TOP(100) RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo
 FROM GSMVIPMembers
-WHERE VIPCardNo LIKE '[[]O''Ne%'
+WHERE COALESCE(VIPCardNo, '') LIKE '[[]O''Ne%'
 AND VIPCardNo >= '[O''Neil'
 AND (VIPCardNo > '[O''Neil' OR RecID > '0')
 AND RecID NOT IN ('3','12')
