@@ -1,7 +1,8 @@
 // The member windows' work on a large embedded site (see BenchSite), both families, each
 // figure beside the same statements run straight through the SQLite C library on the same file
 // in the same run (argument sqlite:1): the list to its first screen, each prefix search to its
-// first screen with a narrow and a one-letter prefix, and a registration.
+// first screen with a narrow and a one-letter prefix, a one-letter search scrolled to row
+// 100,000, and a registration.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -50,7 +51,8 @@ void printPlans(const QString& file, const Family& family)
         for (const QString& prefix :
              {family.narrow[search], QString::fromLatin1(oneLetter[search])})
             statements << MemberStatements::memberList(
-                sqliteDialect(), table, MemberStatements::searchFilter(searches[search], prefix));
+                sqliteDialect(), table,
+                MemberStatements::searchFilter(sqliteDialect(), searches[search], prefix));
     statements << MemberStatements::cellNumberHolder(table, family.narrow[0])
                << MemberStatements::idNumberHolder(table, family.narrow[1])
                << MemberStatements::cardNumberInUse(table, family.narrow[2])
@@ -154,7 +156,7 @@ void BM_List(benchmark::State& state)
     } else {
         MemberList list;
         for (auto _ : state)
-            if (!list.BuildGrid(QString()) || list.model().rowCount() != ScreenRows)
+            if (!list.BuildGrid() || list.model().rowCount() != ScreenRows)
                 state.SkipWithError("short first screen");
     }
     state.SetLabel(family.tables.members.toStdString() + " " + std::to_string(benchSite().members));
@@ -174,8 +176,9 @@ void BM_Search(benchmark::State& state)
         state.range(2) == 1 ? QString::fromLatin1(oneLetter[search]) : family.narrow[search];
     if (prefix.isEmpty()) return state.SkipWithError("no narrow prefix");
     const QByteArray sql =
-        MemberStatements::memberList(sqliteDialect(), family.tables.members,
-                                     MemberStatements::searchFilter(searches[search], prefix))
+        MemberStatements::memberList(
+            sqliteDialect(), family.tables.members,
+            MemberStatements::searchFilter(sqliteDialect(), searches[search], prefix))
             .toUtf8();
     int rows = 0;
     if (viaSqlite(state, 3)) {
@@ -197,6 +200,43 @@ void BM_Search(benchmark::State& state)
 BENCHMARK(BM_Search)
     ->ArgsProduct({{0, 1}, {0, 1, 2, 3}, {0, 1}, {0, 1}})
     ->ArgNames({"family", "search", "oneletter", "sqlite"})
+    ->Unit(benchmark::kMillisecond);
+
+// Scrolling a one-letter search (cell "0", identity "8") down to row 100,000 as the grid
+// fetches its rows, beside the search's statement read that far through the SQLite library.
+constexpr int ScrollRows = 100000;
+
+// Arguments: family, search (0 cell, 1 identity), sqlite.
+void BM_Scroll(benchmark::State& state)
+{
+    if (!site().ready) return state.SkipWithError("no site");
+    const Family& family = useFamily(state);
+    const int search = static_cast<int>(state.range(1));
+    const QString prefix = QString::fromLatin1(oneLetter[search]);
+    int rows = 0;
+    if (viaSqlite(state, 2)) {
+        const QByteArray sql =
+            MemberStatements::memberList(
+                sqliteDialect(), family.tables.members,
+                MemberStatements::searchFilter(sqliteDialect(), searches[search], prefix))
+                .toUtf8();
+        for (auto _ : state) rows = site().twin.firstRows(mainDb(), sql, ScrollRows);
+    } else {
+        MemberList list;
+        for (auto _ : state) {
+            list.search(searches[search], prefix);
+            MemberListModel& model = list.model();
+            while (model.rowCount() < ScrollRows && model.canFetchMore()) model.fetchMore();
+            rows = model.rowCount();
+        }
+    }
+    if (rows < ScrollRows) state.SkipWithError("fewer rows than the scroll needs");
+    state.SetLabel(std::string(searchNames[search]) + " '" + prefix.toStdString() + "' to row " +
+                   std::to_string(ScrollRows));
+}
+BENCHMARK(BM_Scroll)
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->ArgNames({"family", "search", "sqlite"})
     ->Unit(benchmark::kMillisecond);
 
 // Registration entries with cell and identity numbers no generated member has (no mobile

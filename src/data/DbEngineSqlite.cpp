@@ -8,9 +8,11 @@
 #include <QSqlDriver>
 #include <QUrl>
 
+#include "base/SqlLiteral.h"
 #include "base/TextHelpers.h"
 #include "data/DbError.h"
 #include "data/SchemaProbeSqlite.h"
+#include "data/SqlDialect.h"
 
 namespace {
 
@@ -40,8 +42,14 @@ void DbEngineSqlite::prepare(QSqlDatabase& db, const ConnectionTarget& target) c
 
 QStringList DbEngineSqlite::openingCommands() const
 {
-    // Several workstations (processes) share one site: readers never block the writer.
-    return {QStringLiteral("PRAGMA journal_mode=WAL")};
+    // Several workstations (processes) share one site: readers never block the writer. A row
+    // put into the connection's own NoRowChanged table fails the statement that puts it there,
+    // with the text SQL Server's THROW gives (SqlDialect::failUnlessRowChanged).
+    return {QStringLiteral("PRAGMA journal_mode=WAL"),
+            QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS NoRowChanged (Flag INTEGER)"),
+            QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS NoRowChangedFails BEFORE INSERT ON "
+                           "NoRowChanged BEGIN SELECT RAISE(ABORT, ") +
+                sqlQuote(QString::fromLatin1(NoRowChangedMessage)) + QStringLiteral("); END")};
 }
 
 void DbEngineSqlite::checkReachable(QSqlDatabase& db) const

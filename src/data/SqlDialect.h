@@ -5,6 +5,10 @@
 #include <QStringList>
 #include <QVariant>
 
+// The error of a batch whose update found no row (SqlDialect::failUnlessRowChanged).
+inline constexpr const char* NoRowChangedMessage =
+    "The row to update no longer exists: another program has deleted it. Nothing was saved.";
+
 // The statement text that differs between the database engines: one implementation per engine
 // (SqlDialectSqlServer, SqlDialectSqlite), handed out by the engine of a connection, never
 // chosen by an `if` in the logic. It only writes text; running it is the connection's.
@@ -35,6 +39,13 @@ public:
     // GSM family when `gsmFamily`, otherwise from the POS family.
     virtual QString vipPointsSql(bool gsmFamily, int vipNo) const = 0;
     // ---- end of row limits and stored procedures ----
+
+    // A search text for LIKE as the server reads it: the characters this engine gives a meaning
+    // of its own beyond "%" and "_" (both stay wildcards) match themselves.
+    virtual QString likeText(const QString& text) const = 0;
+    // A statement of a batch that fails the batch (nothing of it is written) when the
+    // statement before it changed no row: the row it meant is gone, deleted by another program.
+    virtual QString failUnlessRowChanged() const = 0;
 
     // Updates the rows existsQuery finds, or inserts one row when it finds none: one batch.
     virtual QStringList updateElseInsertSql(const QString& existsQuery, const QString& update,

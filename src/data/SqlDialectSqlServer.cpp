@@ -34,6 +34,19 @@ QString SqlDialectSqlServer::vipPointsSql(bool gsmFamily, int vipNo) const
 
 // ---- end of row limits and stored procedures ----
 
+QString SqlDialectSqlServer::likeText(const QString& text) const
+{
+    QString escaped = text;
+    return escaped.replace(QLatin1Char('['), QStringLiteral("[[]"));
+}
+
+QString SqlDialectSqlServer::failUnlessRowChanged() const
+{
+    // THROW ends the batch; under XACT_ABORT the whole transaction is rolled back.
+    return QStringLiteral("IF @@ROWCOUNT = 0 THROW 50001, ") +
+           sqlQuote(QString::fromLatin1(NoRowChangedMessage)) + QStringLiteral(", 1");
+}
+
 QStringList SqlDialectSqlServer::updateElseInsertSql(const QString& existsQuery,
                                                      const QString& update, const QString& table,
                                                      const QString& columns,

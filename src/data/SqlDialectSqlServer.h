@@ -23,6 +23,10 @@ public:
     QString vipPointsSql(bool gsmFamily, int vipNo) const override;
     // ---- end of row limits and stored procedures ----
 
+    // "[" starts a character class in SQL Server's LIKE; "[[]" is a plain "[".
+    QString likeText(const QString& text) const override;
+    QString failUnlessRowChanged() const override;
+
     QStringList updateElseInsertSql(const QString& existsQuery, const QString& update,
                                     const QString& table, const QString& columns,
                                     const QString& values) const override;

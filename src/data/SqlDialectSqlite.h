@@ -25,6 +25,14 @@ public:
     QString vipPointsSql(bool gsmFamily, int vipNo) const override;
     // ---- end of row limits and stored procedures ----
 
+    // Only "%" and "_" have a meaning in SQLite's LIKE.
+    QString likeText(const QString& text) const override { return text; }
+    // Fires the trigger the engine sets up on each connection (DbEngineSqlite).
+    QString failUnlessRowChanged() const override
+    {
+        return QStringLiteral("INSERT INTO temp.NoRowChanged SELECT 1 WHERE changes() = 0");
+    }
+
     QStringList updateElseInsertSql(const QString& existsQuery, const QString& update,
                                     const QString& table, const QString& columns,
                                     const QString& values) const override;

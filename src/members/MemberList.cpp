@@ -7,7 +7,10 @@
 #include "data/TgData.h"
 #include "services/worktables/WorkTableGetters.h"
 
-MemberList::MemberList() : family_(MemberFamily::current()) {}
+MemberList::MemberList() : family_(MemberFamily::current())
+{
+    model_.readFailed = [this](const DriverError& error) { reportReadError(error); };
+}
 
 QString MemberList::caption() const
 {
@@ -19,21 +22,15 @@ QString MemberList::statusTitle() const
     return sforv_GetParamValue(QStringLiteral("VIP"), 1) + QStringLiteral(" Browse Members ");
 }
 
-bool MemberList::BuildGrid(const QString& filter)
+bool MemberList::BuildGrid(std::optional<MemberSearch> search, const QString& text)
 {
-    filtered_ = !trimBlanks(filter).isEmpty();
-    // One connection holds one open result at a time: the old one goes first.
-    model_.clear();
+    filtered_ = search.has_value();
     DbConnection& main = dataModules().main().Orvella;
     try {
-        model_.setQuery(
-            main.openOwned(MemberStatements::memberList(main.dialect(), family_.members, filter)));
+        model_.setPages(std::make_unique<MemberListPages>(main, family_.members, search, text));
     } catch (const DriverError& error) {
         model_.clear();
-        sfg_ReportError(QStringLiteral("999999"),
-                        QStringLiteral("SQL Error on Table: ") + family_.members +
-                            QStringLiteral(" :-\r") + error.message(),
-                        QString::fromLatin1(UnitName), QStringLiteral("BuildGrid"));
+        reportReadError(error);
         return false;
     }
     return true;
@@ -42,6 +39,14 @@ bool MemberList::BuildGrid(const QString& filter)
 bool MemberList::search(MemberSearch kind, const QString& text)
 {
     if (trimBlanks(text).isEmpty()) return false;
-    BuildGrid(MemberStatements::searchFilter(kind, text));
+    BuildGrid(kind, text);
     return true;
+}
+
+void MemberList::reportReadError(const DriverError& error) const
+{
+    sfg_ReportError(QStringLiteral("999999"),
+                    QStringLiteral("SQL Error on Table: ") + family_.members +
+                        QStringLiteral(" :-\r") + error.message(),
+                    QString::fromLatin1(UnitName), QStringLiteral("BuildGrid"));
 }

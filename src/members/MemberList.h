@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "members/MemberFamily.h"
 #include "members/MemberListModel.h"
 #include "members/MemberStatements.h"
+
+class DriverError;
 
 // The work behind the member list: its titles, loading the grid unfiltered (the first 2000
 // members by name) or filtered by one of the four prefix searches, on the family of the
@@ -21,17 +24,21 @@ public:
     QString caption() const;
     QString statusTitle() const;
 
-    // Loads the grid; an empty or blank filter gives the unfiltered list. False after a
-    // reported failure, the grid then empty.
-    bool BuildGrid(const QString& filter);
+    // Loads the grid: the unfiltered list without a search, else that prefix search. False
+    // after a reported failure, the grid then empty. A failure to read further rows as the
+    // grid scrolls is reported the same way; the rows read before stay.
+    bool BuildGrid(std::optional<MemberSearch> search = std::nullopt,
+                   const QString& text = QString());
     // True while the grid shows a search result.
     bool filtered() const { return filtered_; }
     // Runs a prefix search for the trimmed text. A blank text does nothing and returns false.
     bool search(MemberSearch kind, const QString& text);
-    // Frees the connection for other work (the rows read so far stay).
+    // Stops reading further rows (the rows read so far stay).
     void closeQuery() { model_.closeQuery(); }
 
 private:
+    void reportReadError(const DriverError& error) const;
+
     MemberFamily family_;
     MemberListModel model_;
     bool filtered_ = false;

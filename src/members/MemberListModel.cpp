@@ -1,49 +1,42 @@
 #include "members/MemberListModel.h"
 
-#include <QSqlRecord>
 #include <QVariant>
+
+#include "data/DbError.h"
 
 namespace {
 
 const char* const headers[MemberListModel::ColumnCount] = {"Title", "Members Name", "Cell Phone",
                                                            "I.D. Number", "Card Number"};
-const char* const fields[MemberListModel::ColumnCount] = {"Title", "Name", "CellNo", "IDNo",
-                                                          "VIPCardNo"};
 
 }  // namespace
 
 MemberListModel::MemberListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void MemberListModel::setQuery(QSqlQuery&& query)
+MemberListModel::~MemberListModel() = default;
+
+void MemberListModel::setPages(std::unique_ptr<MemberListPages> pages)
 {
+    clear();
+    std::vector<MemberListRow> first;
+    const bool more = pages->read(FetchRows, first);
     beginResetModel();
-    rows_.clear();
-    query_.finish();
-    query_ = std::move(query);
-    exhausted_ = !query_.isActive();
-    // Found once per query: a lookup by name builds the query's whole record on every call.
-    const QSqlRecord record = query_.record();
-    recIdField_ = record.indexOf(QStringLiteral("RecID"));
-    for (int column = 0; column < ColumnCount; ++column)
-        fieldOf_[column] = record.indexOf(QLatin1String(fields[column]));
+    rows_ = std::move(first);
+    pages_ = std::move(pages);
+    exhausted_ = !more;
     endResetModel();
-    fetchMore();
 }
 
 void MemberListModel::clear()
 {
     beginResetModel();
     rows_.clear();
-    query_.finish();
+    pages_.reset();
     exhausted_ = true;
     endResetModel();
 }
 
-void MemberListModel::closeQuery()
-{
-    query_.finish();
-    exhausted_ = true;
-}
+void MemberListModel::closeQuery() { exhausted_ = true; }
 
 int MemberListModel::recIdAt(int row) const
 {
@@ -102,20 +95,19 @@ bool MemberListModel::canFetchMore(const QModelIndex& parent) const
 
 void MemberListModel::fetchMore(const QModelIndex& parent)
 {
-    if (parent.isValid() || exhausted_) return;
-    std::vector<Row> fetched;
-    fetched.reserve(FetchRows);
-    while (static_cast<int>(fetched.size()) < FetchRows && query_.next()) {
-        Row row;
-        row.recId = query_.value(recIdField_).toInt();
-        for (int column = 0; column < ColumnCount; ++column)
-            row.columns[column] = query_.value(fieldOf_[column]).toString();
-        fetched.push_back(std::move(row));
+    if (parent.isValid() || exhausted_ || !pages_) return;
+    std::vector<MemberListRow> fetched;
+    try {
+        exhausted_ = !pages_->read(FetchRows, fetched);
+    } catch (const DriverError& error) {
+        // Stopped before telling: the report may let the grid ask for more meanwhile.
+        exhausted_ = true;
+        if (readFailed) readFailed(error);
+        return;
     }
-    if (static_cast<int>(fetched.size()) < FetchRows) closeQuery();
     if (fetched.empty()) return;
     const int first = rowCount();
     beginInsertRows(QModelIndex(), first, first + static_cast<int>(fetched.size()) - 1);
-    for (Row& row : fetched) rows_.push_back(std::move(row));
+    for (MemberListRow& row : fetched) rows_.push_back(std::move(row));
     endInsertRows();
 }

@@ -1,28 +1,44 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QSqlQuery>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <vector>
 
-// The member list's rows, read from an open forward-only query as the grid scrolls to them:
-// a search over a million members shows its first screen at once and holds only the rows
+#include "members/MemberListPages.h"
+
+class DriverError;
+
+// The member list's rows, read page by page as the grid scrolls to them (MemberListPages): a
+// search over a million members shows its first screen at once and holds only the rows
 // fetched so far. Read-only; the columns are those the grid shows.
 class MemberListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { TitleColumn, NameColumn, CellNoColumn, IDNoColumn, CardNoColumn, ColumnCount };
+    enum Column {
+        TitleColumn = MemberListRow::TitleColumn,
+        NameColumn = MemberListRow::NameColumn,
+        CellNoColumn = MemberListRow::CellNoColumn,
+        IDNoColumn = MemberListRow::IDNoColumn,
+        CardNoColumn = MemberListRow::CardNoColumn,
+        ColumnCount = MemberListRow::ColumnCount
+    };
     // Rows read per fetch: a few screens.
     static constexpr int FetchRows = 100;
 
     explicit MemberListModel(QObject* parent = nullptr);
+    ~MemberListModel() override;
 
-    // Shows the rows of a freshly opened query (its first rows are read at once).
-    void setQuery(QSqlQuery&& query);
+    // Shows the list the pages read; its first page is read at once (a failure to read it is
+    // thrown as DriverError, the list then empty).
+    void setPages(std::unique_ptr<MemberListPages> pages);
     // Empties the list.
     void clear();
-    // Stops reading: the rows read so far stay, the query is closed.
+    // Stops reading: the rows read so far stay.
     void closeQuery();
+    // Told when a later page cannot be read; the rows read before stay, and reading stops.
+    std::function<void(const DriverError&)> readFailed;
 
     int recIdAt(int row) const;
     // The row holding that RecID, reading further rows until it is found; -1 when it is not
@@ -39,15 +55,7 @@ public:
     void fetchMore(const QModelIndex& parent = QModelIndex()) override;
 
 private:
-    struct Row {
-        int recId = 0;
-        QString columns[ColumnCount];
-    };
-
-    QSqlQuery query_;
-    // Where the query holds RecID and each column.
-    int recIdField_ = -1;
-    int fieldOf_[ColumnCount] = {};
+    std::unique_ptr<MemberListPages> pages_;
     bool exhausted_ = true;
-    std::vector<Row> rows_;
+    std::vector<MemberListRow> rows_;
 };

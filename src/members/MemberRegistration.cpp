@@ -141,6 +141,7 @@ bool MemberRegistration::ExtractData()
         while (query.next()) stored.categoryCodes << text(query, "VIPCatCode");
     } catch (const DriverError& error) {
         stored.categoryCodes.clear();
+        stored.categoriesRead = false;
         reportTableError(family_.memberCats, error, QStringLiteral("Extract_MemCats"));
     }
     main.closeQuery(loadQuery);
@@ -164,6 +165,10 @@ MemberCheck MemberRegistration::Validate_Member(MemberDetails& e)
         return MemberCheck::failed(
             QStringLiteral("The member to update could not be loaded: nothing can be saved"),
             MemberPage::Name, MemberField::None);
+    if (!registering() && !member_->categoriesRead)
+        return MemberCheck::failed(
+            QStringLiteral("The member's categories could not be read: nothing can be saved"),
+            MemberPage::Categories, MemberField::None);
     if (e.title.isEmpty())
         return MemberCheck::failed(QStringLiteral("Select the Members Title"), MemberPage::Name,
                                    MemberField::Title);
@@ -273,6 +278,8 @@ bool MemberRegistration::Update_Member(const MemberDetails& entry, const QString
     sfg_SQLAdd(MemberStatements::deleteMemberCategories(family_.memberCats, member_->vipNo),
                QStringLiteral("NEW"));
     sfg_SQLAdd(MemberStatements::updateMember(family_.members, recId_, written, *stamp), QString());
+    // A member row deleted by another program since it was loaded fails the whole batch.
+    sfg_SQLAdd(mainDatabase().dialect().failUnlessRowChanged(), QString());
     for (const QString& code : ticked)
         sfg_SQLAdd(MemberStatements::insertMemberCategory(family_.memberCats, member_->vipNo, code,
                                                           *stamp),

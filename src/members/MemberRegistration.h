@@ -23,6 +23,9 @@ struct StoredMember {
     MemberDetails details;
     int points = 0;
     QStringList categoryCodes;  // as stored in the member-category table
+    // False when the categories could not be read: a save would replace them with the ticks of
+    // an incomplete list, so none is allowed.
+    bool categoriesRead = true;
 };
 
 // Where the window takes the user after a failed check.
@@ -76,7 +79,8 @@ public:
     // The category list; empty after a reported failure.
     QList<MemberCategory> Load_VIPCategory();
     // Loads the member xRecID with its points and categories; false when there is none (a
-    // failure is reported). A save in update mode needs a loaded member.
+    // failure is reported). A save in update mode needs a loaded member whose categories could
+    // be read.
     bool ExtractData();
     const std::optional<StoredMember>& member() const { return member_; }
 

@@ -164,9 +164,25 @@ QString memberList(const SqlDialect& dialect, const QString& memberTable, const 
            QStringLiteral("  ORDER BY [Name] ") + dialect.limitRows(2000);
 }
 
-QString searchFilter(MemberSearch search, const QString& text)
+QString listOrderColumn(const std::optional<MemberSearch>& search)
 {
-    const QString pattern = sqlQuote(trimBlanks(text) + QLatin1Char('%'));
+    if (!search) return QStringLiteral("[Name]");
+    switch (*search) {
+        case MemberSearch::CellNo:
+            return QStringLiteral("CellNo");
+        case MemberSearch::IDNo:
+            return QStringLiteral("IDNo");
+        case MemberSearch::CardNo:
+            return QStringLiteral("VIPCardNo");
+        case MemberSearch::Name:
+            break;
+    }
+    return QStringLiteral("[Name]");
+}
+
+QString searchFilter(const SqlDialect& dialect, MemberSearch search, const QString& text)
+{
+    const QString pattern = sqlQuote(dialect.likeText(trimBlanks(text)) + QLatin1Char('%'));
     switch (search) {
         case MemberSearch::CellNo:
             return QStringLiteral("WHERE CellNo LIKE ") + pattern +
@@ -181,6 +197,41 @@ QString searchFilter(MemberSearch search, const QString& text)
                    QStringLiteral(" ORDER BY [Name]");
     }
     return QString();
+}
+
+QString memberListPage(const SqlDialect& dialect, const QString& memberTable,
+                       const MemberListPosition& position, int rows)
+{
+    const QString column = listOrderColumn(position.search);
+    QStringList conditions;
+    // The search's LIKE is put on an expression, which no index serves: the embedded engine
+    // would otherwise read the index from the start of the prefix's range on every page,
+    // not from the last row shown.
+    if (position.search)
+        conditions << QStringLiteral("COALESCE(") + column + QStringLiteral(", '') LIKE ") +
+                          sqlQuote(dialect.likeText(trimBlanks(position.text)) + QLatin1Char('%'));
+    // NULL sorts first on both engines and equals nothing: after a NULL key come the other
+    // NULL keys (by RecID), then every key.
+    const QString recIdAfter = QStringLiteral("RecID > ") + sqlQuote(position.lastRecId);
+    if (position.lastKey.isNull()) {
+        conditions << QStringLiteral("(") + column + QStringLiteral(" IS NOT NULL OR ") +
+                          recIdAfter + QStringLiteral(")");
+    } else {
+        const QString key = sqlQuote(position.lastKey.toString());
+        conditions << column + QStringLiteral(" >= ") + key
+                   << QStringLiteral("(") + column + QStringLiteral(" > ") + key +
+                          QStringLiteral(" OR ") + recIdAfter + QStringLiteral(")");
+    }
+    if (!position.firstPageRecIds.isEmpty()) {
+        QStringList shown;
+        for (const int recId : position.firstPageRecIds) shown << sqlQuote(recId);
+        conditions << QStringLiteral("RecID NOT IN (") + shown.join(QLatin1Char(',')) +
+                          QStringLiteral(")");
+    }
+    return dialect.selectTop(rows) + listColumns + QStringLiteral(" FROM ") + memberTable +
+           QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")) +
+           QStringLiteral(" ORDER BY ") + column + QStringLiteral(", RecID") +
+           dialect.limitRows(rows);
 }
 
 }  // namespace MemberStatements

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <optional>
 
 #include "members/MemberDetails.h"
 
@@ -18,6 +21,18 @@ struct MemberStamp {
     QString time;     // workstation time, "hh:nn:ss"
     QString user;
     QString machine;
+};
+
+// Where the list goes on after the rows shown so far. The first page is the list's own
+// statement, ordered by its column alone; the pages after it follow that column and then
+// RecID, from the last row shown.
+struct MemberListPosition {
+    std::optional<MemberSearch> search;  // none: the unfiltered list
+    QString text;                        // the search text
+    QVariant lastKey;                    // the order column of the last row shown (may be NULL)
+    int lastRecId = 0;                   // its RecID; 0 right after the first page
+    // The rows of the first page: those of them that tie with lastKey are shown already.
+    QList<int> firstPageRecIds;
 };
 
 // Every statement of the registration window and the member list. Values enter only as quoted
@@ -43,7 +58,14 @@ QString activeStores();
 
 // The list: the first 2000 members by name without a filter, every matching row with one.
 QString memberList(const SqlDialect& dialect, const QString& memberTable, const QString& filter);
-// The filter of a prefix search for the trimmed text; "%" and "_" in it stay wildcards.
-QString searchFilter(MemberSearch search, const QString& text);
+// The filter of a prefix search for the trimmed text; "%" and "_" in it stay wildcards, any
+// other character matches itself on every engine.
+QString searchFilter(const SqlDialect& dialect, MemberSearch search, const QString& text);
+
+// The order column of the list or search.
+QString listOrderColumn(const std::optional<MemberSearch>& search);
+// The next `rows` rows after the position.
+QString memberListPage(const SqlDialect& dialect, const QString& memberTable,
+                       const MemberListPosition& position, int rows);
 
 }  // namespace MemberStatements

@@ -35,19 +35,33 @@ TEST(MemberListPlans, ListSearchesAndRegistrationLookupsUseAnIndexOnBothFamilies
              {MemberSearch::CellNo, MemberSearch::IDNo, MemberSearch::CardNo, MemberSearch::Name})
             for (const char* prefix : {"0821", "K"})
                 statements << MemberStatements::memberList(
-                    main.dialect(), family.members, MemberStatements::searchFilter(search, prefix));
+                    main.dialect(), family.members,
+                    MemberStatements::searchFilter(main.dialect(), search, prefix));
         statements << MemberStatements::cellNumberHolder(family.members, "0821234567")
                    << MemberStatements::idNumberHolder(family.members, "8001015009087")
                    << MemberStatements::cardNumberInUse(family.members, "0821234567")
                    << MemberStatements::memberNumberInUse(family.members, 1001)
                    << MemberStatements::memberCategories(family.memberCats, 1001)
                    << MemberStatements::deleteMemberCategories(family.memberCats, 1001);
-        for (const QString& statement : statements) {
+        // The list's later pages go on from a value of the order column; only rows that tie on
+        // it are put in RecID order apart.
+        QStringList pages;
+        MemberListPosition position{std::nullopt, {}, QStringLiteral("K"), 17, {3, 17}};
+        pages << MemberStatements::memberListPage(main.dialect(), family.members, position, 100);
+        for (const MemberSearch search :
+             {MemberSearch::CellNo, MemberSearch::IDNo, MemberSearch::CardNo, MemberSearch::Name}) {
+            position = {search, QStringLiteral("0821"), QStringLiteral("08215"), 17, {3, 17}};
+            pages << MemberStatements::memberListPage(main.dialect(), family.members, position,
+                                                      100);
+        }
+        for (const QString& statement : statements + pages) {
             const QString plan = queryPlan(main, statement);
             SCOPED_TRACE(statement.toStdString() + "\n" + plan.toStdString());
             EXPECT_TRUE(plan.contains(QStringLiteral(" USING INDEX ")) ||
                         plan.contains(QStringLiteral(" USING COVERING INDEX ")));
-            EXPECT_FALSE(plan.contains(QStringLiteral("TEMP B-TREE")));
+            const char* sort =
+                pages.contains(statement) ? "TEMP B-TREE FOR ORDER BY" : "TEMP B-TREE";
+            EXPECT_FALSE(plan.contains(QLatin1String(sort)));
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "base/SessionState.h"
+#include "data/SqlDialect.h"
 #include "support/LocalHttpServer.h"
 #include "support/MemberSite.h"
 #include "support/QtPrinters.h"
@@ -434,6 +435,59 @@ TEST_F(MemberRegistrationTest, UpdateWithoutALoadedMemberRefusesToSave)
     }
     EXPECT_TRUE(ui.ofKind("prompt").isEmpty());
     EXPECT_EQ(categoriesOf("POSVIPMemCats", 0), "GOLD");
+}
+
+TEST_F(MemberRegistrationTest, UpdateWhoseCategoriesCouldNotBeReadRefusesToSave)
+{
+    const int recId = site.addMember("POSVIPMembers", 500, "Sam", "0821110000", "ID500", "C500");
+    site.execMain("INSERT INTO POSVIPMemCats (CO, VIPNo, VIPCatCode) VALUES ('01', 500, 'GOLD')");
+    // The categories cannot be read while the member is loaded, and can again by the save.
+    site.execMain("ALTER TABLE POSVIPMemCats RENAME TO Away");
+    MemberRegistration logic(2, recId);
+    ASSERT_TRUE(logic.ExtractData()) << "the member itself was read";
+    site.execMain("ALTER TABLE Away RENAME TO POSVIPMemCats");
+    ASSERT_EQ(ui.errors().size(), 1);
+    EXPECT_EQ(ui.errors().first().routine, "Extract_MemCats");
+
+    MemberDetails e = logic.member()->details;
+    e.name = "Changed";
+    const SaveResult result = logic.save(e, {});
+    EXPECT_EQ(result.status, SaveStatus::NotValid);
+    EXPECT_EQ(result.check.message,
+              "The member's categories could not be read: nothing can be saved");
+    EXPECT_EQ(result.check.page, MemberPage::Categories);
+    EXPECT_TRUE(ui.ofKind("prompt").isEmpty());
+    EXPECT_EQ(categoriesOf("POSVIPMemCats", 500), "GOLD");
+    EXPECT_EQ(row("SELECT Name FROM POSVIPMembers"), "Sam");
+}
+
+// A member row deleted by another program after the window loaded it: the update batch finds
+// no row and fails whole, with nothing written, queued or sent.
+TEST_F(MemberRegistrationTest, UpdateOfAMemberDeletedMeanwhileFailsWholeAndSaysSo)
+{
+    LocalHttpServer gateway;
+    gateway.answer(200, R"({"status":1})");
+    MemberSite::setParam("SYS", 104, gateway.address("/sms?"));
+    MemberSite::setParam("VIP", 12, "Y");
+    site.atHeadOffice();
+    const int recId = site.addMember("GSMVIPMembers", 42, "Head", "0821110000", "ID42", "C42");
+    site.execMain("INSERT INTO GSMVIPMemCats (CO, VIPNo, VIPCatCode) VALUES ('01', 42, 'GOLD')");
+    MemberRegistration logic(2, recId);
+    ASSERT_TRUE(logic.ExtractData());
+    site.execMain("DELETE FROM GSMVIPMembers WHERE RecID = " + QString::number(recId));
+
+    MemberDetails e = logic.member()->details;
+    e.name = "Changed";
+    ui.answerPrompt(true);
+    EXPECT_EQ(logic.save(e, {"PENS"}).status, SaveStatus::Failed);
+    ASSERT_EQ(ui.errors().size(), 1);
+    EXPECT_TRUE(ui.errors().first().message.contains(QString::fromLatin1(NoRowChangedMessage)))
+        << ui.errors().first().message.toStdString();
+    EXPECT_EQ(categoriesOf("GSMVIPMemCats", 42), "GOLD");
+    EXPECT_EQ(row("SELECT count(*) FROM GSMVIPMembers") + row("SELECT count(*) FROM SvrTrig"),
+              "00");
+    EXPECT_TRUE(gateway.requestLines.isEmpty());
+    EXPECT_EQ(savedMessages(), 0);
 }
 
 TEST_F(MemberRegistrationTest, MemberTextMessageFollowsParameter12AndAFailureDoesNotUndoTheSave)

@@ -44,16 +44,48 @@ TEST(MemberStatements, SqlServerStatementsOfBothFamiliesMatchTheGoldenFile)
                    << MemberStatements::insertMemberCategory(f.memberCats, 1001, "VIP-A", stamp)
                    << MemberStatements::deleteMemberCategories(f.memberCats, 1001)
                    << MemberStatements::updateMember(f.members, 17, m, stamp)
+                   << d.failUnlessRowChanged()
                    << MemberStatements::memberList(d, f.members, QString());
         for (const MemberSearch search :
              {MemberSearch::CellNo, MemberSearch::IDNo, MemberSearch::CardNo, MemberSearch::Name})
             statements << MemberStatements::memberList(
-                d, f.members, MemberStatements::searchFilter(search, " O'Ne "));
+                d, f.members, MemberStatements::searchFilter(d, search, " O'Ne "));
+        statements << MemberStatements::memberList(
+            d, f.members, MemberStatements::searchFilter(d, MemberSearch::Name, "[VIP] 5%_"));
+        // Later pages of the list and of a search, after a NULL name and after a value.
+        MemberListPosition position;
+        position.lastRecId = 12;
+        statements << MemberStatements::memberListPage(d, f.members, position, 100);
+        position = {MemberSearch::CardNo, " [O'Ne ", QStringLiteral("[O'Neil"), 0, {3, 12}};
+        statements << MemberStatements::memberListPage(d, f.members, position, 100);
     }
     SqlServerStandIn server;
     for (const QString& statement : statements) server.send(statement);
     expectGoldenStatements("members/golden/sqlserver_member_statements.sql", statements,
                            "The registration window and the member list, store family first.");
+}
+
+// "[" starts a character class in SQL Server's LIKE only: there it is written "[[]", so that a
+// search finds the same rows on both engines; "%" and "_" stay wildcards on both.
+TEST(MemberStatements, SearchTextMeansTheSameOnBothEngines)
+{
+    const struct {
+        const char* typed;
+        const char* sqlServer;
+        const char* sqlite;
+    } cases[] = {
+        {"[VIP]", "'[[]VIP]%'", "'[VIP]%'"},
+        {"a[b[", "'a[[]b[[]%'", "'a[b[%'"},
+        {"5%_", "'5%_%'", "'5%_%'"},
+        {"O'Ne]", "'O''Ne]%'", "'O''Ne]%'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(MemberStatements::searchFilter(sqlServerDialect(), MemberSearch::Name, c.typed),
+                  QStringLiteral("WHERE [Name] LIKE %1 ORDER BY [Name]").arg(c.sqlServer));
+        EXPECT_EQ(MemberStatements::searchFilter(sqliteDialect(), MemberSearch::Name, c.typed),
+                  QStringLiteral("WHERE [Name] LIKE %1 ORDER BY [Name]").arg(c.sqlite));
+    }
 }
 
 TEST(MemberStatements, EmbeddedListLimitsItsRowsAtTheEnd)

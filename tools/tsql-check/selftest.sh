@@ -22,8 +22,8 @@ expect() {
   fi
 }
 
-# 41 texts, 45 statements: two batches of two, one batch of three, one repeated statement.
-expect "good statements pass" 0 "44 statements checked, 0 failed" "$here/fixtures/good.jsonl"
+# 43 texts, 48 statements: three batches of two, one batch of three, one repeated statement.
+expect "good statements pass" 0 "47 statements checked, 0 failed" "$here/fixtures/good.jsonl"
 
 # Every line of bad.jsonl is one bad statement; each must fail by itself.
 bad_count=$(grep -c . "$here/fixtures/bad.jsonl")

@@ -149,12 +149,12 @@ void TfrmQRM200::FormShow()
         cxGrid1->setColumnWidth(column, columnWidths[column]);
     setWindowTitle(list_->caption());
     StatusBar1->setPanelText(1, list_->statusTitle());
-    BuildGrid(QString());
+    BuildGrid();
 }
 
-void TfrmQRM200::BuildGrid(const QString& filter)
+void TfrmQRM200::BuildGrid()
 {
-    list_->BuildGrid(filter);
+    list_->BuildGrid();
     btnRestoreGrid->setVisible(list_->filtered());
     cxGrid1->setFocus();
 }
@@ -200,7 +200,7 @@ void TfrmQRM200::btnRestoreGridClick()
     ActionGuard guard(running_, btnRestoreGrid);
     if (!guard || !list_) return;
     sfg_StatusReset(*StatusBar1, 1);
-    BuildGrid(QString());
+    BuildGrid();
 }
 
 void TfrmQRM200::btnUpdateClick()
@@ -217,7 +217,7 @@ void TfrmQRM200::btnUpdateClick()
         registration.xRecID = recId;
         registration.exec();
     }
-    BuildGrid(QString());
+    BuildGrid();
     if (recId == 0) return;
     const int row = model.rowOfRecId(recId);
     if (row < 0) return;

@@ -28,7 +28,8 @@ public:
 
 private:
     void FormShow();
-    void BuildGrid(const QString& filter);
+    // Loads the unfiltered list.
+    void BuildGrid();
     void btnSearchClick();
     void btnSearchCLoseClick();
     void searchClick(MemberSearch kind, QPushButton* button);

@@ -47,6 +47,8 @@ UPDATE POSVIPMembers
 SET [Name] = 'Thandi O''Neil',[Title] = 'Ms.',[Address1] = '12 Long Street',[Address2] = 'Gardens',[Address3] = 'Cape Town',[Address4] = '',[PostCode] = '8001',[CellNo] = '0821234567',[Telephone] = '021 444-1234',[EMail] = 'thandi@example.com',[BirthDate] = '1985/03/07',[IDNo] = '8503070123085',[Gender] = 'F',[DTODate] = '2026/12/13',[DTOTime] = '10:15:00',[DTOUser] = 'CLERK',[DTOMacID] = 'TILL-01'
 WHERE [RecID] = '17'
 
+IF @@ROWCOUNT = 0 THROW 50001, 'The row to update no longer exists: another program has deleted it. Nothing was saved.', 1
+
 SELECT TOP(2000) RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo
 FROM POSVIPMembers
 ORDER BY [Name]
@@ -70,6 +72,24 @@ SELECT RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo
 FROM POSVIPMembers
 WHERE [Name] LIKE 'O''Ne%'
 ORDER BY [Name]
+
+SELECT RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo
+FROM POSVIPMembers
+WHERE [Name] LIKE '[[]VIP] 5%_%'
+ORDER BY [Name]
+
+SELECT TOP(100) RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo
+FROM POSVIPMembers
+WHERE ([Name] IS NOT NULL OR RecID > '12')
+ORDER BY [Name], RecID
+
+SELECT TOP(100) RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo
+FROM POSVIPMembers
+WHERE COALESCE(VIPCardNo, '') LIKE '[[]O''Ne%'
+AND VIPCardNo >= '[O''Neil'
+AND (VIPCardNo > '[O''Neil' OR RecID > '0')
+AND RecID NOT IN ('3','12')
+ORDER BY VIPCardNo, RecID
 
 SELECT *
 FROM GSMVIPMembers
@@ -109,6 +129,8 @@ UPDATE GSMVIPMembers
 SET [Name] = 'Thandi O''Neil',[Title] = 'Ms.',[Address1] = '12 Long Street',[Address2] = 'Gardens',[Address3] = 'Cape Town',[Address4] = '',[PostCode] = '8001',[CellNo] = '0821234567',[Telephone] = '021 444-1234',[EMail] = 'thandi@example.com',[BirthDate] = '1985/03/07',[IDNo] = '8503070123085',[Gender] = 'F',[DTODate] = '2026/12/13',[DTOTime] = '10:15:00',[DTOUser] = 'CLERK',[DTOMacID] = 'TILL-01'
 WHERE [RecID] = '17'
 
+IF @@ROWCOUNT = 0 THROW 50001, 'The row to update no longer exists: another program has deleted it. Nothing was saved.', 1
+
 SELECT TOP(2000) RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo
 FROM GSMVIPMembers
 ORDER BY [Name]
@@ -132,3 +154,21 @@ SELECT RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo
 FROM GSMVIPMembers
 WHERE [Name] LIKE 'O''Ne%'
 ORDER BY [Name]
+
+SELECT RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo
+FROM GSMVIPMembers
+WHERE [Name] LIKE '[[]VIP] 5%_%'
+ORDER BY [Name]
+
+SELECT TOP(100) RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo
+FROM GSMVIPMembers
+WHERE ([Name] IS NOT NULL OR RecID > '12')
+ORDER BY [Name], RecID
+
+SELECT TOP(100) RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo
+FROM GSMVIPMembers
+WHERE COALESCE(VIPCardNo, '') LIKE '[[]O''Ne%'
+AND VIPCardNo >= '[O''Neil'
+AND (VIPCardNo > '[O''Neil' OR RecID > '0')
+AND RecID NOT IN ('3','12')
+ORDER BY VIPCardNo, RecID

@@ -231,6 +231,38 @@ TEST_F(RegistrationWindowTest, StoredValuesSurviveLoadAndSaveUnchanged)
               "GOLD|VIP-A");
 }
 
+// The title rule is the user's choice only: a stored member whose title and gender disagree
+// is shown and saved as stored.
+TEST_F(RegistrationWindowTest, LoadingAMemberDoesNotRunTheTitleRule)
+{
+    const struct {
+        const char* title;
+        const char* gender;
+        const char* shown;
+    } cases[] = {{"Mr.", "F", "F - Female"}, {"Mrs", "M", "M - Male"}};
+    int vipNo = 600;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const int recId = site.addMember("POSVIPMembers", ++vipNo, "Sam", "0821234567", "ID", "C");
+        site.execMain(QStringLiteral("UPDATE POSVIPMembers SET Title = '%1', Gender = '%2' WHERE "
+                                     "RecID = %3")
+                          .arg(QString::fromLatin1(c.title), QString::fromLatin1(c.gender))
+                          .arg(recId));
+        TfrmQRM100 stored;
+        stored.xFunction = 2;
+        stored.xRecID = recId;
+        stored.show();
+        EXPECT_EQ(namedChild<QComboBox>(&stored, "cmbTitle")->currentText(), c.title);
+        EXPECT_EQ(namedChild<QComboBox>(&stored, "cmbGender")->currentText(), c.shown);
+        ui.answerPrompt(true);
+        namedChild<QPushButton>(&stored, "btnSave")->click();
+        ASSERT_FALSE(stored.isVisible()) << ui.errors().value(0).message.toStdString();
+        EXPECT_EQ(site.scalarMain("SELECT Title || Gender FROM POSVIPMembers WHERE RecID = " +
+                                  QString::number(recId)),
+                  QString::fromLatin1(c.title) + c.gender);
+    }
+}
+
 TEST_F(RegistrationWindowTest, SaveCannotRunTwiceAtOnce)
 {
     open(1);

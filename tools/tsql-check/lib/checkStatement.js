@@ -6,6 +6,7 @@ const { Parser } = require('node-sql-parser/build/transactsql');
 const { tokenize, LexError, isTrivia, isWord } = require('./tokenize');
 const { checkExecStatement } = require('./execStatement');
 const { checkSetStatement } = require('./setStatement');
+const { isThrowStatement, checkThrowStatement } = require('./throwStatement');
 const { adapt } = require('./adaptations');
 const { parserText } = require('./parserText');
 const { astProblems } = require('./astRules');
@@ -80,6 +81,10 @@ function checkStatement(statement) {
   }
   if (isWord(code[0], 'SET')) {
     const message = checkSetStatement(code);
+    return { ok: message === null, message, adaptations: [] };
+  }
+  if (isThrowStatement(code)) {
+    const message = checkThrowStatement(code);
     return { ok: message === null, message, adaptations: [] };
   }
   const foreign = foreignOperators(code, statement);

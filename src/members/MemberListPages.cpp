@@ -1,0 +1,91 @@
+#include "members/MemberListPages.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+
+#include "data/DbConnection.h"
+
+namespace {
+
+// The unfiltered list shows the first members by name only.
+constexpr int UnfilteredRows = 2000;
+
+const char* const fields[MemberListRow::ColumnCount] = {"Title", "Name", "CellNo", "IDNo",
+                                                        "VIPCardNo"};
+
+QString bareName(const QString& column)
+{
+    QString name = column;
+    return name.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+}
+
+}  // namespace
+
+MemberListPages::MemberListPages(DbConnection& connection, const QString& memberTable,
+                                 std::optional<MemberSearch> search, const QString& text)
+    : connection_(connection), table_(memberTable)
+{
+    position_.search = search;
+    position_.text = text;
+}
+
+bool MemberListPages::read(int rows, std::vector<MemberListRow>& out)
+{
+    if (finished_) return false;
+    if (!position_.search) rows = std::min(rows, UnfilteredRows - shown_);
+    const size_t before = out.size();
+    const bool firstPage = !firstPageRead_;
+    int read = 0;
+    if (firstPage) {
+        const QString filter = position_.search
+                                   ? MemberStatements::searchFilter(
+                                         connection_.dialect(), *position_.search, position_.text)
+                                   : QString();
+        read = readStatement(MemberStatements::memberList(connection_.dialect(), table_, filter),
+                             rows, out);
+        firstPageRead_ = true;
+        for (size_t row = before; row < out.size(); ++row)
+            position_.firstPageRecIds << out[row].recId;
+    } else if (rows > 0) {
+        read = readStatement(
+            MemberStatements::memberListPage(connection_.dialect(), table_, position_, rows), rows,
+            out);
+    }
+    shown_ += read;
+    if (read > 0) {
+        position_.lastKey = out.back().key;
+        // The first page puts tied rows in no particular order: those it showed are left out
+        // by their RecIDs instead.
+        position_.lastRecId = firstPage ? 0 : out.back().recId;
+    }
+    // A short page is the end; so is the unfiltered list's last row.
+    finished_ = read < rows || (!position_.search && shown_ >= UnfilteredRows);
+    return !finished_;
+}
+
+int MemberListPages::readStatement(const QString& sql, int rows, std::vector<MemberListRow>& out)
+{
+    QSqlQuery query = connection_.openOwned(sql);
+    // Found once per statement: a lookup by name builds the whole record on every call.
+    const QSqlRecord record = query.record();
+    const int recIdField = record.indexOf(QStringLiteral("RecID"));
+    const int keyField =
+        record.indexOf(bareName(MemberStatements::listOrderColumn(position_.search)));
+    int fieldOf[MemberListRow::ColumnCount];
+    for (int column = 0; column < MemberListRow::ColumnCount; ++column)
+        fieldOf[column] = record.indexOf(QLatin1String(fields[column]));
+    int read = 0;
+    while (read < rows && DbConnection::nextRow(query)) {
+        MemberListRow row;
+        row.recId = query.value(recIdField).toInt();
+        for (int column = 0; column < MemberListRow::ColumnCount; ++column)
+            row.columns[column] = query.value(fieldOf[column]).toString();
+        row.key = query.value(keyField);
+        out.push_back(std::move(row));
+        ++read;
+    }
+    // The first page's statement may have rows beyond the page: they are left unread.
+    query.finish();
+    return read;
+}
