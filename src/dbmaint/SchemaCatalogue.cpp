@@ -1,5 +1,10 @@
 #include "dbmaint/SchemaCatalogue.h"
 
+#include <QFile>
+#include <stdexcept>
+
+#include "dbmaint/CatalogueReader.h"
+
 TableDefinition FamilyLayout::definitionFor(const QString& table) const
 {
     return TableDefinition{table, layout.columns};
@@ -16,17 +21,10 @@ QStringList SchemaCatalogue::createdTables() const
 const SchemaCatalogue& schemaCatalogue()
 {
     static const SchemaCatalogue catalogue = [] {
-        SchemaCatalogue built;
-        // Obsolete work tables; TempPURXPODetPrice comes back empty with the current layout.
-        built.obsoleteTables = {"TempPurOrdHdrClm", "TempPurOrdDetClm", "TempPurOrdDetDeals",
-                                "TempPURXPODetPrice"};
-        built.families = catalogueFamilies();
-        built.tables = catalogueSystemTables() + catalogueTradingTables() + catalogueWorkTables();
-        built.columnSteps = catalogueColumnSteps();
-        built.codeColumns = catalogueCodeColumns();
-        built.descriptionColumns = {"DESCRIPTION1", "DESCRIPTION2", "DESCRIPTION3"};
-        built.indexes = catalogueIndexes();
-        return built;
+        QFile file(QStringLiteral(":/catalogue/TillCatalogue.txt"));
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("the till catalogue is not compiled into the program");
+        return readCatalogue(QString::fromUtf8(file.readAll()));
     }();
     return catalogue;
 }
