@@ -19,7 +19,7 @@ TEST(CatalogueReader, RefusesTheFirstLineItCannotRead)
         {"table SYSTax key", "line 1: neither \"key NAME\" nor \"without audit\""},
         {"family key RECID", "line 1: no table name"},
         {"table SYSTax\n    TaxCode", "line 2: a column needs a name and a type"},
-        {"table SYSTax\n\n# a note\n    TaxCode text(", "line 4: "},
+        {"table SYSTax\n\n# a note\n    TaxCode (2)", "line 4: not a column definition"},
         {"alter SYSTax\n    add SysLock nvarchar(1) Y", "line 2: neither \"add COLUMN"},
         {"alter SYSTax\n    add SysLock nvarchar(1", "line 2: not a type"},
         {"alter SYSTax\n    width Notes nvarchar", "line 2: a width needs one"},
