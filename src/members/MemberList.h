@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "members/MemberFamily.h"
+#include "catalogue/MemberFamily.h"
 #include "members/MemberListModel.h"
 #include "members/MemberStatements.h"
 

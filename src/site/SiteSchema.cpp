@@ -6,13 +6,13 @@
 #include "base/SessionState.h"
 #include "base/SqlBatch.h"
 #include "base/SqlLiteral.h"
+#include "catalogue/GsmMemberTables.h"
+#include "catalogue/SchemaVersion.h"
 #include "data/DbError.h"
 #include "data/TtData.h"
 #include "dbmaint/SchemaEngine.h"
-#include "dbmaint/SchemaVersion.h"
 #include "dbmaint/TillSchemaLink.h"
 #include "dbmaint/TillServerDate.h"
-#include "members/GsmMemberTables.h"
 
 namespace {
 
@@ -90,8 +90,9 @@ bool upgradeSiteMemberTables(const QString& databaseFile, QString* errorText,
         const bool ok = engine.createTables(gsmMemberTables(), gsmMemberIndexes());
         *stats = engine.stats();
         if (!ok)
-            *errorText = QStringLiteral("%1 statements failed on the head-office member tables of "
-                                        "%2 (see SQL/SQLError-TIL.TXT)")
+            *errorText = QStringLiteral(
+                             "%1 statements failed on the head-office member tables of "
+                             "%2 (see SQL/SQLError-TIL.TXT)")
                              .arg(stats->statementsFailed)
                              .arg(databaseFile);
         return ok;

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "base/SessionState.h"
+#include "catalogue/CatalogueReader.h"
+#include "catalogue/SchemaCatalogue.h"
 #include "data/TtData.h"
-#include "dbmaint/CatalogueReader.h"
-#include "dbmaint/SchemaCatalogue.h"
 #include "dbmaint/SchemaEngine.h"
 #include "dbmaint/TillSchemaLink.h"
 #include "support/GoldenStatements.h"

@@ -1,6 +1,6 @@
 // The catalogue's text form: a line it cannot read stops the reading with its number, so that a
 // slip in the compiled-in catalogue shows as a failure and never as a table left out.
-#include "dbmaint/CatalogueReader.h"
+#include "catalogue/CatalogueReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "dbmaint/CatalogueReader.h"
+#include "catalogue/CatalogueReader.h"
 
 #include <QRegularExpression>
 #include <stdexcept>

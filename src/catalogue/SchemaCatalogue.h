@@ -54,3 +54,5 @@ struct SchemaCatalogue {
 
 // The till catalogue (TillCatalogue.txt, compiled into the program), read on first use.
 const SchemaCatalogue& schemaCatalogue();
+// A catalogue file compiled into the program, read on first use.
+const SchemaCatalogue& compiledCatalogue(const char* fileName);
