@@ -90,9 +90,8 @@ bool upgradeSiteMemberTables(const QString& databaseFile, QString* errorText,
         const bool ok = engine.createTables(gsmMemberTables(), gsmMemberIndexes());
         *stats = engine.stats();
         if (!ok)
-            *errorText = QStringLiteral(
-                             "%1 statements failed on the head-office member tables of "
-                             "%2 (see SQL/SQLError-TIL.TXT)")
+            *errorText = QStringLiteral("%1 statements failed on the head-office member tables of "
+                                        "%2 (see SQL/SQLError-TIL.TXT)")
                              .arg(stats->statementsFailed)
                              .arg(databaseFile);
         return ok;
