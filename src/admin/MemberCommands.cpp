@@ -11,9 +11,9 @@
 #include "admin/MemberImport.h"
 #include "admin/SiteSession.h"
 #include "base/SessionState.h"
+#include "catalogue/MemberFamily.h"
 #include "data/DataModules.h"
 #include "data/TgData.h"
-#include "members/MemberFamily.h"
 #include "services/worktables/WorkTables.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "admin/MemberCsvFormat.h"
 #include "base/SqlLines.h"
 #include "base/TextHelpers.h"
+#include "catalogue/MemberFamily.h"
 #include "data/DbConnection.h"
 #include "data/DbError.h"
-#include "members/MemberFamily.h"
 
 namespace {
 

@@ -12,10 +12,9 @@
 #include "security/AccessCheck.h"
 #include "security/LogInAttempt.h"
 #include "security/LogInContext.h"
-#include "security/LogInUnit.h"
 #include "security/QueryRows.h"
-#include "security/SecurityStatements.h"
 #include "security/SysLogIn.h"
+#include "security/UserRow.h"
 #include "services/worktables/WorkTables.h"
 #include "shell/StartupSequence.h"
 
@@ -77,21 +76,17 @@ bool SiteSession::chooseBranch(const QString& company, const QString& branch)
 
 bool SiteSession::adoptUser(const QString& userCode)
 {
-    SessionState& s = session();
-    DbConnection& company = LogInUnit::company();
     std::optional<QSqlRecord> user;
     try {
-        user = readFirstRow(company, QStringLiteral("vQuery1"),
-                            SecurityStatements::userByCode(company.dialect(), userCode));
+        user = readUserRow(userCode);
     } catch (const DriverError& error) {
         return failed(QStringLiteral("Cannot read the user table: ") + error.message());
     }
     if (!user) return failed(QStringLiteral("The User Code is INVALID: ") + userCode);
     if (columnText(*user, QStringLiteral("Status")) != QLatin1String("A"))
         return failed(QStringLiteral("The User as marked as INACTIVE: ") + userCode);
-    s.UserCode = columnText(*user, QStringLiteral("UserCode"));
-    s.UserName = columnText(*user, QStringLiteral("UserName"));
-    s.UserGroup = columnText(*user, QStringLiteral("UserGroup"));
+    session().UserGroup = columnText(*user, QStringLiteral("UserGroup"));
+    takeUserRow(*user);
     return true;
 }
 

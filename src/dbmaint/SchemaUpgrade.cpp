@@ -1,7 +1,7 @@
 // The upgrade driver: the catalogue applied in its seven phases.
+#include "catalogue/SchemaCatalogue.h"
 #include "data/DbEngine.h"
 #include "data/SchemaLink.h"
-#include "dbmaint/SchemaCatalogue.h"
 #include "dbmaint/SchemaEngine.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "base/MachineIdentity.h"
 #include "base/SessionState.h"
+#include "catalogue/SchemaVersion.h"
 #include "data/DbError.h"
 #include "data/TtData.h"
 #include "dbmaint/SchemaEngine.h"
-#include "dbmaint/SchemaVersion.h"
 #include "dbmaint/TillSchemaLink.h"
 #include "dbmaint/TillServerDate.h"
 #include "dbmaint/TillSiteSettings.h"

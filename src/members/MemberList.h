@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "members/MemberFamily.h"
+#include "catalogue/MemberFamily.h"
 #include "members/MemberListModel.h"
 #include "members/MemberStatements.h"
 

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "catalogue/MemberFamily.h"
 #include "members/MemberDetails.h"
-#include "members/MemberFamily.h"
 
 // One entry of the category list: the code is kept whole (it may hold "-" or blanks).
 struct MemberCategory {

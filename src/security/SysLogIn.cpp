@@ -6,19 +6,20 @@
 #include "base/SessionState.h"
 #include "base/TextHelpers.h"
 #include "base/UserInterface.h"
+#include "catalogue/SchemaVersion.h"
 #include "data/DataModules.h"
 #include "data/DbError.h"
 #include "data/ReportError.h"
 #include "data/TcData.h"
 #include "data/TgData.h"
 #include "data/TtData.h"
-#include "dbmaint/SchemaMaintenance.h"
-#include "dbmaint/SchemaVersion.h"
 #include "security/AccessCheck.h"
 #include "security/LogInContext.h"
 #include "security/LogInUnit.h"
 #include "security/QueryRows.h"
 #include "security/SecurityStatements.h"
+#include "security/TillSchemaStep.h"
+#include "security/UserRow.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ namespace {
 void maintainTillSchema()
 {
     bool shown = false;
-    sdb_MaintainTillSchema([&shown](const QString& phase, int step, int steps) {
+    runTillSchemaStep([&shown](const QString& phase, int step, int steps) {
         shown = true;
         ui().showProgress(QStringLiteral("Database Upgrade"), phase, step, steps);
     });
@@ -44,65 +45,6 @@ void reportUserRead(const QString& table, const QString& routine, const DriverEr
 void loginBox(const QString& text)
 {
     ui().titledMessageBox(MessageBoxIcon::Error, QStringLiteral("Log-in Process"), text);
-}
-
-// The user row into the session (the group's view flags are replaced by the user's own).
-void takeUser(const QSqlRecord& user)
-{
-    SessionState& s = session();
-    LogInWorkValues& work = logInWork();
-    const auto text = [&user](const char* column) {
-        return columnText(user, QString::fromLatin1(column));
-    };
-    const auto number = [&user](const char* column) {
-        return columnFloat(user, QString::fromLatin1(column));
-    };
-    s.UserCode = text("UserCode");
-    s.UserName = text("UserName");
-    s.UserPassword = work.LogInPswd;
-    work.UserDefCO = text("DefCO");
-    work.UserDefBranch = text("DefBranch");
-    s.DefWH = text("DefWH");
-    s.DefSalesRep = text("DefSalesRep");
-    s.DefAccount = text("DefAccount");
-    s.DefTillNo = text("DefTillNo");
-    s.UserEMail = text("EMail");
-    s.UserCellNo = text("CellNo");
-    s.UserID = columnInt(user, QStringLiteral("UserID"));
-    s.Supervisor = text("Supervisor");
-    s.SuperCardNo = text("SuperCardNo");
-    s.AllowCash = text("AllowCash");
-    s.AllowCheques = text("AllowCheques");
-    s.AllowCreditCards = text("AllowCreditCards");
-    s.AllowVouchers = text("AllowVouchers");
-    s.AllowTransfers = text("AllowTransfers");
-    s.AllowTenderType1 = text("AllowTenderType1");
-    s.AllowTenderType2 = text("AllowTenderType2");
-    s.AllowTenderType3 = text("AllowTenderType3");
-    s.AllowTenderType4 = text("AllowTenderType4");
-    s.TenderType1 = text("TenderType1");
-    s.TenderType2 = text("TenderType2");
-    s.TenderType3 = text("TenderType3");
-    s.TenderType4 = text("TenderType4");
-    s.LimitCash = number("LimitCash");
-    s.LimitCreditCards = number("LimitCreditCards");
-    s.LimitVouchers = number("LimitVouchers");
-    s.LimitTransfers = number("LimitTransfers");
-    s.LimitTenderType1 = number("LimitTenderType1");
-    s.LimitTenderType2 = number("LimitTenderType2");
-    s.LimitTenderType3 = number("LimitTenderType3");
-    s.LimitTenderType4 = number("LimitTenderType4");
-    s.TenderForm1 = text("TenderForm1");
-    s.TenderForm2 = text("TenderForm2");
-    s.TenderForm3 = text("TenderForm3");
-    s.TenderForm4 = text("TenderForm4");
-    s.AllowViewCost = text("AllowViewCost");
-    s.AllowViewProfit = text("AllowViewProfit");
-    s.ProfitCalcCost = text("ProfitCalcCost");
-    s.PswdDate = text("PswdDate");
-    s.UseSession = text("UseSession");
-    s.DefaultPrinter = text("DefaultPrinter");
-    if (s.DefaultPrinter.isEmpty()) s.DefaultPrinter = QStringLiteral("Generic / Text Only");
 }
 
 void closeLogInQueries()
@@ -176,8 +118,7 @@ bool sli_VerifyUser()
     DbConnection& company = LogInUnit::company();
     std::optional<QSqlRecord> user;
     try {
-        user = readFirstRow(company, QStringLiteral("vQuery1"),
-                            SecurityStatements::userByCode(company.dialect(), work.LogInUserCode));
+        user = readUserRow(work.LogInUserCode);
     } catch (const DriverError& error) {
         reportUserRead(QStringLiteral("SysUser"), QStringLiteral("sli_VerifyUser"), error);
         return false;
@@ -218,7 +159,7 @@ bool sli_VerifyUser()
         loginBox(QStringLiteral("The User as marked as INACTIVE"));
         return false;
     }
-    takeUser(*user);
+    takeUserRow(*user);
     s.COFTillNo.clear();
     s.COFTillName.clear();
     if (trimBlanks(s.DefTillNo).isEmpty()) s.DefTillNo = QStringLiteral("999");

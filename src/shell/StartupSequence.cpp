@@ -15,7 +15,9 @@
 #include "data/ReportError.h"
 #include "data/TcData.h"
 #include "data/TgData.h"
+#include "dbmaint/SchemaMaintenance.h"
 #include "dbmaint/VersionControl.h"
+#include "security/TillSchemaStep.h"
 #include "services/lookups/SysLoadCommon.h"
 #include "services/worktables/WorkTables.h"
 
@@ -108,6 +110,8 @@ bool StartupSequence::run(const QStringList& arguments)
     applyRegionalFormats();
     sfg_InitGlobals();
     sforv_CreateWorkTables();
+    // The log-in brings the till database up to date with the schema maintenance.
+    setTillSchemaStep(sdb_MaintainTillSchema);
 
     SessionState& s = session();
     s.ModuleCode = QStringLiteral("VIP");

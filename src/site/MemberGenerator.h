@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "members/MemberFamily.h"
+#include "catalogue/MemberFamily.h"
 
 // Fills one member family of an embedded site with made-up members (see MemberFaker), for sites
 // the size of a large retailer's: members with their categories, numbered on from the member

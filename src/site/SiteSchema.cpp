@@ -6,13 +6,13 @@
 #include "base/SessionState.h"
 #include "base/SqlBatch.h"
 #include "base/SqlLiteral.h"
+#include "catalogue/GsmMemberTables.h"
+#include "catalogue/SchemaVersion.h"
 #include "data/DbError.h"
 #include "data/TtData.h"
 #include "dbmaint/SchemaEngine.h"
-#include "dbmaint/SchemaVersion.h"
 #include "dbmaint/TillSchemaLink.h"
 #include "dbmaint/TillServerDate.h"
-#include "members/GsmMemberTables.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "catalogue/MemberFamily.h"
 #include "data/TgData.h"
-#include "members/MemberFamily.h"
 #include "support/MemberSite.h"
 #include "support/QtPrinters.h"
 #include "support/SqlServerStandIn.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "base/SessionState.h"
+#include "catalogue/CatalogueReader.h"
+#include "catalogue/SchemaCatalogue.h"
 #include "data/TtData.h"
-#include "dbmaint/CatalogueText.h"
-#include "dbmaint/SchemaCatalogue.h"
 #include "dbmaint/SchemaEngine.h"
 #include "dbmaint/TillSchemaLink.h"
 #include "support/GoldenStatements.h"
@@ -21,46 +21,49 @@ namespace {
 // two indexes; SYSAudit and TempOld exist before the upgrade, as an older program left them.
 SchemaCatalogue formsCatalogue()
 {
-    using catalogue::Audit;
-    using catalogue::table;
-    using catalogue::tableRECID;
-    using Kind = ColumnChange::Kind;
-    SchemaCatalogue forms;
-    forms.obsoleteTables = {"TempOld"};
-    forms.families = {
-        {"pairs",
-         {"DOCPair", "TempPair"},
-         table({}, {"[CO] nvarchar(10)", "[OldCost] float DEFAULT 0 NOT NULL"}, Audit::No)}};
-    forms.tables = {
-        table("SYSTax", {"[SeqNo] int NOT NULL DEFAULT 0", "[TaxCode] nvarchar(2)",
-                         "[Notes] nvarchar(max)", "[Picture] image NULL"}),
-        tableRECID("SYSBranch", {"[CO] nvarchar(10)", "[BRName] nvarchar(50)"}),
-    };
-    forms.columnSteps = {
-        {{"DOCPair", "TempPair"},
-         {{Kind::Drop, "OldCost", {}, {}, {}}, {Kind::Add, "Qty", "float", {}, {}}}},
-        {{"SYSTax"},
-         {{Kind::Add, "SysLock", "nvarchar", "1", "Y"},
-          {Kind::Add, "Rank", "int", {}, {}},
-          {Kind::Width, "Notes", "nvarchar", "max", {}}}},
-        {{"SYSBranch"}, {{Kind::Width, "BRName", "nvarchar", "100", {}}}},
-    };
-    forms.codeColumns = {{"SYSAudit", "CO"}};
-    forms.descriptionColumns = {"DESCRIPTION1"};
-    forms.indexes = {{"SYSTax", "SYSTax_idx01", "[TaxCode]"},
-                     {"DOCPair", "DOCPair_idx01", "[CO], [Qty]"}};
-    return forms;
+    return readCatalogue(QStringLiteral(R"(
+obsolete TempOld
+family DOCPair TempPair without audit
+    CO       nvarchar(10)
+    OldCost  float DEFAULT 0 NOT NULL
+table SYSTax
+    SeqNo    int NOT NULL DEFAULT 0
+    TaxCode  nvarchar(2)
+    Notes    nvarchar(max)
+    Picture  image NULL
+table SYSBranch key RECID without audit
+    CO       nvarchar(10)
+    BRName   nvarchar(50)
+alter DOCPair TempPair
+    drop  OldCost
+    add   Qty      float
+alter SYSTax
+    add   SysLock  nvarchar(1) default Y
+    add   Rank     int
+    width Notes    nvarchar(max)
+alter SYSBranch
+    width BRName   nvarchar(100)
+codes CO
+    SYSAudit
+descriptions DESCRIPTION1
+index SYSTax   SYSTax_idx01   TaxCode
+index DOCPair  DOCPair_idx01  CO Qty
+)"));
 }
 
 struct UpgradeRun {
     SchemaUpgradeStats stats;
     QStringList executed;  // the statements alone
+    QStringList reads;
 };
 
-// Runs one upgrade through a recorder and holds its batches and its reads against the engine's
-// golden files.
+enum class Reads { Golden, Returned };
+
+// Runs one upgrade through a recorder and holds its batches against the engine's golden file,
+// and its reads against a file of their own or (Reads::Returned) leaves them to the caller.
 UpgradeRun expectUpgradeGolden(SchemaLink& link, const QString& name, const QString& heading,
-                               const SchemaCatalogue& catalogue, bool recordVersion)
+                               const SchemaCatalogue& catalogue, bool recordVersion,
+                               Reads reads = Reads::Golden)
 {
     SchemaLinkRecorder recorder(link);
     SchemaEngine engine(recorder, [] { return QStringLiteral("2026/12/13"); });
@@ -69,9 +72,11 @@ UpgradeRun expectUpgradeGolden(SchemaLink& link, const QString& name, const QStr
     EXPECT_EQ(engine.stats().statementsFailed, 0);
     expectGoldenStatements(QStringLiteral("dbmaint/golden/%1.sql").arg(name), recorder.batches,
                            heading);
-    expectGoldenStatements(QStringLiteral("dbmaint/golden/%1_reads.sql").arg(name), recorder.reads,
-                           QStringLiteral("The existence reads of: ") + heading);
-    return {engine.stats(), recorder.executed};
+    if (reads == Reads::Golden)
+        expectGoldenStatements(QStringLiteral("dbmaint/golden/%1_reads.sql").arg(name),
+                               recorder.reads,
+                               QStringLiteral("The existence reads of: ") + heading);
+    return {engine.stats(), recorder.executed, recorder.reads};
 }
 
 const QString FreshHeading = QStringLiteral(
@@ -120,8 +125,11 @@ TEST_F(SqlServerGoldenTest, FullCatalogueFreshThenSecondUpgrade)
 
     // Only the dropped work table comes back (with its key and two indexes), and the one "max"
     // width is set again.
+    // The existence reads ask the same whatever the database holds: the second run's are the
+    // first run's, which their golden file holds.
     const UpgradeRun second = expectUpgradeGolden(link, "sqlserver_second_upgrade", SecondHeading,
-                                                  schemaCatalogue(), false);
+                                                  schemaCatalogue(), false, Reads::Returned);
+    EXPECT_EQ(second.reads, fresh.reads);
     EXPECT_EQ(second.stats.statementsRun, 6);
     EXPECT_EQ(second.executed.size(), 6);
     EXPECT_EQ(second.stats.tablesCreated, 1);
@@ -132,8 +140,11 @@ TEST_F(SqlServerGoldenTest, FullCatalogueFreshThenSecondUpgrade)
 TEST_F(SqliteGoldenTest, FullCatalogueFreshThenSecondUpgrade)
 {
     TillSchemaLink link(site.modules().till());
-    expectUpgradeGolden(link, "sqlite_fresh_upgrade", FreshHeading, schemaCatalogue(), true);
-    expectUpgradeGolden(link, "sqlite_second_upgrade", SecondHeading, schemaCatalogue(), false);
+    const UpgradeRun fresh =
+        expectUpgradeGolden(link, "sqlite_fresh_upgrade", FreshHeading, schemaCatalogue(), true);
+    const UpgradeRun second = expectUpgradeGolden(link, "sqlite_second_upgrade", SecondHeading,
+                                                  schemaCatalogue(), false, Reads::Returned);
+    EXPECT_EQ(second.reads, fresh.reads);
     EXPECT_TRUE(ui.errors().isEmpty());
 }
 

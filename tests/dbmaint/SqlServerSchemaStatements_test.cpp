@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "base/SessionState.h"
+#include "catalogue/SchemaCatalogue.h"
 #include "data/DbEngine.h"
 #include "data/SchemaDdl.h"
-#include "dbmaint/SchemaCatalogue.h"
 #include "dbmaint/SchemaEngine.h"
 #include "support/RecordingSchemaLink.h"
 #include "support/ScriptedUserInterface.h"

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "base/SessionState.h"
+#include "catalogue/SchemaCatalogue.h"
 #include "data/TgData.h"
 #include "data/TtData.h"
-#include "dbmaint/SchemaCatalogue.h"
 #include "dbmaint/SchemaEngine.h"
 #include "dbmaint/SchemaMaintenance.h"
 #include "dbmaint/TillSchemaLink.h"

@@ -6,8 +6,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "catalogue/MemberFamily.h"
 #include "data/TgData.h"
-#include "members/MemberFamily.h"
 #include "members/MemberStatements.h"
 #include "support/MemberSite.h"
 #include "support/QtPrinters.h"

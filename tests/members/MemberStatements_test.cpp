@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/MemberFamily.h"
 #include "data/SqlDialect.h"
-#include "members/MemberFamily.h"
 #include "support/GoldenStatements.h"
 #include "support/SqlServerStandIn.h"
 

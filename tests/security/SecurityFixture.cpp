@@ -5,7 +5,9 @@
 #include "base/SessionState.h"
 #include "data/TcData.h"
 #include "data/TgData.h"
+#include "dbmaint/SchemaMaintenance.h"
 #include "security/SysLogIn.h"
+#include "security/TillSchemaStep.h"
 #include "services/messages/SmsJobRecord.h"
 #include "services/worktables/WorkTables.h"
 #include "support/SiteTemplate.h"
@@ -24,6 +26,8 @@ SecuritySite::SecuritySite()
     sforv_CreateWorkTables();
     SMSJob() = SmsJobRecord();
     logInWork() = LogInWorkValues();
+    // As the program's start-up does.
+    setTillSchemaStep(sdb_MaintainTillSchema);
 }
 
 void SecuritySite::connectCompany()

@@ -8,7 +8,10 @@
 #include <QFileInfo>
 
 #include "base/SessionState.h"
+#include "catalogue/SchemaVersion.h"
 #include "data/TgData.h"
+#include "data/TtData.h"
+#include "security/TillSchemaStep.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/SiteTemplate.h"
 #include "support/TempSite.h"
@@ -67,6 +70,22 @@ TEST_F(StartupTest, FreshSiteStartsAndConnectsTheMainDatabase)
                                      "SELECT Version || '|' || LastPCName FROM vcVersions WHERE PgmName = '" +
                                          session().ExeName.section('.', 0, 0) + "'"),
               session().ProgramVersion + "|" + session().PCName);
+}
+
+// The schema maintenance is not below the log-in: the start-up hands it in.
+TEST_F(StartupTest, HandsTheLogInTheSchemaMaintenance)
+{
+    setTillSchemaStep(nullptr);
+    ASSERT_TRUE(startup.run({})) << lastError().message.toStdString();
+    const QString till = site.path("site/orvella.db");
+    TempSite::execSqlite(till, "DROP TABLE SYSCoinMaster; DELETE FROM SYSTillControl");
+    session().SchemaVersion = QString::fromLatin1(ProgramSchemaVersion);
+    session().TillDBVersion.clear();
+    ASSERT_TRUE(site.modules().till().ConnectDB_TIL());
+    runTillSchemaStep(nullptr);
+    EXPECT_EQ(TempSite::scalarSqlite(
+                  till, "SELECT count(*) FROM sqlite_master WHERE name = 'SYSCoinMaster'"),
+              "1");
 }
 
 TEST_F(StartupTest, MissingIniEndsWith500001)

@@ -1,6 +1,7 @@
 #!/usr/bin/env node
 // Checks that the libraries under src/ form one-way layers:
-//   - no file includes from a higher layer;
+//   - no file includes from a higher layer, nor from another library of its own floor (windows
+//     excepted, which include the logic of the folder they sit in);
 //   - logic (outside `ui` folders) includes neither a window nor a Qt Widgets header;
 //   - a library links every library it includes from, and includes from every library it links;
 //   - no two libraries link each other, directly or round a circle;
@@ -12,14 +13,25 @@
 const fs = require('fs');
 const path = require('path');
 
-// The floors, lowest first. A library's floor is that of the top folder under src/. The
-// subsystems above the data layer share a floor in the picture; among them the links still run
-// one way (services <- members <- dbmaint <- security), so each has a floor of its own here.
-const FLOORS = [['base'], ['data'], ['services'], ['members'], ['dbmaint'], ['security'], ['shell', 'site'], ['admin']];
-
 const root = path.resolve(process.argv[2] || '.');
 const src = path.join(root, 'src');
 const problems = [];
+
+// The floors, lowest first, as README.md draws them in its Layout section
+// ("base  <-  data  <-  ...  <-  app"; `app` is no folder of src/). A library's floor is that of
+// the top folder under src/. Libraries on one floor do not include from each other; only
+// windows include the logic they drive from their own folder's floor.
+function readFloors() {
+  const readme = fs.readFileSync(path.join(root, 'README.md'), 'utf8');
+  const drawing = readme.split('\n').find((line) => /^\s+base\s+<-/.test(line));
+  if (!drawing) {
+    console.log('README.md draws no floors ("    base  <-  data  <- ...")');
+    process.exit(1);
+  }
+  return drawing.trim().split('<-').map((floor) => floor.split(',').map((name) => name.trim()))
+    .filter((floor) => !floor.includes('app'));
+}
+const FLOORS = readFloors();
 
 function floorOf(dir) {
   const top = dir.split('/')[0];
@@ -122,6 +134,8 @@ for (const file of sourceFiles(src)) {
     includedFrom.get(library.name).add(target.name);
     if (floorOf(target.dir) > floorOf(library.dir))
       problems.push(`${where}: ${library.dir} includes ${quoted[1]} from a higher layer`);
+    else if (floorOf(target.dir) === floorOf(library.dir) && !(library.ui && library.dir.startsWith(target.dir + '/')))
+      problems.push(`${where}: ${library.dir} includes ${quoted[1]} from its own floor`);
     if (target.ui && !library.ui) problems.push(`${where}: logic includes the window header ${quoted[1]}`);
     if (!library.links.has(target.name))
       problems.push(`${where}: ${library.name} includes ${quoted[1]} but does not link ${target.name}`);

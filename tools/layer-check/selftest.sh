@@ -25,6 +25,7 @@ check_case() {
 fresh_copy() {
   rm -rf "$scratch/src"
   cp -r "$root/src" "$scratch/src"
+  cp "$root/README.md" "$scratch/README.md"
 }
 widgets=("$@")
 
@@ -40,6 +41,15 @@ sed -i '1a #include "shell/StartupSequence.h"' "$scratch/src/services/worktables
 check_case "services including from shell fails" 1 "includes shell/StartupSequence.h from a higher layer"
 
 fresh_copy
+sed -i '1a #include "dbmaint/SchemaMaintenance.h"' "$scratch/src/security/SysLogIn.cpp"
+sed -i 's/^orv_layer(orv_security security /orv_layer(orv_security security orv_dbmaint /' "$scratch/src/CMakeLists.txt"
+check_case "the log-in including the schema maintenance of its own floor fails" 1 "security includes dbmaint/SchemaMaintenance.h from its own floor"
+
+fresh_copy
+sed -i 's/^    base  <-  data  <-  catalogue  <-  services  <-  /    base  <-  data  <-  services  <-  catalogue  <-  /' "$scratch/README.md"
+check_case "the floors are the README's" 1 "services includes catalogue/MemberFamily.h from a higher layer"
+
+fresh_copy
 sed -i '1a #include <QLabel>' "$scratch/src/data/ErrorLog.cpp"
 check_case "logic including a widget header fails" 1 "logic includes the widget header <QLabel>"
 
@@ -53,12 +63,12 @@ sed -i 's/^orv_layer(orv_dbmaint dbmaint /orv_layer(orv_dbmaint dbmaint orv_serv
 check_case "a link without an include fails" 1 "orv_dbmaint links orv_services with no include behind it"
 
 fresh_copy
-sed -i '1a #include "members/MemberFamily.h"' "$scratch/src/services/worktables/WorkTable.cpp"
-check_case "an include without a link fails" 1 "orv_services includes members/MemberFamily.h but does not link orv_members"
+sed -i '1a #include "members/MemberList.h"' "$scratch/src/services/worktables/WorkTable.cpp"
+check_case "an include without a link fails" 1 "orv_services includes members/MemberList.h but does not link orv_members"
 
 fresh_copy
-sed -i '1a #include "members/MemberFamily.h"' "$scratch/src/services/worktables/WorkTable.cpp"
-sed -i '1a #include "services/worktables/WorkTable.h"' "$scratch/src/members/MemberFamily.cpp"
+sed -i '1a #include "members/MemberList.h"' "$scratch/src/services/worktables/WorkTable.cpp"
+sed -i '1a #include "services/worktables/WorkTable.h"' "$scratch/src/members/MemberList.cpp"
 sed -i 's/^orv_layer(orv_members members /orv_layer(orv_members members orv_services /; s/^orv_layer(orv_services services /orv_layer(orv_services services orv_members /' "$scratch/src/CMakeLists.txt"
 check_case "libraries linking each other fail" 1 "libraries link both ways"
 

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "base/SessionState.h"
+#include "catalogue/MemberFamily.h"
 #include "data/DataModules.h"
 #include "data/DbError.h"
 #include "data/ReportError.h"
@@ -105,7 +106,7 @@ bool syssms_Process_VIPMember_SMS()
 {
     RecipientRule rule{QStringLiteral("CellNo"), false, true, true};
     return sendToRecipients(SmsStatements::vipMemberForSms(dialect(), SMSJob().Account), rule,
-                            QStringLiteral("POSVIPMembers"),
+                            QString::fromLatin1(SmsMemberTable),
                             QStringLiteral("syssms_Process_VIPMember_SMS"));
 }
 
@@ -113,6 +114,6 @@ bool syssms_Process_VIPMember_OTP()
 {
     RecipientRule rule{QStringLiteral("CellNo"), false, true, true};
     return sendToRecipients(SmsStatements::vipMemberForOtp(dialect(), SMSJob().Account), rule,
-                            QStringLiteral("POSVIPMembers"),
+                            QString::fromLatin1(SmsMemberTable),
                             QStringLiteral("syssms_Process_VIPMember_OTP"));
 }

@@ -4,6 +4,7 @@
 
 #include "base/SqlLines.h"
 #include "base/SqlLiteral.h"
+#include "catalogue/MemberFamily.h"
 #include "data/SqlDialect.h"
 
 namespace SmsStatements {
@@ -49,17 +50,18 @@ QString contacts(const SqlDialect& dialect, const QString& company, const QStrin
 
 QString vipMemberForSms(const SqlDialect& dialect, const QString& account)
 {
-    return QStringLiteral("SELECT Name, CellNo ") + QStringLiteral(" FROM POSVIPMembers") +
-           dialect.noLock() + QStringLiteral(" ") + QStringLiteral(" WHERE VIPCardNo = ") +
-           sqlQuote(account) + QStringLiteral(" OR CellNo = ") + sqlQuote(account);
+    return QStringLiteral("SELECT Name, CellNo ") + QStringLiteral(" FROM ") +
+           QLatin1String(SmsMemberTable) + dialect.noLock() + QStringLiteral(" ") +
+           QStringLiteral(" WHERE VIPCardNo = ") + sqlQuote(account) +
+           QStringLiteral(" OR CellNo = ") + sqlQuote(account);
 }
 
 QString vipMemberForOtp(const SqlDialect& dialect, const QString& account)
 {
-    return sqlLines(
-        {QStringLiteral("SELECT [Name], [CellNo] FROM POSVIPMembers") + dialect.noLock(),
-         QStringLiteral(" WHERE [VIPCardNo] = ") + sqlQuote(account),
-         QStringLiteral(" OR [CellNo] = ") + sqlQuote(account)});
+    return sqlLines({QStringLiteral("SELECT [Name], [CellNo] FROM ") +
+                         QLatin1String(SmsMemberTable) + dialect.noLock(),
+                     QStringLiteral(" WHERE [VIPCardNo] = ") + sqlQuote(account),
+                     QStringLiteral(" OR [CellNo] = ") + sqlQuote(account)});
 }
 
 QString insertOtpRequest(const OtpRequest& r)

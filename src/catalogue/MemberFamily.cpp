@@ -1,4 +1,4 @@
-#include "members/MemberFamily.h"
+#include "catalogue/MemberFamily.h"
 
 #include "base/SessionState.h"
 

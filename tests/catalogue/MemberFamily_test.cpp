@@ -1,12 +1,12 @@
-#include "members/MemberFamily.h"
+#include "catalogue/MemberFamily.h"
 
 #include <gtest/gtest.h>
 
 #include "base/SessionState.h"
+#include "catalogue/GsmMemberTables.h"
 #include "data/TtData.h"
 #include "dbmaint/SchemaEngine.h"
 #include "dbmaint/TillSchemaLink.h"
-#include "members/GsmMemberTables.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
 

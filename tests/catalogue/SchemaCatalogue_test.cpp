@@ -1,5 +1,5 @@
 // The catalogue is data: these checks keep its parts consistent with one another.
-#include "dbmaint/SchemaCatalogue.h"
+#include "catalogue/SchemaCatalogue.h"
 
 #include <gtest/gtest.h>
 

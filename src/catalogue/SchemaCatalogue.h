@@ -9,7 +9,6 @@
 
 // One layout created under several table names (the document families).
 struct FamilyLayout {
-    QString family;
     QStringList tables;
     TableDefinition layout;  // its name is left empty
 
@@ -53,13 +52,7 @@ struct SchemaCatalogue {
     QStringList createdTables() const;
 };
 
+// The till catalogue (TillCatalogue.txt, compiled into the program), read on first use.
 const SchemaCatalogue& schemaCatalogue();
-
-// The pieces, one file each.
-QList<FamilyLayout> catalogueFamilies();
-QList<TableDefinition> catalogueSystemTables();
-QList<TableDefinition> catalogueTradingTables();
-QList<TableDefinition> catalogueWorkTables();
-QList<ColumnStep> catalogueColumnSteps();
-QList<ColumnRef> catalogueCodeColumns();
-QList<IndexEntry> catalogueIndexes();
+// A catalogue file compiled into the program, read on first use.
+const SchemaCatalogue& compiledCatalogue(const char* fileName);
