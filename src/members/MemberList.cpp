@@ -36,11 +36,10 @@ bool MemberList::BuildGrid(std::optional<MemberSearch> search, const QString& te
     return true;
 }
 
-bool MemberList::search(MemberSearch kind, const QString& text)
+MemberList::SearchOutcome MemberList::search(MemberSearch kind, const QString& text)
 {
-    if (trimBlanks(text).isEmpty()) return false;
-    BuildGrid(kind, text);
-    return true;
+    if (trimBlanks(text).isEmpty()) return SearchOutcome::Blank;
+    return BuildGrid(kind, text) ? SearchOutcome::Shown : SearchOutcome::Failed;
 }
 
 void MemberList::reportReadError(const DriverError& error) const

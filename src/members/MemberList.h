@@ -31,8 +31,10 @@ public:
                    const QString& text = QString());
     // True while the grid shows a search result.
     bool filtered() const { return filtered_; }
-    // Runs a prefix search for the trimmed text. A blank text does nothing and returns false.
-    bool search(MemberSearch kind, const QString& text);
+    // What a search did: a blank text does nothing; a failed load was reported already.
+    enum class SearchOutcome { Blank, Failed, Shown };
+    // Runs a prefix search for the trimmed text.
+    SearchOutcome search(MemberSearch kind, const QString& text);
     // Stops reading further rows (the rows read so far stay).
     void closeQuery() { model_.closeQuery(); }
 

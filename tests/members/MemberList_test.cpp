@@ -50,7 +50,7 @@ TEST_F(MemberListTest, UnfilteredListIsTheFirst2000ByNameReadAsTheGridScrolls)
     EXPECT_EQ(nameAt(model, 1999), "A1999");
 
     // A search for a common initial has no row limit.
-    ASSERT_TRUE(list.search(MemberSearch::Name, " a "));
+    ASSERT_EQ(list.search(MemberSearch::Name, " a "), MemberList::SearchOutcome::Shown);
     EXPECT_TRUE(list.filtered());
     EXPECT_EQ(model.rowCount(), MemberListModel::FetchRows);
     fetchAll(model);
@@ -123,7 +123,7 @@ TEST_F(MemberListTest, AnIdleListHoldsNoSnapshotOfTheDatabase)
     EXPECT_TRUE(walCanBeEmptied()) << "after the first page of the list";
     list.model().fetchMore();
     EXPECT_TRUE(walCanBeEmptied()) << "after a later page";
-    ASSERT_TRUE(list.search(MemberSearch::Name, "A"));
+    ASSERT_EQ(list.search(MemberSearch::Name, "A"), MemberList::SearchOutcome::Shown);
     EXPECT_TRUE(walCanBeEmptied()) << "after the first page of a search";
     EXPECT_EQ(list.model().rowCount(), MemberListModel::FetchRows);
 }
@@ -132,7 +132,7 @@ TEST_F(MemberListTest, AReadErrorWhileTheGridFetchesIsReportedAndTheRowsReadStay
 {
     addMembers("POSVIPMembers", 450);
     MemberList list;
-    ASSERT_TRUE(list.search(MemberSearch::Name, "A"));
+    ASSERT_EQ(list.search(MemberSearch::Name, "A"), MemberList::SearchOutcome::Shown);
     MemberListModel& model = list.model();
     model.fetchMore();
     ASSERT_EQ(model.rowCount(), 2 * MemberListModel::FetchRows);
@@ -173,7 +173,7 @@ TEST_F(MemberListTest, EachSearchIsAPrefixSearchOnItsColumn)
     MemberList list;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        ASSERT_TRUE(list.search(c.search, c.text));
+        ASSERT_EQ(list.search(c.search, c.text), MemberList::SearchOutcome::Shown);
         QStringList names;
         for (int row = 0; row < list.model().rowCount(); ++row)
             names << list.model().index(row, MemberListModel::NameColumn).data().toString();
@@ -187,7 +187,7 @@ TEST_F(MemberListTest, BlankSearchDoesNothing)
     site.addMember("POSVIPMembers", 1, "Alice", "0821000000", "7001015000000", "123");
     MemberList list;
     list.BuildGrid();
-    EXPECT_FALSE(list.search(MemberSearch::Name, " \t "));
+    EXPECT_EQ(list.search(MemberSearch::Name, " \t "), MemberList::SearchOutcome::Blank);
     EXPECT_FALSE(list.filtered());
     EXPECT_EQ(list.model().rowCount(), 1);
 }

@@ -180,7 +180,8 @@ void TfrmQRM200::searchClick(MemberSearch kind, QPushButton* button)
     ActionGuard guard(running_, button);
     if (!guard || !list_) return;
     sfg_StatusReset(*StatusBar1, 1);
-    if (!list_->search(kind, edSearchText->text())) {
+    const auto outcome = list_->search(kind, edSearchText->text());
+    if (outcome == MemberList::SearchOutcome::Blank) {
         // Nothing to search for: the on-screen keyboard types into the search text again.
         edSearchText->setFocus();
         return;
@@ -189,8 +190,8 @@ void TfrmQRM200::searchClick(MemberSearch kind, QPushButton* button)
     btnSearch->show();
     btnRestoreGrid->setVisible(list_->filtered());
     cxGrid1->setFocus();
-    // An empty grid alone does not tell the search found nothing.
-    if (list_->model().rowCount() == 0)
+    // An empty grid alone does not tell the search found nothing (a failed read was reported).
+    if (outcome == MemberList::SearchOutcome::Shown && list_->model().rowCount() == 0)
         sfg_StatusMessage(QStringLiteral("Info"), QStringLiteral("No member found"), *StatusBar1,
                           1);
 }

@@ -121,6 +121,12 @@ TEST_F(TouchTest, ASearchThatFindsNobodySaysSoInTheStatusBar)
     namedChild<QPushButton>(&window, "btnRestoreGrid")->click();
     EXPECT_NE(bar->panelStyle(1), StatusPanelStyle::OwnerDraw);
     EXPECT_EQ(bar->panelText(1), title);
+
+    // A search that could not be read was reported; it did not find nobody.
+    site.execMain("ALTER TABLE POSVIPMembers RENAME COLUMN Name TO Renamed");
+    search("btnSearchName", "Zed");
+    EXPECT_EQ(ui.errors().size(), 1);
+    EXPECT_NE(session().StatusText[1], "No member found");
 }
 
 TEST_F(TouchTest, TabFollowsTheScreenTopToBottomAndLeftToRight)
