@@ -75,7 +75,8 @@ bool StagedFolder::finalIsFree()
     if (!info.isDir() || info.isSymLink())
         return failed(QStringLiteral("%1 exists and is not a folder").arg(final_));
     const QDir folder(final_);
-    if (!folder.isReadable()) return failed(QStringLiteral("Cannot read the folder %1").arg(final_));
+    if (!folder.isReadable())
+        return failed(QStringLiteral("Cannot read the folder %1").arg(final_));
     if (!folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
              .isEmpty())
         return failed(QStringLiteral("The folder %1 exists and is not empty (hidden entries count "
@@ -99,7 +100,8 @@ bool StagedFolder::create()
         missing.prepend(parent);
     for (const QString& parent : missing) {
         if (::mkdir(native(parent).constData(), 0777) != 0)
-            return failed(QStringLiteral("Cannot create the folder %1: %2").arg(parent, systemError()));
+            return failed(
+                QStringLiteral("Cannot create the folder %1: %2").arg(parent, systemError()));
         madeParents_ << parent;
     }
     const QString stem = final_ + QStringLiteral(".part-");
@@ -111,16 +113,19 @@ bool StagedFolder::create()
         }
         if (errno != EEXIST) break;
     }
-    return failed(QStringLiteral("Cannot create a folder beside %1: %2").arg(final_, systemError()));
+    return failed(
+        QStringLiteral("Cannot create a folder beside %1: %2").arg(final_, systemError()));
 }
 
 bool StagedFolder::makeFolder(const QString& relative)
 {
     QString path = work_;
-    for (const QString& part : QDir::cleanPath(relative).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+    for (const QString& part :
+         QDir::cleanPath(relative).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         path += QLatin1Char('/') + part;
         if (!existsAsEntry(path) && !makeOne(path))
-            return failed(QStringLiteral("Cannot create the folder %1: %2").arg(path, systemError()));
+            return failed(
+                QStringLiteral("Cannot create the folder %1: %2").arg(path, systemError()));
     }
     return true;
 }
@@ -129,7 +134,8 @@ bool StagedFolder::place()
 {
     // rename(2) replaces only a missing name or an empty folder, both in one step.
     if (::rename(native(work_).constData(), native(final_).constData()) != 0)
-        return failed(QStringLiteral("Cannot give %1 its name %2: %3").arg(work_, final_, systemError()));
+        return failed(
+            QStringLiteral("Cannot give %1 its name %2: %3").arg(work_, final_, systemError()));
     placed_ = true;
     work_.clear();
     return true;
@@ -138,8 +144,8 @@ bool StagedFolder::place()
 bool StagedFolder::placeInto(const QStringList& last)
 {
     QStringList order;
-    for (const QString& name :
-         QDir(work_).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+    for (const QString& name : QDir(work_).entryList(QDir::AllEntries | QDir::Hidden |
+                                                     QDir::System | QDir::NoDotAndDotDot))
         if (!last.contains(name)) order << name;
     order += last;
 
@@ -173,8 +179,10 @@ bool StagedFolder::discard()
     if (work_.isEmpty()) return true;
     // The work folder's name is this run's own; links in it are removed, never followed.
     const bool removed = QDir(work_).removeRecursively();
-    if (!removed) failed(QStringLiteral("The unfinished folder %1 could not be removed").arg(work_));
-    else work_.clear();
+    if (!removed)
+        failed(QStringLiteral("The unfinished folder %1 could not be removed").arg(work_));
+    else
+        work_.clear();
     for (auto parent = madeParents_.crbegin(); parent != madeParents_.crend(); ++parent)
         if (!QDir().rmdir(*parent)) break;
     madeParents_.clear();

@@ -38,13 +38,14 @@ bool SiteBuilder::exec(const QString& file, const QString& sql)
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (sqlite3_open_v2(file.toUtf8().constData(), &db, flags, nullptr) != SQLITE_OK) {
-        errorText_ = QStringLiteral("Cannot create %1: %2").arg(file, QString::fromUtf8(sqlite3_errmsg(db)));
+        errorText_ =
+            QStringLiteral("Cannot create %1: %2").arg(file, QString::fromUtf8(sqlite3_errmsg(db)));
         sqlite3_close(db);
         return false;
     }
     char* message = nullptr;
-    const QString script = QStringLiteral("PRAGMA journal_mode=WAL;\nBEGIN;\n") + sql +
-                           QStringLiteral("\nCOMMIT;");
+    const QString script =
+        QStringLiteral("PRAGMA journal_mode=WAL;\nBEGIN;\n") + sql + QStringLiteral("\nCOMMIT;");
     const int rc = sqlite3_exec(db, script.toUtf8().constData(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
         errorText_ = QStringLiteral("Cannot fill %1: %2").arg(file, QString::fromUtf8(message));
@@ -75,12 +76,14 @@ bool SiteBuilder::createCommonDatabase(const QString& file)
 {
     const SiteLayout& l = layout_;
     const QString seed =
-        QStringLiteral("INSERT INTO vcServices (Suite, SvrName, LocDBConnector, LocDBHost, LocDBDBase, "
-                       "LocDBUser, LocDBPswd, DefCO, DefBranch) VALUES ") +
+        QStringLiteral(
+            "INSERT INTO vcServices (Suite, SvrName, LocDBConnector, LocDBHost, LocDBDBase, "
+            "LocDBUser, LocDBPswd, DefCO, DefBranch) VALUES ") +
         values({l.suite, l.serverName, "SQLITE", "localhost", l.mainDb, "", "", l.defaultCompany,
                 l.defaultBranch}) +
-        QStringLiteral(";\nINSERT INTO vcSettings (RecID, Suite, DisplayName, DBConnector, DBHost, "
-                       "DBDBase, DBUser, DBPswd, DefCO, DefBranch, DefHQBranch) VALUES ") +
+        QStringLiteral(
+            ";\nINSERT INTO vcSettings (RecID, Suite, DisplayName, DBConnector, DBHost, "
+            "DBDBase, DBUser, DBPswd, DefCO, DefBranch, DefHQBranch) VALUES ") +
         values({"1", l.suite, l.companyDisplayName, "SQLITE", "localhost", l.mainDb, "", "",
                 l.defaultCompany, l.defaultBranch, l.headOfficeBranch}) +
         QStringLiteral(";\nINSERT INTO vcMainMenu (PgmName, DisplayName) VALUES ") +
@@ -120,9 +123,9 @@ bool SiteBuilder::create(const QString& folder)
     // A folder that holds other things gets the site's files, the ini (what makes it a site to
     // the program and its scripts) last.
     const bool placed =
-        built && (staged.finalIsFree() ? staged.place()
-                                       : staged.placeInto({layout_.commonDb, layout_.mainDb,
-                                                           layout_.iniFile}));
+        built && (staged.finalIsFree()
+                      ? staged.place()
+                      : staged.placeInto({layout_.commonDb, layout_.mainDb, layout_.iniFile}));
     if (placed) return true;
     if (built) errorText_ = staged.errorText();
     // The work folder goes away: messages name the site's own folder.

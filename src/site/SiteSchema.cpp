@@ -108,8 +108,9 @@ bool upgradeSiteMemberTables(const QString& databaseFile, QString* errorText,
         const bool ok = engine.createTables(gsmMemberTables(), gsmMemberIndexes());
         *stats = engine.stats();
         if (!ok)
-            *errorText = QStringLiteral("%1 statements failed on the head-office member tables of "
-                                        "%2%3")
+            *errorText = QStringLiteral(
+                             "%1 statements failed on the head-office member tables of "
+                             "%2%3")
                              .arg(stats->statementsFailed)
                              .arg(databaseFile, errorFileNote(started));
         return ok;

@@ -16,6 +16,7 @@
 #include "data/TcData.h"
 #include "members/MemberRegistration.h"
 #include "security/SysLogIn.h"
+#include "shell/StartupSequence.h"
 #include "support/FolderEntries.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
@@ -162,27 +163,29 @@ TEST_F(SiteBackupTest, ABackupTakenWhileAnotherConnectionWritesIsAConsistentWork
     // deleted, the backup's files copied in), the site takes a log-in and a member's save.
     for (const QString& name : QDir(site).entryList({"*.db", "*.db-wal", "*.db-shm"}))
         ASSERT_TRUE(QFile::remove(site + "/" + name)) << name;
+    QFile::remove(site + "/orvQRM.ini");
     for (const QString& name : backupDir.entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(backupDir.filePath(name), site + "/" + name)) << name;
 
+    // The program's start-up steps, then its log-in.
     ScriptedUserInterface ui;
     QDir::setCurrent(site);
-    SessionState& s = session();
-    s.CommonDBConnector = s.TillDBConnector = "SQLITE";
-    s.CommonDBName = "common.db";
-    s.LocalDBName = "orvella.db";
+    StartupSequence startup;
+    ASSERT_TRUE(startup.GetINISettings());
     ASSERT_TRUE(root.modules().common().ConnectDB_Common());
-    ASSERT_TRUE(sli_LogIn("DEMO", "DEMO1", 1, "01", "002")) << s.LastErrorText;
+    ASSERT_TRUE(startup.GetDatabaseSettings());
+    ASSERT_TRUE(sli_LogIn("DEMO", "DEMO1", 1, "01", "002")) << session().LastErrorText;
     MemberDetails entry;
     entry.title = "Ms.";
     entry.gender = "F";
     entry.name = "Restored Save";
+    entry.birthDate = "1985/03/07";
     entry.idNo = "8503070123085";
     entry.cellNo = "0821234567";
     ui.answerPrompt(true);
     const SaveResult saved = MemberRegistration(1, 0).save(entry, {"GOLD"});
     EXPECT_EQ(saved.status, SaveStatus::Saved) << saved.check.message;
-    EXPECT_TRUE(ui.errors().isEmpty());
+    for (const ErrorDialogContent& error : ui.errors()) ADD_FAILURE() << error.message;
     const QString restored = site + "/orvella.db";
     EXPECT_EQ(TempSite::scalarSqlite(restored, "SELECT count(*) FROM POSVIPMembers").toInt(),
               inCopy + 1);
@@ -328,7 +331,7 @@ TEST_F(SiteBackupTest, TheBackupIsOwnerOnlyWhateverTheUmask)
     const auto mode = [](const QString& path) {
         struct stat info {};
         return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777)
-                                                                         : -1;
+                                                                        : -1;
     };
     const QString backup = root.path("backup");
     EXPECT_EQ(entriesUnder(backup),

@@ -65,9 +65,10 @@ TEST_F(UpgradeSchemaCommandTest, AFailedStatementLeavesTheVersionUnrecordedSoThe
     EXPECT_EQ(run(), 1);
     EXPECT_TRUE(output.contains(QStringLiteral("Statements failed:   1\n")))
         << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("Schema version 14.29.41 NOT recorded for TESTPC: "
-                                               "a statement failed, so the next run tries the "
-                                               "upgrade again.\n")))
+    EXPECT_TRUE(
+        output.contains(QStringLiteral("Schema version 14.29.41 NOT recorded for TESTPC: "
+                                       "a statement failed, so the next run tries the "
+                                       "upgrade again.\n")))
         << output.toStdString();
     EXPECT_EQ(ui.errors().size(), 1);
     const char* recorded = "SELECT count(*) FROM SYSTillControl WHERE DBVersion = '14.29.41'";
@@ -76,7 +77,11 @@ TEST_F(UpgradeSchemaCommandTest, AFailedStatementLeavesTheVersionUnrecordedSoThe
     // Once the obstacle is gone, the next run upgrades again and records the version.
     TempSite::execSqlite(file, "DROP TABLE SYSUser_idx01");
     ASSERT_EQ(run(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("Indexes created:     1\n"))) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("Statements failed:   0\n")))
+        << output.toStdString();
+    EXPECT_EQ(
+        TempSite::scalarSqlite(file, "SELECT type FROM sqlite_master WHERE name = 'SYSUser_idx01'"),
+        "index");
     EXPECT_TRUE(output.contains(QStringLiteral("Schema version 14.29.41 recorded for TESTPC.\n")));
     EXPECT_EQ(TempSite::scalarSqlite(file, recorded), "1");
 }

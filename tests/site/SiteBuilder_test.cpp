@@ -11,6 +11,7 @@
 #include "data/TcData.h"
 #include "site/SiteSchema.h"
 #include "support/FolderEntries.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
 
@@ -129,7 +130,9 @@ TEST(SiteBuilderTest, AFailedInitSiteLeavesTheFolderAsItWasAndTheNextRunBuildsTh
             "14.29.41");
         QStringList after = before;
         if (!after.contains("site/")) after << "site/";
-        after << "site/common.db" << "site/orvQRM.ini" << "site/orvella.db";
+        after << "site/common.db"
+              << "site/orvQRM.ini"
+              << "site/orvella.db";
         after.sort();
         EXPECT_EQ(entriesUnder(root.path("parent")), after);
     }
