@@ -9,6 +9,8 @@
 #include <QThread>
 
 #include "base/IniFile.h"
+#include "base/PrivateFiles.h"
+#include "base/StagedFolder.h"
 #include "base/TextHelpers.h"
 #include "data/DbEngine.h"
 #include "site/SqliteFile.h"
@@ -16,7 +18,6 @@
 namespace {
 
 const QString IniName = QStringLiteral("orvQRM.ini");
-const QString PartSuffix = QStringLiteral(".part");
 // A copy waits up to 100 × 100 ms for a writer that holds the database locked.
 constexpr int BusyRetries = 100;
 
@@ -84,7 +85,13 @@ bool SiteBackup::copyDatabase(const QString& source, const QString& target)
 {
     SqliteFile from(source);
     if (!from.ok()) return fail(from.errorText());
-    SqliteFile to(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // The copy holds members' personal data: made owner-only before a page is written; SQLite
+    // gives its journal the same mode.
+    QFile created(target);
+    if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly) || !restrictToOwner(created))
+        return fail(QStringLiteral("Cannot create ") + target + ": " + created.errorString());
+    created.close();
+    SqliteFile to(target);
     if (!to.ok()) return fail(to.errorText());
 
     sqlite3_backup* backup = sqlite3_backup_init(to.handle(), "main", from.handle(), "main");
@@ -104,9 +111,13 @@ bool SiteBackup::copyDatabase(const QString& source, const QString& target)
     if (rc != SQLITE_DONE)
         return fail(QStringLiteral("Backing up ") + source + QStringLiteral(" failed: ") +
                     QString::fromUtf8(sqlite3_errstr(rc)));
+    // The online backup copies pages as they are: a damaged page of the site reaches the copy
+    // unnoticed, so the copy is checked before it may count as a backup.
     const QStringList check = readColumn(to, "PRAGMA quick_check");
     if (!to.ok() || check != QStringList{QStringLiteral("ok")})
-        return fail(QStringLiteral("The copy of ") + source + QStringLiteral(" does not check: ") +
+        return fail(QStringLiteral("The copy of ") + source +
+                    QStringLiteral(" fails SQLite's integrity check (the site's file may be "
+                                   "damaged: check it with PRAGMA integrity_check): ") +
                     (to.ok() ? check.join(QStringLiteral("; ")) : to.errorText()));
     if (progress_)
         progress_(QFileInfo(source).fileName() + QStringLiteral(": ") + QString::number(pages) +
@@ -114,55 +125,43 @@ bool SiteBackup::copyDatabase(const QString& source, const QString& target)
     return true;
 }
 
+bool SiteBackup::copyIni(const QString& source, const QString& target)
+{
+    QFile from(source), to(target);
+    if (!from.open(QIODevice::ReadOnly)) return fail(QStringLiteral("Cannot read ") + source);
+    const QByteArray text = from.readAll();
+    if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly) || !restrictToOwner(to) ||
+        to.write(text) != text.size() || !to.flush())
+        return fail(QStringLiteral("Cannot write ") + target + ": " + to.errorString());
+    return true;
+}
+
 bool SiteBackup::write(const QString& backupFolder)
 {
     QStringList files;
     if (!databaseFiles(files)) return false;
-    const QDir target(QDir(backupFolder).absolutePath());
-    if (target.exists() && !target.isEmpty()) {
+    // Written beside its final name and renamed into place only when whole: an existing
+    // folder is never written into, and a failure removes this run's own folder only.
+    StagedFolder staged(backupFolder, StagedFolder::Access::OwnerOnly);
+    if (!staged.finalIsFree()) {
         refused_ = true;
-        return fail(QStringLiteral("The folder ") + target.path() +
-                    QStringLiteral(" exists and is not empty: a backup is never overwritten."));
+        return fail(staged.errorText() + QStringLiteral(": a backup is never overwritten."));
     }
-    const bool madeFolder = !target.exists();
-    if (!QDir().mkpath(target.path()))
-        return fail(QStringLiteral("Cannot create the folder ") + target.path());
+    if (!staged.create()) return fail(staged.errorText());
 
-    const QDir site(siteFolder_);
-    QStringList written;  // part files, relative to the backup folder
-    // The folder was empty or new: whatever is in it now is this backup's.
-    const auto cleanUp = [&]() {
-        if (madeFolder) {
-            QDir(target).removeRecursively();
-            return false;
+    const QDir site(siteFolder_), work(staged.workPath());
+    const auto copyAll = [&] {
+        for (const QString& file : files) {
+            if (!staged.makeFolder(QFileInfo(file).path())) return fail(staged.errorText());
+            if (!copyDatabase(site.filePath(file), work.filePath(file))) return false;
         }
-        for (const QFileInfo& entry :
-             target.entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden)) {
-            if (entry.isDir())
-                QDir(entry.absoluteFilePath()).removeRecursively();
-            else
-                QFile::remove(entry.absoluteFilePath());
-        }
-        return false;
+        return copyIni(site.filePath(IniName), work.filePath(IniName)) &&
+               (staged.place() || fail(staged.errorText()));
     };
-    for (const QString& file : files) {
-        const QString part = file + PartSuffix;
-        QDir().mkpath(QFileInfo(target.filePath(part)).absolutePath());
-        written << part;
-        if (!copyDatabase(site.filePath(file), target.filePath(part))) return cleanUp();
-    }
-    written << IniName + PartSuffix;
-    if (!QFile::copy(site.filePath(IniName), target.filePath(IniName + PartSuffix))) {
-        fail(QStringLiteral("Cannot copy ") + site.filePath(IniName));
-        return cleanUp();
-    }
-    for (const QString& part : written)
-        if (!QFile::rename(target.filePath(part),
-                           target.filePath(part.chopped(PartSuffix.size())))) {
-            fail(QStringLiteral("Cannot name the copy ") + target.filePath(part));
-            return cleanUp();
-        }
-    return true;
+    if (copyAll()) return true;
+    errorText_ += staged.discard() ? QStringLiteral(". Nothing of the backup was kept.")
+                                   : QStringLiteral(". ") + staged.errorText() + '.';
+    return false;
 }
 
 int backupSiteCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)

@@ -15,9 +15,10 @@ public:
     // The site in siteFolder; `progress` hears one line per file copied.
     SiteBackup(QString siteFolder, std::function<void(const QString&)> progress);
 
-    // Writes the backup into backupFolder, which must not exist yet or be empty: an existing
-    // backup is never overwritten. Files appear under their own names only once all of them
-    // are copied and checked; after a failure nothing of the backup is left. False with
+    // Writes the backup into backupFolder, which must not exist yet or be a folder without any
+    // entry (hidden ones count): an existing backup is never overwritten. The backup is made
+    // in a folder of its own beside that name and renamed to it only once every file is copied
+    // and checked; a failure removes that folder only. Folders 0700, files 0600. False with
     // errorText.
     bool write(const QString& backupFolder);
 
@@ -26,13 +27,14 @@ public:
     bool databaseFiles(QStringList& files);
 
     // True when the backup was refused before anything was copied: the site's settings could
-    // not be read, the site is not embedded or the backup folder holds something.
+    // not be read, the site is not embedded or the backup's name is taken.
     bool refused() const { return refused_; }
     const QString& errorText() const { return errorText_; }
 
 private:
     bool fail(const QString& text);
     bool copyDatabase(const QString& source, const QString& target);
+    bool copyIni(const QString& source, const QString& target);
 
     QString siteFolder_;
     std::function<void(const QString&)> progress_;

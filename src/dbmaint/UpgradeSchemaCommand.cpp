@@ -95,10 +95,17 @@ int runUpgradeSchema(QTextStream& out, QTextStream& err, bool interactive)
     });
     engine.sdb_UpgradeSchema();
     if (interactive) out << '\n';
-    engine.sdb_RecordDBVersion(program);
-    out << "Schema version " << program << " recorded for " << s.PCName << ".\n";
+    // As at the log-in, the version is recorded after a clean upgrade only, so that a run after
+    // a failure tries the upgrade again.
+    bool recorded = false;
+    if (engine.stats().statementsFailed == 0) recorded = engine.sdb_RecordDBVersion(program);
     const SchemaUpgradeStats stats = engine.stats();
+    if (recorded)
+        out << "Schema version " << program << " recorded for " << s.PCName << ".\n";
+    else
+        out << "Schema version " << program << " NOT recorded for " << s.PCName
+            << ": a statement failed, so the next run tries the upgrade again.\n";
     printSummary(out, stats);
     out.flush();
-    return stats.statementsFailed > 0 ? 1 : 0;
+    return recorded ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include "base/SqlLiteral.h"
+#include "base/StagedFolder.h"
 #include "site/MemberSeed.h"
 #include "site/SecuritySeed.h"
 #include "site/SiteSchema.h"
@@ -110,11 +111,27 @@ bool SiteBuilder::create(const QString& folder)
         errorText_ = QStringLiteral("%1 already holds a site; nothing was changed.").arg(folder);
         return false;
     }
-    if (!QDir().mkpath(folder)) {
-        errorText_ = QStringLiteral("Cannot create the folder %1").arg(folder);
+    // Built beside the folder and put in place whole, so a failure leaves the folder as it was
+    // and a later run finds no half site there.
+    StagedFolder staged(folder, StagedFolder::Access::Shared);
+    if (!staged.create()) {
+        errorText_ = staged.errorText();
         return false;
     }
     refused_ = false;
-    return createCommonDatabase(dir.filePath(layout_.commonDb)) &&
-           createMainDatabase(dir.filePath(layout_.mainDb)) && writeIni(folder);
+    const QDir work(staged.workPath());
+    const bool built = createCommonDatabase(work.filePath(layout_.commonDb)) &&
+                       createMainDatabase(work.filePath(layout_.mainDb)) && writeIni(work.path());
+    // A folder that holds other things gets the site's files, the ini (what makes it a site to
+    // the program and its scripts) last.
+    const bool placed =
+        built && (staged.finalIsFree()
+                      ? staged.place()
+                      : staged.placeInto({layout_.commonDb, layout_.mainDb, layout_.iniFile}));
+    if (placed) return true;
+    if (built) errorText_ = staged.errorText();
+    // The work folder goes away: messages name the site's own folder.
+    errorText_.replace(staged.workPath(), staged.finalPath());
+    if (!staged.discard()) errorText_ += QStringLiteral("; ") + staged.errorText();
+    return false;
 }

@@ -23,8 +23,9 @@ class SiteBuilder {
 public:
     explicit SiteBuilder(SiteLayout layout = {});
 
-    // Creates the folder and every file of the site. Refuses a folder that already holds a
-    // site (nothing is overwritten). False with errorText on failure.
+    // Creates the folder and every file of the site, built in a folder beside it and put in
+    // place whole: after a failure the folder is as it was. Refuses a folder that already holds
+    // a site (nothing is overwritten). False with errorText on failure.
     bool create(const QString& folder);
     // Each step on its own, for fixtures that need part of a site.
     bool writeIni(const QString& folder);

@@ -1,5 +1,8 @@
 #include "site/SiteSchema.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <functional>
 
 #include "base/MachineIdentity.h"
@@ -8,6 +11,7 @@
 #include "base/SqlLiteral.h"
 #include "catalogue/GsmMemberTables.h"
 #include "catalogue/SchemaVersion.h"
+#include "data/BatchPolicies.h"
 #include "data/DbError.h"
 #include "data/TtData.h"
 #include "dbmaint/SchemaEngine.h"
@@ -52,10 +56,24 @@ bool withSiteEngine(const QString& databaseFile, QString* errorText,
     return work(engine, till);
 }
 
+// Where the till batches keep their last failure: a file in the session's SQL folder, named
+// only when this work wrote it (init-site has no SQL folder, so none is written there).
+QString errorFileNote(const QDateTime& workStarted)
+{
+    if (session().SQLFolder.isEmpty()) return QString();
+    const QFileInfo file(
+        QDir(session().SQLFolder).filePath(batchPolicy(BatchWrapper::Till).errorFile));
+    // File times come from a coarser clock: a second's leeway.
+    return file.exists() && file.lastModified() >= workStarted.addSecs(-1)
+               ? QStringLiteral(" (see %1)").arg(file.filePath())
+               : QString();
+}
+
 }  // namespace
 
 bool buildSiteSchema(const QString& databaseFile, QString* errorText)
 {
+    const QDateTime started = QDateTime::currentDateTime();
     return withSiteEngine(databaseFile, errorText, [&](SchemaEngine& engine, TtData& till) {
         engine.sdb_UpgradeSchema();
         engine.createTables(gsmMemberTables(), gsmMemberIndexes());
@@ -73,10 +91,9 @@ bool buildSiteSchema(const QString& databaseFile, QString* errorText)
 
         const SchemaUpgradeStats stats = engine.stats();
         if (stats.statementsFailed > 0 || !recorded) {
-            *errorText =
-                QStringLiteral("%1 schema statements failed on %2 (see SQL/SQLError-TIL.TXT)")
-                    .arg(stats.statementsFailed)
-                    .arg(databaseFile);
+            *errorText = QStringLiteral("%1 schema statements failed on %2%3")
+                             .arg(stats.statementsFailed)
+                             .arg(databaseFile, errorFileNote(started));
             return false;
         }
         return true;
@@ -86,14 +103,16 @@ bool buildSiteSchema(const QString& databaseFile, QString* errorText)
 bool upgradeSiteMemberTables(const QString& databaseFile, QString* errorText,
                              SchemaUpgradeStats* stats)
 {
+    const QDateTime started = QDateTime::currentDateTime();
     return withSiteEngine(databaseFile, errorText, [&](SchemaEngine& engine, TtData&) {
         const bool ok = engine.createTables(gsmMemberTables(), gsmMemberIndexes());
         *stats = engine.stats();
         if (!ok)
-            *errorText = QStringLiteral("%1 statements failed on the head-office member tables of "
-                                        "%2 (see SQL/SQLError-TIL.TXT)")
+            *errorText = QStringLiteral(
+                             "%1 statements failed on the head-office member tables of "
+                             "%2%3")
                              .arg(stats->statementsFailed)
-                             .arg(databaseFile);
+                             .arg(databaseFile, errorFileNote(started));
         return ok;
     });
 }

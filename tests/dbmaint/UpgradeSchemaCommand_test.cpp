@@ -57,7 +57,7 @@ TEST_F(UpgradeSchemaCommandTest, UpgradesOnceThenFindsNothingToDo)
     EXPECT_TRUE(output.contains(QStringLiteral("nothing to do")));
 }
 
-TEST_F(UpgradeSchemaCommandTest, AFailedStatementGivesANonZeroExit)
+TEST_F(UpgradeSchemaCommandTest, AFailedStatementLeavesTheVersionUnrecordedSoTheNextRunRetries)
 {
     const QString file = site.newDatabase(QStringLiteral("orvella.db"));
     TempSite::execSqlite(file, "CREATE TABLE SYSUser_idx01 (x)");
@@ -65,7 +65,25 @@ TEST_F(UpgradeSchemaCommandTest, AFailedStatementGivesANonZeroExit)
     EXPECT_EQ(run(), 1);
     EXPECT_TRUE(output.contains(QStringLiteral("Statements failed:   1\n")))
         << output.toStdString();
+    EXPECT_TRUE(
+        output.contains(QStringLiteral("Schema version 14.29.41 NOT recorded for TESTPC: "
+                                       "a statement failed, so the next run tries the "
+                                       "upgrade again.\n")))
+        << output.toStdString();
     EXPECT_EQ(ui.errors().size(), 1);
+    const char* recorded = "SELECT count(*) FROM SYSTillControl WHERE DBVersion = '14.29.41'";
+    EXPECT_EQ(TempSite::scalarSqlite(file, recorded), "0");
+
+    // Once the obstacle is gone, the next run upgrades again and records the version.
+    TempSite::execSqlite(file, "DROP TABLE SYSUser_idx01");
+    ASSERT_EQ(run(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("Statements failed:   0\n")))
+        << output.toStdString();
+    EXPECT_EQ(
+        TempSite::scalarSqlite(file, "SELECT type FROM sqlite_master WHERE name = 'SYSUser_idx01'"),
+        "index");
+    EXPECT_TRUE(output.contains(QStringLiteral("Schema version 14.29.41 recorded for TESTPC.\n")));
+    EXPECT_EQ(TempSite::scalarSqlite(file, recorded), "1");
 }
 
 TEST_F(UpgradeSchemaCommandTest, MissingIniOrDatabaseIsAClearFailure)

@@ -4,10 +4,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 
 #include "admin/AdminCommands.h"
 #include "base/SessionState.h"
 #include "data/TcData.h"
+#include "site/SiteSchema.h"
+#include "support/FolderEntries.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
 
@@ -77,6 +81,90 @@ TEST(SiteBuilderTest, ExistingSiteIsNeverOverwritten)
     EXPECT_EQ(
         TempSite::scalarSqlite(site.path("demo/common.db"), "SELECT count(*) FROM vcMainMenu"),
         "0");
+}
+
+TEST(SiteBuilderTest, AFailedInitSiteLeavesTheFolderAsItWasAndTheNextRunBuildsTheSite)
+{
+    ScriptedUserInterface ui;
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> prepare;
+    };
+    const auto write = [](const QString& file) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept\n");
+    };
+    const Case cases[] = {
+        {"missing", [](const QString&) {}},
+        {"empty", [](const QString& dir) { QDir().mkpath(dir); }},
+        {"holding other files",
+         [&](const QString& dir) {
+             QDir().mkpath(dir + "/.config");
+             write(dir + "/notes.txt");
+             write(dir + "/.config/settings");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempSite root;
+        const QString dir = root.path("parent/site");
+        QDir().mkpath(root.path("parent"));
+        c.prepare(dir);
+        const QStringList before = entriesUnder(root.path("parent"));
+
+        // The main database cannot be made (its folder is missing) after the Common database
+        // was: a site half built.
+        SiteLayout broken;
+        broken.mainDb = "no-such-folder/orvella.db";
+        SiteBuilder failing(broken);
+        EXPECT_FALSE(failing.create(dir));
+        EXPECT_TRUE(failing.errorText().startsWith("Cannot create " + dir + "/no-such-folder"))
+            << failing.errorText();
+        EXPECT_EQ(entriesUnder(root.path("parent")), before);
+
+        QString err;
+        EXPECT_EQ(admin({"init-site", dir}, nullptr, &err), 0) << err;
+        EXPECT_EQ(
+            TempSite::scalarSqlite(dir + "/orvella.db", "SELECT DBVersion FROM SYSTillControl"),
+            "14.29.41");
+        QStringList after = before;
+        if (!after.contains("site/")) after << "site/";
+        after << "site/common.db"
+              << "site/orvQRM.ini"
+              << "site/orvella.db";
+        after.sort();
+        EXPECT_EQ(entriesUnder(root.path("parent")), after);
+    }
+    // A missing parent made for the site goes again with it.
+    TempSite root;
+    EXPECT_FALSE(SiteBuilder(SiteLayout{.mainDb = "no-such-folder/orvella.db"})
+                     .create(root.path("new/deeper/site")));
+    EXPECT_FALSE(QFileInfo::exists(root.path("new")));
+}
+
+TEST(SiteBuilderTest, ASchemaFailureNamesTheErrorFileOnlyWhenOneWasWritten)
+{
+    ScriptedUserInterface ui;
+    TempSite site;
+    const QString sqlFolder = session().SQLFolder;
+    for (const QString& folder : {QString(), sqlFolder}) {
+        SCOPED_TRACE(folder.toStdString());
+        const QString file = site.newDatabase(folder.isEmpty() ? "a.db" : "b.db");
+        // An index of the schema cannot be made where a table has its name.
+        TempSite::execSqlite(file, "CREATE TABLE SYSUser_idx01 (x)");
+        session().SQLFolder = folder;
+        QString error;
+        EXPECT_FALSE(buildSiteSchema(file, &error));
+        const QString errorFile = QDir(sqlFolder).filePath("SQLError-TIL.TXT");
+        if (folder.isEmpty()) {
+            EXPECT_EQ(error, "1 schema statements failed on " + file);
+            EXPECT_FALSE(QFile::exists(errorFile));
+        } else {
+            EXPECT_EQ(error, "1 schema statements failed on " + file + " (see " + errorFile + ")");
+            EXPECT_TRUE(QFile::exists(errorFile));
+        }
+    }
 }
 
 TEST(SiteBuilderTest, BadUsageExitsWithTwoAndSaysWhy)
