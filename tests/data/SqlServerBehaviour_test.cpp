@@ -54,14 +54,16 @@ TEST_F(SqlServerBehaviourTest, ValuesBeyondAsciiArriveAsNationalLiterals)
 {
     sfg_SQLAdd(QString::fromUtf8("INSERT INTO T (a, b) VALUES ('Zoë Müller', 'O''Neil')"), "NEW");
     ASSERT_TRUE(main().orv_ExecSQL(1)) << ui.errors().value(0).message.toStdString();
-    EXPECT_EQ(driver.committed(),
-              QStringList({QString::fromUtf8("INSERT INTO T (a, b) VALUES (N'Zoë Müller', 'O''Neil')")}));
+    EXPECT_EQ(
+        driver.committed(),
+        QStringList({QString::fromUtf8("INSERT INTO T (a, b) VALUES (N'Zoë Müller', 'O''Neil')")}));
 
     main().Orvella.open("vQuery1", QString::fromUtf8("SELECT a FROM T WHERE a LIKE 'Łódź%'"));
     main().Orvella.open("vQuery1", "SELECT a FROM T WHERE a LIKE 'Lodz%'");
     const QStringList received = driver.executedTexts();
     ASSERT_GE(received.size(), 2);
-    EXPECT_EQ(received[received.size() - 2], QString::fromUtf8("SELECT a FROM T WHERE a LIKE N'Łódź%'"));
+    EXPECT_EQ(received[received.size() - 2],
+              QString::fromUtf8("SELECT a FROM T WHERE a LIKE N'Łódź%'"));
     EXPECT_EQ(received.last(), "SELECT a FROM T WHERE a LIKE 'Lodz%'");
 
     const QString file = site.path("embedded.db");

@@ -37,9 +37,8 @@ TEST(SecuritySqlServerStatements, MatchTheGoldenFile)
         {"birthdays", birthdays(d, "01", "001", "2026/03/07")},
         {"birthdayRecord",
          birthdayRecord("01", "001", "E001", "2026/03/07", "0820000001", "O'Brien")},
-        {"birthdayRecord.nonAscii",
-         birthdayRecord("01", "001", "E002", "2026/03/07", "0820000002",
-                        QString::fromUtf8("Ngũgĩ O'Brien"))},
+        {"birthdayRecord.nonAscii", birthdayRecord("01", "001", "E002", "2026/03/07", "0820000002",
+                                                   QString::fromUtf8("Ngũgĩ O'Brien"))},
         {"parameterCatalogue", parameterCatalogue(d, "ORVELLA")},
         {"parameters.CO", parameters(d, "01", "", "")},
         {"parameters.Branch", parameters(d, "01", "001", "")},
@@ -70,9 +69,9 @@ TEST(SecuritySqlServerStatements, MatchTheGoldenFile)
         names << QString::fromLatin1(name);
         texts << received;
     }
-    expectGoldenStatements(QStringLiteral("security/golden/sqlserver_security.sql"), texts,
-                           QStringLiteral("The log-in, the context, the loaders and the overrides."),
-                           names);
+    expectGoldenStatements(
+        QStringLiteral("security/golden/sqlserver_security.sql"), texts,
+        QStringLiteral("The log-in, the context, the loaders and the overrides."), names);
 }
 
 }  // namespace
