@@ -12,6 +12,7 @@
 #include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 
 #include "members/ui/TfrmQRM100.h"
 #include "members/ui/TfrmQRM200.h"
