@@ -5,6 +5,7 @@
 
 #include "base/SessionState.h"
 #include "base/SqlBatch.h"
+#include "base/SqlLiteral.h"
 #include "data/DbError.h"
 #include "data/TcData.h"
 #include "data/TgData.h"
@@ -57,6 +58,13 @@ TEST_F(SqlServerBehaviourTest, ValuesBeyondAsciiArriveAsNationalLiterals)
     EXPECT_EQ(
         driver.committed(),
         QStringList({QString::fromUtf8("INSERT INTO T (a, b) VALUES (N'Zoë Müller', 'O''Neil')")}));
+
+    // Quotes of other scripts are text, not quotes: the value stays one literal.
+    sfg_SQLAdd("INSERT INTO T (a) VALUES (" + sqlQuote(QString::fromUtf8("’x‘ “y” ʼ'z")) + ")",
+               "NEW");
+    ASSERT_TRUE(main().orv_ExecSQL(1));
+    EXPECT_EQ(driver.committed().last(),
+              QString::fromUtf8("INSERT INTO T (a) VALUES (N'’x‘ “y” ʼ''z')"));
 
     main().Orvella.open("vQuery1", QString::fromUtf8("SELECT a FROM T WHERE a LIKE 'Łódź%'"));
     main().Orvella.open("vQuery1", "SELECT a FROM T WHERE a LIKE 'Lodz%'");
