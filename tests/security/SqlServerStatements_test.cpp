@@ -63,7 +63,9 @@ TEST(SecuritySqlServerStatements, MatchTheGoldenFile)
     for (const auto& [name, sql] : statements) {
         const QString received = server.send(sql);
         // Only a value beyond ASCII changes the text: its literal is sent as N'...'.
-        if (!QString::fromLatin1(name).endsWith(".nonAscii")) EXPECT_EQ(received, sql) << name;
+        if (!QString::fromLatin1(name).endsWith(".nonAscii")) {
+            EXPECT_EQ(received, sql) << name;
+        }
         // The pieces of a statement are separated by line breaks of one kind only.
         EXPECT_FALSE(QString(sql).remove("\r\n").contains(QRegularExpression("[\r\n]"))) << name;
         names << QString::fromLatin1(name);
