@@ -18,6 +18,7 @@
 #include "members/ui/TfrmQRM200.h"
 #include "support/MemberSite.h"
 #include "support/NamedChild.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
 
 namespace {
