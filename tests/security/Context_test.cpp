@@ -200,7 +200,6 @@ TEST_F(ContextTest, LookupFailuresAfterThePeriodAreReportedAndTheLogInGoesOn)
     }
 }
 
-// ---- staff birthday messages ------------------------------------------------------------------
 // The server date comes from the Common database; here a SQL Server (the test driver) that
 // answers without a usable date, or fails. The log-in is refused, and says why.
 TEST_F(ContextTest, UnreadableServerDateRefusesWithTheReason)
@@ -234,6 +233,8 @@ TEST_F(ContextTest, UnreadableServerDateRefusesWithTheReason)
         EXPECT_EQ(ui.errors().size(), c.reports);
     }
 }
+
+// ---- staff birthday messages ------------------------------------------------------------------
 
 class BirthdayTest : public ContextTest {
 protected:
