@@ -6,8 +6,11 @@ cd "$(dirname "$0")/.."
 bash tools/build.sh test_e2e_x11
 build_dir=${ORVQRM_BUILD_DIR:-build}
 out=$PWD/docs/screenshots
+taken=$(mktemp -d)
+trap 'rm -rf "$taken"' EXIT
 mkdir -p "$out"
-ORVQRM_SCREENSHOTS=$out QT_QPA_PLATFORM=xcb \
+ORVQRM_SCREENSHOTS=$taken \
   xvfb-run -a -s "-screen 0 1280x1024x24" "$build_dir/tests/test_e2e_x11" \
   --gtest_filter=ProgramFlowTest.RegisterListSearchAndUpdateAtStore
+cp "$taken"/Store/*.png "$out"/
 ls -l "$out"

@@ -4,8 +4,9 @@
 #include <stdexcept>
 
 // A text that should hold a date (or number) does not convert. Raised by sfg_ServerDate and so
-// by the audit stamp texts when the server date could not be read; the failure has already been
-// reported to the user by then, so callers catch it only to abandon their action.
+// by the audit stamp texts when the server date could not be read. A failed read has been
+// reported to the user by then, a read that gave no usable date has not: a caller that refuses
+// what the user asked for on it says why.
 class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(QString message)

@@ -3,6 +3,7 @@
 #include <QAtomicInt>
 #include <QSqlError>
 
+#include "base/SqlLiteral.h"
 #include "data/DbError.h"
 #include "data/StatementTrace.h"
 #include "data/Transaction.h"
@@ -81,12 +82,18 @@ void DbConnection::connect(const ConnectionTarget& target)
     }
 }
 
+QString DbConnection::sentText(const QString& sql) const
+{
+    return withNationalLiterals(sql, engine_->dialect().nationalLiteralPrefix());
+}
+
 void DbConnection::trace(const QString& text) const { traceStatement(*engine_, text); }
 
 void DbConnection::run(QSqlDatabase& db, const QString& command) const
 {
-    trace(command);
-    engine_->runCommand(db, command);
+    const QString sent = sentText(command);
+    trace(sent);
+    engine_->runCommand(db, sent);
 }
 
 void DbConnection::close()
@@ -120,8 +127,9 @@ QSqlQuery DbConnection::openOwned(const QString& sql)
 {
     QSqlQuery query(reachableDatabase());
     query.setForwardOnly(true);
-    trace(sql);
-    if (!query.exec(sql)) throw DriverError::from(query.lastError());
+    const QString sent = sentText(sql);
+    trace(sent);
+    if (!query.exec(sent)) throw DriverError::from(query.lastError());
     return query;
 }
 

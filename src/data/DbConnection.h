@@ -69,7 +69,9 @@ private:
     // The open database, still the one it was opened on; throws DriverError otherwise.
     QSqlDatabase reachableDatabase() const;
     DriverError notOpen() const;
-    // Every text the connection sends passes through trace; commands go through run.
+    // Every text the connection sends is first put in the engine's literal form (sentText),
+    // then passes through trace; commands go through run.
+    QString sentText(const QString& sql) const;
     void trace(const QString& text) const;
     void run(QSqlDatabase& db, const QString& command) const;
 

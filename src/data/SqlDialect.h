@@ -24,6 +24,10 @@ public:
     virtual QString fullTextInstalledSql() const = 0;
     // The SDate value above as a date and time in the workstation's clock.
     virtual QDateTime toDateTime(const QVariant& value) const;
+    // What goes before a string literal that holds a character outside ASCII, so that the
+    // engine keeps it as Unicode (withNationalLiterals): "N" on SQL Server, whose plain
+    // literals go through the database's code page; empty where every literal is Unicode.
+    virtual QString nationalLiteralPrefix() const = 0;
 
     // ---- Row limits and the suite's stored procedures (data lookups) ----
     // The start of a SELECT that returns at most `rows` rows ("SELECT TOP(n) " where the

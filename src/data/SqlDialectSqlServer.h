@@ -14,6 +14,7 @@ public:
     {
         return QStringLiteral("SELECT FULLTEXTSERVICEPROPERTY('IsFullTextInstalled') AS Installed");
     }
+    QString nationalLiteralPrefix() const override { return QStringLiteral("N"); }
 
     // ---- Row limits and the suite's stored procedures (data lookups) ----
     QString selectTop(int rows) const override;

@@ -16,6 +16,8 @@ public:
     {
         return QStringLiteral("SELECT 0 AS Installed");
     }
+    // Every SQLite text literal is Unicode (the database's UTF-8); SQLite has no N'' form.
+    QString nationalLiteralPrefix() const override { return QString(); }
 
     // ---- Row limits and the suite's stored procedures (data lookups) ----
     QString selectTop(int rows) const override;

@@ -63,9 +63,11 @@ bool sli_GetPeriod()
     QString today;
     try {
         today = sfg_ServerDate(0);
-    } catch (const ConversionError&) {
-        s.PeriodError = 1;  // the server date failure has been reported
-        return false;
+    } catch (const ConversionError& error) {
+        // A read that failed has been reported, but one that gave no usable date has not:
+        // either way the log-in is refused, so it says why.
+        return refuse(QStringLiteral("The Server Date could NOT be read : ") + error.message(),
+                      true);
     }
     DbConnection& company = LogInUnit::company();
     std::optional<QSqlRecord> row;

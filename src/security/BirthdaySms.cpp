@@ -14,6 +14,7 @@
 #include "security/LogInUnit.h"
 #include "security/QueryRows.h"
 #include "security/SecurityStatements.h"
+#include "services/gateway/SysSendText.h"
 #include "services/messages/SysSendSMS.h"
 
 namespace {
@@ -82,7 +83,13 @@ bool sli_Process_Birthday_SMSsOn(const QString& xToday)
         job.Account = columnText(employee, QStringLiteral("EmplNo"));
         job.AccName = name;
         job.TranDate = columnText(employee, QStringLiteral("BirthDate"));
-        if (!syssms_SendByTxTp()) continue;
+        sysc_ResetSend();
+        if (!syssms_SendByTxTp()) {
+            // A gateway that gave no answer would make every further employee wait as long
+            // again: the run ends for this log-in, as the member texts do.
+            if (SMSSend().GatewayUnreachable) return false;
+            continue;
+        }
         sfg_SQLAdd(
             SecurityStatements::birthdayRecord(s.CO, s.Branch, job.Account, xToday,
                                                columnText(employee, QStringLiteral("CellPhone")),

@@ -40,7 +40,8 @@ void sli_LoadDefaultBank();
 bool sli_LoadCCYDetails();
 void sli_LoadVisProgs();
 
-// Sends the staff birthday messages of the server's date, once a day per employee.
+// Sends the staff birthday messages of the server's date, once a day per employee. A gateway
+// that cannot be reached or does not answer in time ends the run there (false).
 bool sli_Process_Birthday_SMSs();
 // The same for a given date ("yyyy/mm/dd").
 bool sli_Process_Birthday_SMSsOn(const QString& xToday);

@@ -5,6 +5,7 @@
 
 #include "base/SessionState.h"
 #include "base/SqlBatch.h"
+#include "base/SqlLiteral.h"
 #include "data/DbError.h"
 #include "data/TcData.h"
 #include "data/TgData.h"
@@ -45,6 +46,41 @@ TEST_F(SqlServerBehaviourTest, BatchGoesAsOneCommandThatAbortsOnTheFirstError)
               "INSERT INTO T (a) VALUES ('two') ;");
     EXPECT_EQ(driver.committed(), QStringList({"INSERT INTO T (a) VALUES ('one')",
                                                "INSERT INTO T (a) VALUES ('two')"}));
+}
+
+// SQL Server converts a plain '...' literal through the database's code page ("?" for what it
+// lacks); a value beyond ASCII must arrive as N'...', in batches and in queries alike, while
+// ASCII values arrive exactly as built. The embedded engine gets the text as built.
+TEST_F(SqlServerBehaviourTest, ValuesBeyondAsciiArriveAsNationalLiterals)
+{
+    sfg_SQLAdd(QString::fromUtf8("INSERT INTO T (a, b) VALUES ('Zoë Müller', 'O''Neil')"), "NEW");
+    ASSERT_TRUE(main().orv_ExecSQL(1)) << ui.errors().value(0).message.toStdString();
+    EXPECT_EQ(
+        driver.committed(),
+        QStringList({QString::fromUtf8("INSERT INTO T (a, b) VALUES (N'Zoë Müller', 'O''Neil')")}));
+
+    // Quotes of other scripts are text, not quotes: the value stays one literal.
+    sfg_SQLAdd("INSERT INTO T (a) VALUES (" + sqlQuote(QString::fromUtf8("’x‘ “y” ʼ'z")) + ")",
+               "NEW");
+    ASSERT_TRUE(main().orv_ExecSQL(1));
+    EXPECT_EQ(driver.committed().last(),
+              QString::fromUtf8("INSERT INTO T (a) VALUES (N'’x‘ “y” ʼ''z')"));
+
+    main().Orvella.open("vQuery1", QString::fromUtf8("SELECT a FROM T WHERE a LIKE 'Łódź%'"));
+    main().Orvella.open("vQuery1", "SELECT a FROM T WHERE a LIKE 'Lodz%'");
+    const QStringList received = driver.executedTexts();
+    ASSERT_GE(received.size(), 2);
+    EXPECT_EQ(received[received.size() - 2],
+              QString::fromUtf8("SELECT a FROM T WHERE a LIKE N'Łódź%'"));
+    EXPECT_EQ(received.last(), "SELECT a FROM T WHERE a LIKE 'Lodz%'");
+
+    const QString file = site.path("embedded.db");
+    TempSite::execSqlite(file, "CREATE TABLE T (a TEXT, b TEXT)");
+    ASSERT_TRUE(main().ConnectDB_ORV("SQLITE", "", file, "", ""));
+    sfg_SQLAdd(QString::fromUtf8("INSERT INTO T (a, b) VALUES ('Zoë Müller', 'O''Neil')"), "NEW");
+    ASSERT_TRUE(main().orv_ExecSQL(1)) << ui.errors().value(0).message.toStdString();
+    EXPECT_EQ(TempSite::scalarSqlite(file, "SELECT a || '|' || b FROM T"),
+              QString::fromUtf8("Zoë Müller|O'Neil"));
 }
 
 TEST_F(SqlServerBehaviourTest,

@@ -59,10 +59,27 @@ TEST(MemberStatements, SqlServerStatementsOfBothFamiliesMatchTheGoldenFile)
         position = {MemberSearch::CardNo, " [O'Ne ", QStringLiteral("[O'Neil"), 0, {3, 12}};
         statements << MemberStatements::memberListPage(d, f.members, position, 100);
     }
+    // A member whose texts go beyond ASCII: those literals reach the server as N'...'.
+    MemberDetails world = m;
+    world.name = QString::fromUtf8("Zoë Ndlovu-Müller");
+    world.address1 = QString::fromUtf8("3 Rue de l’Église");
+    world.address3 = QString::fromUtf8("Łódź");
+    const MemberFamily store = MemberFamily::forBranchCategory("S");
+    const QStringList nonAscii{
+        MemberStatements::insertMember(store.members, 1002, world, stamp),
+        MemberStatements::updateMember(store.members, 18, world, stamp),
+        MemberStatements::memberList(
+            d, store.members,
+            MemberStatements::searchFilter(MemberSearch::Name, QString::fromUtf8("Zoë"))),
+    };
+
     SqlServerStandIn server;
-    for (const QString& statement : statements) server.send(statement);
-    expectGoldenStatements("members/golden/sqlserver_member_statements.sql", statements,
-                           "The registration window and the member list, store family first.");
+    QStringList received;
+    for (const QString& statement : statements + nonAscii) received << server.send(statement);
+    EXPECT_EQ(received.mid(0, statements.size()), statements) << "ASCII values are sent as built";
+    expectGoldenStatements("members/golden/sqlserver_member_statements.sql", received,
+                           "The registration window and the member list, store family first; "
+                           "last, a member with texts beyond ASCII.");
 }
 
 // "[" starts a character class in SQL Server's LIKE only: there it is written "[[]", so that a

@@ -5,10 +5,14 @@
 
 #include "SecurityFixture.h"
 #include "base/SessionState.h"
+#include "data/DataModules.h"
+#include "data/TcData.h"
 #include "security/LogInContext.h"
 #include "security/SysLogIn.h"
+#include "services/gateway/GatewayClient.h"
 #include "services/worktables/WorkTables.h"
 #include "support/LocalHttpServer.h"
+#include "support/OdbcTestDriver.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -196,6 +200,40 @@ TEST_F(ContextTest, LookupFailuresAfterThePeriodAreReportedAndTheLogInGoesOn)
     }
 }
 
+// The server date comes from the Common database; here a SQL Server (the test driver) that
+// answers without a usable date, or fails. The log-in is refused, and says why.
+TEST_F(ContextTest, UnreadableServerDateRefusesWithTheReason)
+{
+    struct Case {
+        const char* what;
+        QJsonArray answer;  // empty: the statement fails
+        QString reason;
+        int reports;  // SFG-007 from the failed read
+    };
+    const Case cases[] = {
+        {"no row", {OdbcTestDriver::rowSet({"SDate"}, {})}, "'Not Found' is not a valid date", 0},
+        {"no date", {OdbcTestDriver::rowSet({"SDate"}, {{"soon"}})}, "'' is not a valid date", 0},
+        {"read error", {}, "'Not Found' is not a valid date", 1},
+    };
+    signOn();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OdbcTestDriver server;
+        if (c.answer.isEmpty())
+            server.failStatement("current_timestamp", "08S01", 0, "Communication link failure");
+        else
+            server.answerStatement("current_timestamp", c.answer);
+        dataModules().common().OrvellaCommon.connect({"SQLOLEDB", "db1", "Common", "", ""});
+        ui.calls.clear();
+        session().LastErrorText.clear();
+        session().PeriodError = 0;
+        EXPECT_FALSE(sli_GetPeriod());
+        EXPECT_EQ(session().LastErrorText, "The Server Date could NOT be read : " + c.reason);
+        EXPECT_EQ(session().PeriodError, 1);
+        EXPECT_EQ(ui.errors().size(), c.reports);
+    }
+}
+
 // ---- staff birthday messages ------------------------------------------------------------------
 
 class BirthdayTest : public ContextTest {
@@ -271,6 +309,41 @@ TEST_F(BirthdayTest, BornOn29FebruaryIsListedOnlyThatDay)
     ASSERT_EQ(textsSent().size(), 1);
     EXPECT_TRUE(textsSent().first().contains("Leap Demo")) << textsSent().first();
     EXPECT_EQ(records("E003"), "1");
+}
+
+// Each employee would wait the whole time-out again: the first send the gateway does not
+// answer, or cannot take, ends the run; nothing is recorded, so tomorrow's log-in is not
+// confused with a sent message.
+TEST_F(BirthdayTest, GatewayThatCannotBeReachedEndsTheRun)
+{
+    site.execMain(
+        "INSERT INTO EMPMaster (CO, Branch, EmplNo, EmplName, BirthDate, IDNo, CellPhone) "
+        "VALUES ('01', '001', 'E004', 'Another Demo', '1993/05/14', '9305140000084', "
+        "'0820000004')");
+    struct Case {
+        const char* what;
+        QString gateway;
+        bool silent;
+        int requests;
+    };
+    const Case cases[] = {
+        {"no answer in time", server.address("/sms?"), true, 1},
+        {"nothing listening", QString("http://127.0.0.1:%1/sms?").arg(closedLocalPort()), false, 0},
+    };
+    GatewayClient::setTimeoutMs(300);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.silent) server.staySilent();
+        workTables().ParamTable.append({"SYS", "104", "", c.gateway});  // the last one counts
+        ui.calls.clear();
+        server.requestLines.clear();
+        EXPECT_FALSE(sli_Process_Birthday_SMSsOn("2026/05/14"));
+        EXPECT_EQ(ui.ofKind("progress").size(), 1) << "the second employee was not tried";
+        EXPECT_EQ(server.requestLines.size(), c.requests);
+        EXPECT_EQ(ui.ofKind("progress-end").size(), 1);
+        EXPECT_EQ(records("E001") + records("E004"), "00");
+    }
+    GatewayClient::setTimeoutMs(30000);
 }
 
 TEST_F(BirthdayTest, FailedSendRecordsNothingAndIsTriedAgain)

@@ -37,6 +37,8 @@ TEST(SecuritySqlServerStatements, MatchTheGoldenFile)
         {"birthdays", birthdays(d, "01", "001", "2026/03/07")},
         {"birthdayRecord",
          birthdayRecord("01", "001", "E001", "2026/03/07", "0820000001", "O'Brien")},
+        {"birthdayRecord.nonAscii", birthdayRecord("01", "001", "E002", "2026/03/07", "0820000002",
+                                                   QString::fromUtf8("Ngũgĩ O'Brien"))},
         {"parameterCatalogue", parameterCatalogue(d, "ORVELLA")},
         {"parameters.CO", parameters(d, "01", "", "")},
         {"parameters.Branch", parameters(d, "01", "001", "")},
@@ -59,15 +61,19 @@ TEST(SecuritySqlServerStatements, MatchTheGoldenFile)
     QStringList names;
     QStringList texts;
     for (const auto& [name, sql] : statements) {
-        server.send(sql);
+        const QString received = server.send(sql);
+        // Only a value beyond ASCII changes the text: its literal is sent as N'...'.
+        if (!QString::fromLatin1(name).endsWith(".nonAscii")) {
+            EXPECT_EQ(received, sql) << name;
+        }
         // The pieces of a statement are separated by line breaks of one kind only.
         EXPECT_FALSE(QString(sql).remove("\r\n").contains(QRegularExpression("[\r\n]"))) << name;
         names << QString::fromLatin1(name);
-        texts << sql;
+        texts << received;
     }
-    expectGoldenStatements(QStringLiteral("security/golden/sqlserver_security.sql"), texts,
-                           QStringLiteral("The log-in, the context, the loaders and the overrides."),
-                           names);
+    expectGoldenStatements(
+        QStringLiteral("security/golden/sqlserver_security.sql"), texts,
+        QStringLiteral("The log-in, the context, the loaders and the overrides."), names);
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ SqlServerStandIn::SqlServerStandIn() : connection_(QStringLiteral("SqlServerStan
 QString SqlServerStandIn::send(const QString& sql)
 {
     connection_.executeCommand(sql);
-    return sql;
+    const QStringList received = driver_.executedTexts();
+    return received.isEmpty() ? QString() : received.last();
 }
 
 void SqlServerStandIn::sendBatch(const QStringList& statements)

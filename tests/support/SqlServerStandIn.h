@@ -14,7 +14,8 @@ class SqlServerStandIn {
 public:
     SqlServerStandIn();
 
-    // Sends one statement as a command of its own and hands it back, for comparison.
+    // Sends one statement as a command of its own and hands back the text the server
+    // received (values outside ASCII as N'' literals), for comparison.
     QString send(const QString& sql);
     // Sends the statements (each ending " ;") as one batch in one transaction.
     void sendBatch(const QStringList& statements);
@@ -26,5 +27,5 @@ private:
     DbConnection connection_;
 };
 
-// A statement sent through a stand-in of its own and handed back.
+// A statement sent through a stand-in of its own, as the server received it.
 inline QString traced(const QString& sql) { return SqlServerStandIn().send(sql); }

@@ -1,7 +1,8 @@
 // The whole program as a person meets it, on a real X server (Xvfb through xvfb-run): a site
 // made by the administrator's command, the program's own start (log-in, main window, member
 // windows and dialogs, all real), driven through its windows; the database is read after each
-// step. With ORVQRM_SCREENSHOTS set, pictures of the windows are written there.
+// step. With ORVQRM_SCREENSHOTS set, pictures of the windows are written there, in a folder per
+// case ("Store", "HeadOffice").
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -123,8 +124,14 @@ protected:
         sitePath = dir.filePath("site");
         ASSERT_EQ(admin({"init-site", sitePath}, dir.path()), 0);
         tillDb = sitePath + "/orvella.db";
-        shots = qEnvironmentVariable("ORVQRM_SCREENSHOTS");
-        if (!shots.isEmpty()) QDir().mkpath(shots);
+        // Each case puts its pictures in a folder of its own, named after the case.
+        const QString folder = qEnvironmentVariable("ORVQRM_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            const QString name = QString::fromLatin1(
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            shots = folder + "/" + name.mid(name.lastIndexOf("At") + 2);
+            QDir().mkpath(shots);
+        }
     }
 
     // The administrator's command, as a person runs it.
@@ -427,11 +434,3 @@ TEST_F(ProgramFlowTest, RegisterListSearchAndUpdateAtHeadOffice)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,4 +1,4 @@
--- The registration window and the member list, store family first.
+-- The registration window and the member list, store family first; last, a member with texts beyond ASCII.
 
 SELECT *
 FROM GSMVIPCategory
@@ -172,3 +172,15 @@ AND VIPCardNo >= '[O''Neil'
 AND (VIPCardNo > '[O''Neil' OR RecID > '0')
 AND RecID NOT IN ('3','12')
 ORDER BY VIPCardNo, RecID
+
+INSERT INTO POSVIPMembers ( [CO], [VIPNo], [SourceBranch], [VIPCardNo], [Name], [Title], [Address1], [Address2], [Address3], [Address4], [PostCode], [CellNo], [Telephone], [EMail], [DateJoined], [BirthDate], [IDNo], [Gender], [Status], [VIPCatCode], [VIPPackCode], [VIPGradeCode], [DEBAccount], [DTODate], [DTOTime], [DTOUser], [DTOMacID], [VendorCardNo] )
+VALUES ( '01','1002','002','0821234567',N'Zoë Ndlovu-Müller','Ms.',N'3 Rue de l’Église','Gardens',N'Łódź','','8001','0821234567','021 444-1234','thandi@example.com','2026/12/13','1985/03/07','8503070123085','F','A','','','','','2026/12/13','10:15:00','CLERK','TILL-01','')
+
+UPDATE POSVIPMembers
+SET [Name] = N'Zoë Ndlovu-Müller',[Title] = 'Ms.',[Address1] = N'3 Rue de l’Église',[Address2] = 'Gardens',[Address3] = N'Łódź',[Address4] = '',[PostCode] = '8001',[CellNo] = '0821234567',[Telephone] = '021 444-1234',[EMail] = 'thandi@example.com',[BirthDate] = '1985/03/07',[IDNo] = '8503070123085',[Gender] = 'F',[DTODate] = '2026/12/13',[DTOTime] = '10:15:00',[DTOUser] = 'CLERK',[DTOMacID] = 'TILL-01'
+WHERE [RecID] = '18'
+
+SELECT RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo
+FROM POSVIPMembers
+WHERE [Name] LIKE N'Zoë%'
+ORDER BY [Name]

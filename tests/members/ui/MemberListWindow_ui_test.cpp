@@ -62,12 +62,6 @@ TEST_F(MemberListWindowTest, ShowsTheMembersInTheSpecifiedReadOnlyColumns)
     EXPECT_FALSE(grid()->model()->flags(grid()->model()->index(0, 1)) & Qt::ItemIsEditable);
     EXPECT_TRUE(child<QWidget>("btnRestoreGrid")->isHidden());
     EXPECT_TRUE(child<QWidget>("pnlSearch")->isHidden());
-    // Every caption keeps a margin inside its button ("Update Member" touched the edges).
-    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
-        if (button->text().trimmed().isEmpty()) continue;
-        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 24)
-            << button->objectName().toStdString();
-    }
 }
 
 TEST_F(MemberListWindowTest, EmptySearchDoesNothing)

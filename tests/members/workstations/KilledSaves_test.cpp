@@ -2,6 +2,7 @@
 #include <signal.h>
 
 #include <QThread>
+#include <cstdio>
 #include <random>
 
 #include "members/MemberRegistration.h"
@@ -18,7 +19,9 @@ int counter(const MemberSite& site)
 // A workstation killed (SIGKILL) at a random moment of its saves, 100 times, at head office
 // and at a store in turn: every member is whole or absent, every save it had finished is there,
 // and the counter never hands out a number twice: it never goes back, and the members of each
-// run hold numbers the counter gave during that run.
+// run hold numbers the counter gave during that run. Runs in which the counter moved past the
+// last save the workstation told were cut inside a save (its number drawn, the save not told):
+// there must be such runs, or the whole-or-absent check proved nothing.
 TEST(Workstations, SavesKilledAtRandomMomentsLeaveMembersWholeOrAbsent)
 {
     MemberSite site(workstations::siteParent());
@@ -31,6 +34,7 @@ TEST(Workstations, SavesKilledAtRandomMomentsLeaveMembersWholeOrAbsent)
     constexpr int kills = 100;
     constexpr int serialsPerRun = 1000;
     int told = 0;
+    int cutInsideASave = 0;
     for (int run = 0; run < kills; ++run) {
         SCOPED_TRACE(testing::Message() << "run " << run);
         const int before = counter(site);
@@ -56,7 +60,15 @@ TEST(Workstations, SavesKilledAtRandomMomentsLeaveMembersWholeOrAbsent)
                                       .arg(after)),
                   "0")
             << "a member holds a number the counter did not give in its run";
-        for (const auto& [serial, number] : workstations::savesTold(output)) {
+        const auto saves = workstations::savesTold(output);
+        const int lastTold = saves.isEmpty() ? before : saves.last().second;
+        ASSERT_GE(after, lastTold) << "a told save's number is beyond the counter";
+        if (after > lastTold) {
+            ++cutInsideASave;
+            // The member of the cut save is there whole or not at all.
+            EXPECT_EQ(workstations::problemsOfBothFamilies(site), QStringList());
+        }
+        for (const auto& [serial, number] : saves) {
             ++told;
             EXPECT_EQ(site.scalarMain(QStringLiteral("SELECT count(*) FROM %1 WHERE VIPNo = %2 "
                                                      "AND Name = 'Member %3'")
@@ -68,6 +80,8 @@ TEST(Workstations, SavesKilledAtRandomMomentsLeaveMembersWholeOrAbsent)
         }
     }
     EXPECT_GT(told, 0) << "no kill came after a finished save";
+    EXPECT_GT(cutInsideASave, 0) << "no kill landed inside a save";
+    std::printf("%d of %d kills landed inside a save\n", cutInsideASave, kills);
 
     EXPECT_EQ(workstations::problemsOfBothFamilies(site), QStringList());
     EXPECT_EQ(

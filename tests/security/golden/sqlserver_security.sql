@@ -116,6 +116,10 @@ ORDER BY [EmplName]
 INSERT INTO EMPTxans ( [CO], [Branch], [EmplNo], [TranDate], [TxTp], [Details], [Reference], [DrCr], [Amount] )
 VALUES ( '01','001','E001','2026/03/07','POSEMP','0820000001','O''Brien','','0')
 
+-- birthdayRecord.nonAscii
+INSERT INTO EMPTxans ( [CO], [Branch], [EmplNo], [TranDate], [TxTp], [Details], [Reference], [DrCr], [Amount] )
+VALUES ( '01','001','E002','2026/03/07','POSEMP','0820000002',N'Ngũgĩ O''Brien','','0')
+
 -- parameterCatalogue
 SELECT *
 FROM vcSysParmControl
