@@ -8,7 +8,9 @@
 #include "admin/CommandLineUserInterface.h"
 #include "admin/MemberExport.h"
 #include "admin/MemberImport.h"
+#include "admin/RegularFile.h"
 #include "admin/SiteSession.h"
+#include "base/PrivateFiles.h"
 #include "base/SessionState.h"
 #include "data/DataModules.h"
 #include "data/TgData.h"
@@ -94,10 +96,14 @@ int exportMembersCommand(const QStringList& arguments, QTextStream& out, QTextSt
 
     ExportOutcome outcome;
     if (!line.files.isEmpty()) {
-        // The file appears whole or not at all.
+        // The file appears whole or not at all, readable by its owner only.
         QSaveFile file(line.files.first());
-        if (!file.open(QIODevice::WriteOnly)) {
-            err << "Cannot write " << line.files.first() << ": " << file.errorString() << '\n';
+        const bool opened = file.open(QIODevice::WriteOnly);
+        if (!opened || !restrictToOwner(file)) {
+            err << "Cannot write " << line.files.first() << ": "
+                << (opened ? QStringLiteral("it cannot be made private to its owner")
+                           : file.errorString())
+                << '\n';
             err.flush();
             return 2;
         }
@@ -139,9 +145,9 @@ int importMembersCommand(const QStringList& arguments, QTextStream& out, QTextSt
         return usageError(
             err,
             QStringLiteral("import-members needs --user: the user the members are registered by."));
-    QFile file(line.files.first());
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << "Cannot read " << line.files.first() << ": " << file.errorString() << '\n';
+    QFile file;
+    if (!openRegularFile(file, line.files.first(), error)) {
+        err << "Cannot read " << line.files.first() << ": " << error << '\n';
         err.flush();
         return 2;
     }

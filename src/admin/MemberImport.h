@@ -12,6 +12,7 @@
 class CommandLineUserInterface;
 class QIODevice;
 class QTextStream;
+class CsvReader;
 struct CsvRecord;
 
 struct ImportSummary {
@@ -39,6 +40,8 @@ public:
 
 private:
     bool readHeader(const CsvRecord& header);
+    // Whether the reader stopped before the end of the file; fileError says why.
+    bool stoppedEarly(const CsvReader& reader, const QIODevice& csv, qint64 lastLine);
     // Why the row was not imported; nothing when it was.
     std::optional<QString> importRow(const CsvRecord& record);
     std::optional<QString> entryProblem(const QStringList& fields, MemberDetails& entry,

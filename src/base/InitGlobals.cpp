@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "base/MachineIdentity.h"
+#include "base/PrivateFiles.h"
 #include "base/SessionState.h"
 #include "base/TextHelpers.h"
 
@@ -49,9 +50,10 @@ void sfg_InitGlobals()
     s.VisProgs.clear();
 
     // The folders are created under the names the session uses, so that on a case-sensitive
-    // file system TempFolder names a folder that exists.
+    // file system TempFolder names a folder that exists. SQLFolder keeps failed batches, which
+    // hold members' data: it is its owner's only.
+    ensurePrivateFolder(s.SQLFolder);
     const QString folders[] = {s.TempFolder,
-                               s.SQLFolder,
                                s.LogFolder,
                                s.PDFFolder,
                                s.ExeFolder + QStringLiteral("Upgrades/"),

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "base/SessionState.h"
+#include "support/OpenUmask.h"
 #include "support/TempSite.h"
 
 namespace {
@@ -104,6 +105,14 @@ TEST_F(InitGlobalsTest, ExistingFoldersAndTheirFilesStay)
     sfg_InitGlobals();
 
     EXPECT_TRUE(QFile::exists(work.filePath("SQL/SQLError-Common.TXT")));
+}
+
+TEST_F(InitGlobalsTest, TheFolderOfFailedBatchesIsTheOwnersOnlyUnderAnOpenUmask)
+{
+    const OpenUmask openUmask;
+    sfg_InitGlobals();
+    EXPECT_EQ(permissionBits(work.filePath("SQL")), 0700) << "failed batches hold members' data";
+    EXPECT_EQ(permissionBits(work.filePath("LOGS")), 0777) << "the others follow the umask";
 }
 
 TEST_F(InitGlobalsTest, RelativeWorkFolderIsTakenFromTheWorkingDirectory)
