@@ -27,10 +27,7 @@ QStringList exportHeader()
            recordColumns.mid(1);
 }
 
-QString guardCell(const QString& value)
-{
-    return readAsFormula(value) ? guard + value : value;
-}
+QString guardCell(const QString& value) { return readAsFormula(value) ? guard + value : value; }
 
 QString unguardCell(const QString& cell)
 {

@@ -211,8 +211,9 @@ bool MemberImport::run(QIODevice& csv)
 bool MemberImport::stoppedEarly(const CsvReader& reader, const QIODevice& csv, qint64 lastLine)
 {
     if (reader.tooLongLine() > 0) {
-        fileError_ = QStringLiteral("line %1: the record is longer than 64 KiB (%2 bytes); the "
-                                    "rest of the file is not read")
+        fileError_ = QStringLiteral(
+                         "line %1: the record is longer than 64 KiB (%2 bytes); the "
+                         "rest of the file is not read")
                          .arg(reader.tooLongLine())
                          .arg(CsvReader::maxRecordBytes);
         return true;

@@ -53,9 +53,7 @@ void sfg_InitGlobals()
     // file system TempFolder names a folder that exists. SQLFolder keeps failed batches, which
     // hold members' data: it is its owner's only.
     ensurePrivateFolder(s.SQLFolder);
-    const QString folders[] = {s.TempFolder,
-                               s.LogFolder,
-                               s.PDFFolder,
+    const QString folders[] = {s.TempFolder, s.LogFolder, s.PDFFolder,
                                s.ExeFolder + QStringLiteral("Upgrades/"),
                                s.ExeFolder + QStringLiteral("Session/")};
     for (const QString& folder : folders) QDir().mkpath(folder);

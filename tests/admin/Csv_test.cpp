@@ -126,13 +126,13 @@ TEST(CsvReaderTest, ARecordLongerThan64KiBStopsTheReadingAtItsLine)
     };
     const Case cases[] = {
         {"one byte more", "h\r\n" + full + "x\r\nnext\r\n", 2},
-        {"commas and quotes count", "h\n\"" + QByteArray(limit / 2, ',') + "\",\"" +
-                                        QByteArray(limit / 2, 'x') + "\"\nnext\n", 2},
+        {"commas and quotes count",
+         "h\n\"" + QByteArray(limit / 2, ',') + "\",\"" + QByteArray(limit / 2, 'x') + "\"\nnext\n",
+         2},
         // A stray quote at the start of a field turns the rest of the file into one field; the
         // lines it swallowed are no records of their own.
         {"a quote left open on a long file",
-         "h\r\nok\r\n\"stray," + QByteArray("Mr.,Someone,M,ID,0820000000\r\n").repeated(4000),
-         3},
+         "h\r\nok\r\n\"stray," + QByteArray("Mr.,Someone,M,ID,0820000000\r\n").repeated(4000), 3},
         {"a file of NUL bytes", "h\n" + QByteArray(3 * limit, '\0'), 2},
     };
     for (const Case& c : cases) {

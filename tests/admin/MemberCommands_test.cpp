@@ -140,8 +140,12 @@ TEST_F(MemberCommandsTest, ExportThenImportIntoAnEmptySiteGivesTheSameMembersWit
     EXPECT_EQ(after[3][categories], "PENS");
     EXPECT_EQ(after[3][header.indexOf("Address1")], "line one, \"two\"");
     // Guarded in the file, and stored as they were.
-    const QStringList guarded{"'=HYPERLINK(\"http://e.vil\",1)", "'-1+2", "'@SUM(A1)", "'\ttab",
-                              "''=quoted", "'+27 21 555"};
+    const QStringList guarded{"'=HYPERLINK(\"http://e.vil\",1)",
+                              "'-1+2",
+                              "'@SUM(A1)",
+                              "'\ttab",
+                              "''=quoted",
+                              "'+27 21 555"};
     for (const char* column : {"Name", "Address1", "Address2", "Address3", "Address4", "Telephone"})
         EXPECT_TRUE(guarded.contains(before[4][header.indexOf(column)]))
             << column << ": " << before[4][header.indexOf(column)];
@@ -330,8 +334,7 @@ TEST_F(MemberCommandsTest, ARowWithTextTheWindowCouldNotHoldIsRefusedAndAGuardCo
     writeFile(root.path("window.csv"),
               memberFile("Title,Name,Gender,IDNo,CellNo,BirthDate,Address1", rows, expected));
 
-    const AdminRun run =
-        runAdmin(a, {"import-members", root.path("window.csv"), "--user", "DEMO"});
+    const AdminRun run = runAdmin(a, {"import-members", root.path("window.csv"), "--user", "DEMO"});
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(refusedLines(run.err), expected) << run.err;
     EXPECT_EQ(scalar(a,
@@ -345,7 +348,8 @@ TEST_F(MemberCommandsTest, AnImportReadsOnlyARegularFileAndSaysWhyAtOnce)
     const QString fifo = root.path("members.fifo");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     QDir().mkpath(root.path("folder.csv"));
-    writeFile(root.path("real.csv"), "Title,Name,Gender,IDNo,CellNo\r\nMr.,One,M,ID1,0820000001\r\n");
+    writeFile(root.path("real.csv"),
+              "Title,Name,Gender,IDNo,CellNo\r\nMr.,One,M,ID1,0820000001\r\n");
     ASSERT_TRUE(QFile::link(root.path("real.csv"), root.path("link.csv")));
     struct Case {
         QString path;
