@@ -8,8 +8,8 @@
 #include <QDate>
 #include <QFile>
 #include <QRegularExpression>
-#include <chrono>
-#include <future>
+#include <QThread>
+#include <memory>
 
 #include "admin/AdminRun.h"
 #include "admin/CsvReader.h"
@@ -365,15 +365,17 @@ TEST_F(MemberCommandsTest, AnImportReadsOnlyARegularFileAndSaysWhyAtOnce)
     for (const Case& c : cases) {
         // Run aside, so that a read that blocks or never ends fails the test instead of hanging
         // it: a writer then gives the FIFO its end, and a file of its own stops /dev/zero.
-        auto running = std::async(std::launch::async, [&] {
-            return runAdmin(a, {"import-members", c.path, "--user", "DEMO"});
-        });
-        if (running.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        AdminRun run;
+        const std::unique_ptr<QThread> running(QThread::create([&] {
+            run = runAdmin(a, {"import-members", c.path, "--user", "DEMO"});
+        }));
+        running->start();
+        if (!running->wait(QDeadlineTimer(20000))) {
             ADD_FAILURE() << c.path << ": the import did not return";
             const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
             if (writer >= 0) ::close(writer);
+            running->wait();
         }
-        const AdminRun run = running.get();
         EXPECT_EQ(run.code, c.code) << c.path;
         EXPECT_TRUE((run.err + run.out).contains(QString::fromUtf8(c.says)))
             << c.path << ": " << run.err;
