@@ -48,19 +48,6 @@ void CsvReader::endField(CsvRecord& record)
     field_.clear();
 }
 
-void CsvReader::skipRestOfLine()
-{
-    while (!atEnd()) {
-        const char c = take();
-        if (c == '\n') break;
-        if (c == '\r') {
-            if (!atEnd() && peek() == '\n') take();
-            break;
-        }
-    }
-    ++line_;
-}
-
 bool CsvReader::next(CsvRecord& record)
 {
     enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
@@ -69,16 +56,22 @@ bool CsvReader::next(CsvRecord& record)
         const char bom[] = "\xEF\xBB\xBF";
         for (int i = 0; i < 3 && !atEnd() && peek() == bom[i]; ++i) take();
     }
+    if (tooLongLine_ > 0) return false;
+    // The first fault of a record is its error; the record is still read to its end.
+    const auto malformed = [&record](const char* reason) {
+        if (record.error.isEmpty()) record.error = QString::fromLatin1(reason);
+    };
     while (true) {
         record = CsvRecord();
         record.line = line_;
         field_.clear();
         State state = State::FieldStart;
+        qint64 size = 0;
         bool ended = false;
         while (!ended) {
             if (atEnd()) {
                 if (state == State::Quoted) {
-                    record.error = QStringLiteral("a quoted field is not closed");
+                    malformed("a quoted field is not closed");
                     return true;
                 }
                 // The last record needs no line break after it.
@@ -88,6 +81,11 @@ bool CsvReader::next(CsvRecord& record)
                 return true;
             }
             const char c = take();
+            const bool lineEnd = c == '\n' || c == '\r';
+            if (!(lineEnd && state != State::Quoted) && ++size > maxRecordBytes) {
+                tooLongLine_ = record.line;
+                return false;
+            }
             switch (state) {
                 case State::Quoted:
                     if (c == '"') {
@@ -109,20 +107,17 @@ bool CsvReader::next(CsvRecord& record)
                     if (c == ',') {
                         endField(record);
                         state = State::FieldStart;
-                    } else if (c == '\n' || c == '\r') {
+                    } else if (lineEnd) {
                         if (c == '\r' && !atEnd() && peek() == '\n') take();
                         ++line_;
                         ended = true;
                     } else if (state == State::QuoteInQuoted) {
-                        record.error = QStringLiteral("text follows a closing quote");
-                        skipRestOfLine();
-                        return true;
+                        malformed("text follows a closing quote");
+                        state = State::Unquoted;
                     } else if (c == '"' && state == State::FieldStart) {
                         state = State::Quoted;
                     } else if (c == '"') {
-                        record.error = QStringLiteral("a quote inside a field that is not quoted");
-                        skipRestOfLine();
-                        return true;
+                        malformed("a quote inside a field that is not quoted");
                     } else {
                         field_.append(c);
                         state = State::Unquoted;

@@ -17,16 +17,23 @@ struct CsvRecord {
 // in flat memory. Fields are separated by commas; a field in double quotes may hold commas, line
 // breaks and doubled quotes. Records end with CR LF, LF or CR; blank lines are skipped; a UTF-8
 // byte-order mark at the start is read past. A malformed record (a stray quote, text after a
-// closing quote, text that is not UTF-8) is returned with its error and reading goes on at the
-// next line; a quoted field still open at the end of the file makes the last record malformed.
+// closing quote, text that is not UTF-8) is returned with its error and read to its end as
+// usual, so that no line inside one of its quoted fields is taken for a record of its own; a
+// quoted field still open at the end of the file makes the last record malformed. A record
+// longer than maxRecordBytes (its line end not counted) stops the reading: where it ends cannot
+// be told without reading on without bound.
 class CsvReader {
 public:
+    static constexpr qint64 maxRecordBytes = 64 * 1024;
+
     explicit CsvReader(QIODevice& device);
 
-    // The next record; false at the end of the input.
+    // The next record; false at the end of the input, or when the reading stopped.
     bool next(CsvRecord& record);
     // Whether the device failed while being read (the records read so far stand).
     bool readFailed() const { return readFailed_; }
+    // The line on which a record too long to read starts; 0 when none was met.
+    qint64 tooLongLine() const { return tooLongLine_; }
 
 private:
     bool fill();
@@ -34,7 +41,6 @@ private:
     char take();
     char peek();
     void endField(CsvRecord& record);
-    void skipRestOfLine();
 
     QIODevice& device_;
     QByteArray buffer_;
@@ -43,6 +49,6 @@ private:
     bool readFailed_ = false;
     bool started_ = false;
     qint64 line_ = 1;
+    qint64 tooLongLine_ = 0;
     QByteArray field_;
-    bool fieldIsUtf8_ = true;
 };

@@ -9,7 +9,9 @@
 #include "admin/CommandUsage.h"
 #include "admin/MemberExport.h"
 #include "admin/MemberImport.h"
+#include "admin/RegularFile.h"
 #include "admin/SiteSession.h"
+#include "base/PrivateFiles.h"
 #include "base/SessionState.h"
 #include "catalogue/MemberFamily.h"
 #include "data/DataModules.h"
@@ -85,10 +87,14 @@ int exportMembersCommand(const QStringList& arguments, QTextStream& out, QTextSt
 
     ExportOutcome outcome;
     if (!line.files.isEmpty()) {
-        // The file appears whole or not at all.
+        // The file appears whole or not at all, readable by its owner only.
         QSaveFile file(line.files.first());
-        if (!file.open(QIODevice::WriteOnly)) {
-            err << "Cannot write " << line.files.first() << ": " << file.errorString() << '\n';
+        const bool opened = file.open(QIODevice::WriteOnly);
+        if (!opened || !restrictToOwner(file)) {
+            err << "Cannot write " << line.files.first() << ": "
+                << (opened ? QStringLiteral("it cannot be made private to its owner")
+                           : file.errorString())
+                << '\n';
             err.flush();
             return 2;
         }
@@ -130,9 +136,9 @@ int importMembersCommand(const QStringList& arguments, QTextStream& out, QTextSt
         return usageError(
             err, arguments,
             QStringLiteral("import-members needs --user: the user the members are registered by."));
-    QFile file(line.files.first());
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << "Cannot read " << line.files.first() << ": " << file.errorString() << '\n';
+    QFile file;
+    if (!openRegularFile(file, line.files.first(), error)) {
+        err << "Cannot read " << line.files.first() << ": " << error << '\n';
         err.flush();
         return 2;
     }

@@ -22,6 +22,13 @@ inline const QStringList requiredColumns{"Title", "Name", "Gender", "IDNo", "Cel
 
 // The header of an exported file, in its order.
 QStringList exportHeader();
+// A cell that begins with "=", "+", "-", "@", a tab or a carriage return is taken for a formula
+// when the file is opened in a spreadsheet: the export puts a "'" in front of it. So that every
+// value comes back as it was, a value that begins with apostrophes followed by one of those
+// characters gets one more. The import takes off exactly that guard: one "'" in front of
+// apostrophes followed by one of those characters; any other cell is read as it stands.
+QString guardCell(const QString& value);
+QString unguardCell(const QString& cell);
 // The codes of a Categories cell: split at ";", each trimmed, empty ones left out.
 QStringList splitCategories(const QString& cell);
 

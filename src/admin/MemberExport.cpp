@@ -73,6 +73,7 @@ ExportOutcome exportMembers(DbConnection& database, const MemberFamily& family, 
             if (row.isEmpty()) return true;
             QStringList fields = row.mid(0, before.size());
             fields << categories.join(MemberCsv::categorySeparator) << row.mid(before.size());
+            for (QString& field : fields) field = MemberCsv::guardCell(field);
             appendCsvRecord(buffer, fields);
             ++outcome.members;
             return buffer.size() < FlushSize || flushed();

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <algorithm>
 
@@ -60,7 +61,7 @@ MemberImport::MemberImport(CommandLineUserInterface& ui, QTextStream& report)
 QString MemberImport::value(const QStringList& fields, const QString& column) const
 {
     const auto found = columns_.constFind(column.toLower());
-    return found == columns_.constEnd() ? QString() : fields.value(*found);
+    return found == columns_.constEnd() ? QString() : MemberCsv::unguardCell(fields.value(*found));
 }
 
 bool MemberImport::readHeader(const CsvRecord& header)
@@ -97,6 +98,14 @@ bool MemberImport::readHeader(const CsvRecord& header)
 std::optional<QString> MemberImport::entryProblem(const QStringList& fields, MemberDetails& e,
                                                   QStringList& ticked) const
 {
+    // Every field of the window holds one line; the database would keep what it cannot show.
+    for (const QString& column : MemberCsv::entryColumns) {
+        const QString text = value(fields, column);
+        if (text.contains(QChar(u'\0')))
+            return QStringLiteral("%1 holds a NUL character").arg(column);
+        if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
+            return QStringLiteral("%1 holds a line break").arg(column);
+    }
     e.title = value(fields, QStringLiteral("Title"));
     e.gender = value(fields, QStringLiteral("Gender"));
     for (const TextLimit& limit : textLimits)
@@ -116,8 +125,11 @@ std::optional<QString> MemberImport::entryProblem(const QStringList& fields, Mem
             return QStringLiteral("%1 is longer than %2 characters")
                 .arg(QLatin1String(limit.column))
                 .arg(limit.length);
+    // The window shows only a date written in full (1990/01/05); 1990/1/5 would show blank.
+    static const QRegularExpression fullDate(QStringLiteral("^[0-9]{4}/[0-9]{2}/[0-9]{2}$"));
     if (!e.birthDate.isEmpty() &&
-        !QDate::fromString(e.birthDate, QStringLiteral("yyyy/M/d")).isValid())
+        (!fullDate.match(e.birthDate).hasMatch() ||
+         !QDate::fromString(e.birthDate, QStringLiteral("yyyy/MM/dd")).isValid()))
         return QStringLiteral("BirthDate \"%1\" is not a date written yyyy/mm/dd").arg(e.birthDate);
 
     const QStringList codes =
@@ -169,7 +181,8 @@ bool MemberImport::run(QIODevice& csv)
     CsvReader reader(csv);
     CsvRecord record;
     if (!reader.next(record)) {
-        fileError_ = QStringLiteral("The file is empty: it needs a header line");
+        if (!stoppedEarly(reader, csv, 0))
+            fileError_ = QStringLiteral("The file is empty: it needs a header line");
         return false;
     }
     if (!readHeader(record)) return false;
@@ -192,10 +205,23 @@ bool MemberImport::run(QIODevice& csv)
         }
     }
     report_.flush();
+    return !stoppedEarly(reader, csv, record.line);
+}
+
+bool MemberImport::stoppedEarly(const CsvReader& reader, const QIODevice& csv, qint64 lastLine)
+{
+    if (reader.tooLongLine() > 0) {
+        fileError_ = QStringLiteral(
+                         "line %1: the record is longer than 64 KiB (%2 bytes); the "
+                         "rest of the file is not read")
+                         .arg(reader.tooLongLine())
+                         .arg(CsvReader::maxRecordBytes);
+        return true;
+    }
     if (reader.readFailed()) {
         fileError_ = QStringLiteral("Reading the file failed after line ") +
-                     QString::number(record.line) + QStringLiteral(": ") + csv.errorString();
-        return false;
+                     QString::number(lastLine) + QStringLiteral(": ") + csv.errorString();
+        return true;
     }
-    return true;
+    return false;
 }

@@ -12,6 +12,7 @@
 class CommandLineUserInterface;
 class QIODevice;
 class QTextStream;
+class CsvReader;
 struct CsvRecord;
 
 struct ImportSummary {
@@ -24,8 +25,10 @@ struct ImportSummary {
 // registration logic of the window, at the session's branch: duplicate checks, a new member
 // number, the categories and, at head office, the store triggers, each row all or nothing.
 // A row the window could not have taken (a title or gender it does not offer, a text longer
-// than its field, a date that is none, a category not on the list) is refused before that.
-// Each refused row is reported with its line and reason; a progress line comes every second.
+// than its field, a NUL or a line break in one of its one-line fields, a birth date not written
+// yyyy/mm/dd, a category not on the list) is refused before that. Cells are read without the
+// export's formula guard (MemberCsvFormat.h). Each refused row is reported with its line and
+// reason; a progress line comes every second. A record too long to read stops the import.
 class MemberImport {
 public:
     MemberImport(CommandLineUserInterface& ui, QTextStream& report);
@@ -39,6 +42,8 @@ public:
 
 private:
     bool readHeader(const CsvRecord& header);
+    // Whether the reader stopped before the end of the file; fileError says why.
+    bool stoppedEarly(const CsvReader& reader, const QIODevice& csv, qint64 lastLine);
     // Why the row was not imported; nothing when it was.
     std::optional<QString> importRow(const CsvRecord& record);
     std::optional<QString> entryProblem(const QStringList& fields, MemberDetails& entry,

@@ -76,17 +76,13 @@ void sfg_InitGlobals()
 
     // The base may hold SQL error files with members' details: a base the program makes is
     // its owner's only.
-    if (!QFileInfo::exists(s.ExeFolder)) {
-        QDir().mkpath(QFileInfo(QDir::cleanPath(s.ExeFolder)).path());
-        makePrivateFolder(QDir::cleanPath(s.ExeFolder));
-    }
+    ensurePrivateFolder(QDir::cleanPath(s.ExeFolder));
 
     // The folders are created under the names the session uses, so that on a case-sensitive
-    // file system TempFolder names a folder that exists.
-    const QString folders[] = {s.TempFolder,
-                               s.SQLFolder,
-                               s.LogFolder,
-                               s.PDFFolder,
+    // file system TempFolder names a folder that exists. SQLFolder keeps failed batches, which
+    // hold members' data: it is its owner's only.
+    ensurePrivateFolder(s.SQLFolder);
+    const QString folders[] = {s.TempFolder, s.LogFolder, s.PDFFolder,
                                s.ExeFolder + QStringLiteral("Upgrades/"),
                                s.ExeFolder + QStringLiteral("Session/")};
     for (const QString& folder : folders) QDir().mkpath(folder);

@@ -2,8 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 
 bool makePrivateFolder(const QString& path)
 {
@@ -11,6 +13,16 @@ bool makePrivateFolder(const QString& path)
     if (::mkdir(native.constData(), S_IRWXU) != 0) return false;
     // mkdir's mode is narrowed by the umask only, never widened; chmod makes it exact.
     return ::chmod(native.constData(), S_IRWXU) == 0;
+}
+
+bool ensurePrivateFolder(const QString& path)
+{
+    // Without a trailing "/": the folder's parent is then its path.
+    const QFileInfo folder(QDir::cleanPath(path));
+    if (folder.isDir()) return true;
+    QDir().mkpath(folder.absolutePath());
+    // Another process may make it at the same moment: what counts is that it is there.
+    return makePrivateFolder(folder.absoluteFilePath()) || QFileInfo(path).isDir();
 }
 
 bool restrictToOwner(QFileDevice& file)

@@ -11,6 +11,11 @@ class QFileDevice;
 // cannot be made, so a caller never takes over a folder it did not create.
 bool makePrivateFolder(const QString& path);
 
+// Makes the folder `path` with mode 0700, and its missing parents as usual, when it does not
+// exist; a folder that exists is left as it is (its files are narrowed one by one). True when
+// the folder exists afterwards.
+bool ensurePrivateFolder(const QString& path);
+
 // Narrows an open file (a QFile or the temporary file behind a QSaveFile) to mode 0600 through
 // its descriptor, before anything is written to it.
 bool restrictToOwner(QFileDevice& file);

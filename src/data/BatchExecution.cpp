@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "base/PrivateFiles.h"
 #include "base/SessionState.h"
 #include "base/UserInterface.h"
 #include "data/DbConnection.h"
@@ -14,12 +15,12 @@ namespace {
 void writeErrorFile(const QString& fileName, const QString& batchText)
 {
     // The file keeps the last failed batch only. A folder that cannot be written loses it;
-    // the failure itself is still reported.
+    // the failure itself is still reported. The batch holds members' data: the file is its
+    // owner's only, and so is the folder when it is made here.
     const QString folder = session().SQLFolder;
-    if (folder.isEmpty()) return;
-    QDir().mkpath(folder);
+    if (folder.isEmpty() || !ensurePrivateFolder(folder)) return;
     QFile file(QDir(folder).filePath(fileName));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !restrictToOwner(file)) return;
     file.write((batchText + QStringLiteral("\r\n")).toUtf8());
 }
 

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "base/PrivateFiles.h"
 #include "data/DbEngine.h"
 
 void traceStatement(const DbEngine& engine, const QString& text)
@@ -12,7 +13,8 @@ void traceStatement(const DbEngine& engine, const QString& text)
     if (path.isEmpty()) return;
     QFile file(path);
     // One unbuffered append a record: parallel test programs never interleave their lines.
-    if (!file.open(QIODevice::Append | QIODevice::Unbuffered)) return;
+    // The statements carry members' data: the file is its owner's only.
+    if (!file.open(QIODevice::Append | QIODevice::Unbuffered) || !restrictToOwner(file)) return;
     const QJsonObject record{{QStringLiteral("sql"), text}};
     file.write(QJsonDocument(record).toJson(QJsonDocument::Compact) + '\n');
 }

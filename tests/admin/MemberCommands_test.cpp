@@ -1,15 +1,20 @@
 #include "admin/MemberCommands.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QDate>
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
+#include <memory>
 
 #include "admin/AdminRun.h"
 #include "admin/CsvReader.h"
 #include "site/MemberGenerator.h"
+#include "support/OpenUmask.h"
 #include "support/QtPrinters.h"
 #include "support/SiteTemplate.h"
 #include "support/TempSite.h"
@@ -82,10 +87,15 @@ TEST_F(MemberCommandsTest, ExportThenImportIntoAnEmptySiteGivesTheSameMembersWit
     exec(a, "DELETE FROM POSVIPMemCats");
     // Values that CSV, SQL and text handling each could spoil, in every kind of field.
     exec(a,
-         "UPDATE POSVIPMembers SET Name = 'O''Neil, \"Jr\" 😀', BirthDate = '1985/3/7', "
-         "Address1 = 'line one' || char(13, 10) || 'line two', Address2 = 'עברית مرحبا', "
+         "UPDATE POSVIPMembers SET Name = 'O''Neil, \"Jr\" 😀', BirthDate = '1985/03/07', "
+         "Address1 = 'line one, \"two\"', Address2 = 'עברית مرحبا', "
          "Address3 = '  blanks  ', Address4 = '''; DROP TABLE SYSUser; --', PostCode = '8001', "
          "Telephone = '+27 21,5', EMail = 'ünï@exämple.com' WHERE VIPNo = 5002");
+    // Values a spreadsheet would run as formulas, and one that looks guarded already.
+    exec(a,
+         "UPDATE POSVIPMembers SET Name = '=HYPERLINK(\"http://e.vil\",1)', "
+         "Address1 = '-1+2', Address2 = '@SUM(A1)', Address3 = char(9) || 'tab', "
+         "Address4 = '''=quoted', Telephone = '+27 21 555' WHERE VIPNo = 5003");
     exec(a,
          "INSERT INTO POSVIPMemCats (CO, VIPNo, VIPCatCode) VALUES ('01', 5000, 'STAFF'), "
          "('01', 5000, 'GOLD'), ('01', 5002, ' PENS '), ('01', 5039, 'STUD')");
@@ -128,7 +138,21 @@ TEST_F(MemberCommandsTest, ExportThenImportIntoAnEmptySiteGivesTheSameMembersWit
     const qsizetype categories = header.indexOf("Categories");
     EXPECT_EQ(after[1][categories], "GOLD;STAFF");
     EXPECT_EQ(after[3][categories], "PENS");
-    EXPECT_EQ(after[3][header.indexOf("Address1")], "line one\r\nline two");
+    EXPECT_EQ(after[3][header.indexOf("Address1")], "line one, \"two\"");
+    // Guarded in the file, and stored as they were.
+    const QStringList guarded{"'=HYPERLINK(\"http://e.vil\",1)",
+                              "'-1+2",
+                              "'@SUM(A1)",
+                              "'\ttab",
+                              "''=quoted",
+                              "'+27 21 555"};
+    for (const char* column : {"Name", "Address1", "Address2", "Address3", "Address4", "Telephone"})
+        EXPECT_TRUE(guarded.contains(before[4][header.indexOf(column)]))
+            << column << ": " << before[4][header.indexOf(column)];
+    EXPECT_EQ(scalar(b,
+                     "SELECT Name || '|' || Address1 || '|' || Address2 || '|' || Address3 || '|' "
+                     "|| Address4 || '|' || Telephone FROM POSVIPMembers WHERE VIPNo = 1004"),
+              "=HYPERLINK(\"http://e.vil\",1)|-1+2|@SUM(A1)|\ttab|'=quoted|+27 21 555");
     EXPECT_EQ(
         scalar(b,
                "SELECT count(*) || '|' || min(DTOUser) || '|' || max(DTOUser) FROM POSVIPMembers"),
@@ -138,9 +162,25 @@ TEST_F(MemberCommandsTest, ExportThenImportIntoAnEmptySiteGivesTheSameMembersWit
 }
 
 struct BadRow {
-    const char* text;    // the row as it stands in the file (some span two lines)
+    QByteArray text;     // the row as it stands in the file (some span two lines)
     const char* reason;  // empty: the row is imported
 };
+
+// The rows under the header as a member file, and the refusals an import of it reports: each
+// "line N: reason", N counting CR LF, LF and a lone CR as one line end each.
+template <std::size_t N>
+QByteArray memberFile(const QByteArray& header, const BadRow (&rows)[N], QStringList& expected)
+{
+    QByteArray csv = header + "\r\n";
+    qsizetype line = 2;
+    for (const BadRow& row : rows) {
+        if (*row.reason)
+            expected << QStringLiteral("line %1: %2").arg(line).arg(QString::fromUtf8(row.reason));
+        csv += row.text + "\r\n";
+        line += 1 + row.text.count('\n') + row.text.count('\r') - row.text.count("\r\n");
+    }
+    return csv;
+}
 
 TEST_F(MemberCommandsTest, AHeadOfficeImportRegistersTheGoodRowsAndNamesEachBadOne)
 {
@@ -152,7 +192,8 @@ TEST_F(MemberCommandsTest, AHeadOfficeImportRegistersTheGoodRowsAndNamesEachBadO
          "DlaminiMember No. : '1001'"},
         {"Bad \"quote,Mr.,M,ID5,0821000005,,", "a quote inside a field that is not quoted"},
         {"Cat,Mr.,M,ID6,0821000006,NOPE,", "Unknown category \"NOPE\""},
-        {"\"Thandi \"\"TJ\"\" Zulu\",Miss,F,ID7,0821000007,,\"12 Long St\r\nCape Town\"", ""},
+        {"\"Thandi \"\"TJ\"\" Zulu\",Miss,F,ID7,0821000007,,\"12 Long St, Cape Town\"", ""},
+        {"Two Lines,Mr.,M,ID8,0821000008,,\"1 Main Rd\r\nTown\"", "Address1 holds a line break"},
         {"Short,Mr.,M", "3 fields where the header has 7"},
         {"Sir Knight,Sir,M,ID10,0821000010,,",
          "Title \"Sir\" is not one of Mr., Mrs, Ms., Miss, Dr., Prof."},
@@ -165,30 +206,23 @@ TEST_F(MemberCommandsTest, AHeadOfficeImportRegistersTheGoodRowsAndNamesEachBadO
         {"\"Never closed,Mr.,M,ID14,0821000014,,", "a quoted field is not closed"},
     };
     // Columns in an order of the file's own, names in any case.
-    QByteArray csv = "name,TITLE,Gender,IDNo,cellno,Categories,Address1\r\n";
     QStringList expected;
-    int line = 2;
-    for (const BadRow& row : rows) {
-        if (*row.reason)
-            expected << QStringLiteral("line %1: %2").arg(line).arg(QString::fromUtf8(row.reason));
-        csv += QByteArray(row.text) + "\r\n";
-        line += 1 + QByteArray(row.text).count('\n');
-    }
-    writeFile(root.path("new.csv"), csv);
+    writeFile(root.path("new.csv"),
+              memberFile("name,TITLE,Gender,IDNo,cellno,Categories,Address1", rows, expected));
 
     const AdminRun run = runAdmin(a, {"import-members", root.path("new.csv"), "--user", "DEMO"});
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(refusedLines(run.err), expected) << run.err;
     EXPECT_EQ(run.out,
-              "Imported 2 of 12 rows into GSMVIPMembers (company 01, branch 001, user "
-              "DEMO); 10 refused.\n");
+              "Imported 2 of 13 rows into GSMVIPMembers (company 01, branch 001, user "
+              "DEMO); 11 refused.\n");
 
     EXPECT_EQ(scalar(a,
                      "SELECT group_concat(t, ' / ') FROM (SELECT VIPNo || '|' || Name || '|' || "
                      "VIPCardNo || '|' || SourceBranch || '|' || Status || '|' || Address1 AS t "
                      "FROM GSMVIPMembers ORDER BY VIPNo)"),
               "1001|Anele Dlamini|0821000001|001|A| / 1002|Thandi \"TJ\" Zulu|0821000007|001|A|12 "
-              "Long St\r\nCape Town");
+              "Long St, Cape Town");
     EXPECT_EQ(scalar(a, "SELECT group_concat(VIPNo || VIPCatCode, ' ') FROM GSMVIPMemCats"),
               "1001GOLD 1001STAFF");
     EXPECT_EQ(scalar(a, "SELECT group_concat(Branch || ':' || Account, ' ') FROM SvrTrig"),
@@ -274,6 +308,95 @@ TEST_F(MemberCommandsTest, ACommandThatCannotStartSaysWhyAndTouchesNothing)
     const AdminRun outside = runAdmin(root.path(), {"export-members"});
     EXPECT_EQ(outside.code, 2);
     EXPECT_TRUE(outside.err.contains("Cannot read orvQRM.ini")) << outside.err;
+}
+
+TEST_F(MemberCommandsTest, ARowWithTextTheWindowCouldNotHoldIsRefusedAndAGuardComesOff)
+{
+    const BadRow rows[] = {
+        {"Mr.,Full Date,M,ID1,0820000001,1990/01/05,", ""},
+        {"Mr.,Short Date,M,ID2,0820000002,1990/1/5,",
+         "BirthDate \"1990/1/5\" is not a date written yyyy/mm/dd"},
+        {"Mr.,Dashes,M,ID3,0820000003,1990-01-05,",
+         "BirthDate \"1990-01-05\" is not a date written yyyy/mm/dd"},
+        {"Mr.,No Such Day,M,ID4,0820000004,1990/02/30,",
+         "BirthDate \"1990/02/30\" is not a date written yyyy/mm/dd"},
+        {"Mr.,Blank After,M,ID5,0820000005,\"1990/01/05 \",",
+         "BirthDate \"1990/01/05 \" is not a date written yyyy/mm/dd"},
+        {"Mr.,\"MULTI\nLINE\",M,ID6,0820000006,,", "Name holds a line break"},
+        {"Mr.,Lone CR,M,ID7,\"08200\r00007\",,", "CellNo holds a line break"},
+        {QByteArrayLiteral("Mr.,Nul\0Name,M,ID8,0820000008,,"), "Name holds a NUL character"},
+        {QByteArrayLiteral("Mr.,Nul Address,M,ID9,0820000009,,\"1 Main\0Rd\""),
+         "Address1 holds a NUL character"},
+        {"Mr.,'=1+2,M,ID10,0820000010,,'-5 Main Rd", ""},
+        {"Mr.,'Apostrophe,M,ID11,0820000011,,", ""},
+    };
+    QStringList expected;
+    writeFile(root.path("window.csv"),
+              memberFile("Title,Name,Gender,IDNo,CellNo,BirthDate,Address1", rows, expected));
+
+    const AdminRun run = runAdmin(a, {"import-members", root.path("window.csv"), "--user", "DEMO"});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(refusedLines(run.err), expected) << run.err;
+    EXPECT_EQ(scalar(a,
+                     "SELECT group_concat(t, ' / ') FROM (SELECT Name || '|' || BirthDate || '|' "
+                     "|| Address1 AS t FROM GSMVIPMembers ORDER BY VIPNo)"),
+              "Full Date|1990/01/05| / =1+2||-5 Main Rd / 'Apostrophe||");
+}
+
+TEST_F(MemberCommandsTest, AnImportReadsOnlyARegularFileAndSaysWhyAtOnce)
+{
+    const QString fifo = root.path("members.fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QDir().mkpath(root.path("folder.csv"));
+    writeFile(root.path("real.csv"),
+              "Title,Name,Gender,IDNo,CellNo\r\nMr.,One,M,ID1,0820000001\r\n");
+    ASSERT_TRUE(QFile::link(root.path("real.csv"), root.path("link.csv")));
+    struct Case {
+        QString path;
+        int code;
+        const char* says;
+    };
+    const Case cases[] = {
+        {fifo, 2, "it is a FIFO; only a regular file can be imported"},
+        {"/dev/zero", 2, "it is a device; only a regular file can be imported"},
+        {root.path("folder.csv"), 2, "it is a folder; only a regular file can be imported"},
+        {root.path("link.csv"), 0, "Imported 1 of 1 rows"},
+    };
+    for (const Case& c : cases) {
+        // Run aside, so that a read that blocks or never ends fails the test instead of hanging
+        // it: a writer then gives the FIFO its end, and a file of its own stops /dev/zero.
+        AdminRun run;
+        const std::unique_ptr<QThread> running(QThread::create([&] {
+            run = runAdmin(a, {"import-members", c.path, "--user", "DEMO"});
+        }));
+        running->start();
+        if (!running->wait(QDeadlineTimer(20000))) {
+            ADD_FAILURE() << c.path << ": the import did not return";
+            const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) ::close(writer);
+            running->wait();
+        }
+        EXPECT_EQ(run.code, c.code) << c.path;
+        EXPECT_TRUE((run.err + run.out).contains(QString::fromUtf8(c.says)))
+            << c.path << ": " << run.err;
+    }
+    EXPECT_EQ(scalar(a, "SELECT group_concat(Name) FROM GSMVIPMembers"), "One");
+}
+
+TEST_F(MemberCommandsTest, AnExportFileIsItsOwnersOnlyUnderAnOpenUmask)
+{
+    const OpenUmask openUmask;
+    const QString file = root.path("members.csv");
+    const AdminRun first = runAdmin(a, {"export-members", file});
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_EQ(permissionBits(file), 0600);
+
+    // An earlier file open to everyone is replaced by one that is not.
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0666), 0);
+    const AdminRun again = runAdmin(a, {"export-members", file});
+    ASSERT_EQ(again.code, 0) << again.err;
+    EXPECT_EQ(permissionBits(file), 0600);
+    EXPECT_TRUE(fileBytes(file).startsWith("VIPNo,Title,Name,"));
 }
 
 }  // namespace

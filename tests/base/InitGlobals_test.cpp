@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "base/SessionState.h"
+#include "support/OpenUmask.h"
 #include "support/TempSite.h"
 
 namespace {
@@ -112,13 +113,20 @@ TEST_F(InitGlobalsTest, AWorkFolderTheProgramMakesIsItsOwnersOnly)
     // The base may come to hold SQL error files with members' details.
     const QString base = work.filePath("state/orvqrm");
     qputenv("ORVQRM_WORK_FOLDER", base.toUtf8());
-    const mode_t previousMask = ::umask(0);
-    sfg_InitGlobals();
-    ::umask(previousMask);
-    struct stat info {};
-    ASSERT_EQ(::stat(QFile::encodeName(base).constData(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    {
+        const OpenUmask openUmask;
+        sfg_InitGlobals();
+    }
+    EXPECT_EQ(permissionBits(base), 0700);
     EXPECT_TRUE(isFolder("state/orvqrm/SQL"));
+}
+
+TEST_F(InitGlobalsTest, TheFolderOfFailedBatchesIsTheOwnersOnlyUnderAnOpenUmask)
+{
+    const OpenUmask openUmask;
+    sfg_InitGlobals();
+    EXPECT_EQ(permissionBits(work.filePath("SQL")), 0700) << "failed batches hold members' data";
+    EXPECT_EQ(permissionBits(work.filePath("LOGS")), 0777) << "the others follow the umask";
 }
 
 TEST_F(InitGlobalsTest, RelativeWorkFolderIsTakenFromTheWorkingDirectory)

@@ -14,6 +14,7 @@
 #include "data/TmData.h"
 #include "data/TtData.h"
 #include "support/EngineFixture.h"
+#include "support/OpenUmask.h"
 
 namespace {
 
@@ -274,6 +275,38 @@ TEST_F(BatchRulesTest, UnwritableSqlFolderStillReportsTheFailure)
     sfg_SQLAdd("INSERT INTO Missing VALUES (1)", "NEW");
     EXPECT_FALSE(site.modules().main().orv_ExecSQL(1));
     EXPECT_EQ(ui.errors().size(), 1);
+}
+
+TEST_F(BatchRulesTest, TheErrorFileAndAFolderMadeForItAreTheOwnersOnlyUnderAnOpenUmask)
+{
+    const OpenUmask openUmask;
+    const QString file = site.newDatabase("main.db");
+    ASSERT_TRUE(site.modules().main().ConnectDB_ORV("SQLITE", "", file, "", ""));
+    const auto failBatch = [this] {
+        sfg_SQLAdd("INSERT INTO Missing VALUES ('a member''s name')", "NEW");
+        EXPECT_FALSE(site.modules().main().orv_ExecSQL(1));
+    };
+
+    // A folder made for the file, below a parent that is missing too.
+    session().SQLFolder = site.path("work/SQL/");
+    failBatch();
+    EXPECT_EQ(readFile(site.path("work/SQL/SQLError-Orvella.TXT")),
+              "INSERT INTO Missing VALUES ('a member''s name') ;\r\n");
+    EXPECT_EQ(permissionBits(site.path("work/SQL")), 0700);
+    EXPECT_EQ(permissionBits(site.path("work/SQL/SQLError-Orvella.TXT")), 0600);
+
+    // A folder and an error file of an earlier version, open to everyone: the folder is left as
+    // it is, the file that is rewritten is narrowed.
+    ASSERT_TRUE(QDir().mkpath(site.path("old/SQL")));
+    QFile old(site.path("old/SQL/SQLError-Orvella.TXT"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    ASSERT_EQ(permissionBits(old.fileName()), 0666);
+    session().SQLFolder = site.path("old/SQL/");
+    failBatch();
+    EXPECT_EQ(permissionBits(site.path("old/SQL")), 0777);
+    EXPECT_EQ(permissionBits(old.fileName()), 0600);
+    EXPECT_FALSE(readFile(old.fileName()).isEmpty());
 }
 
 }  // namespace
