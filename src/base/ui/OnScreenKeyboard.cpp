@@ -13,7 +13,7 @@ namespace {
 
 // One key: what it shows, its object name ("kbKey_" + name), the key it sends with its text,
 // and its share of the row's width. Letter keys send the letter in the case Shift gives.
-struct KeySpec {
+struct KeyDefinition {
     const char* label;
     const char* name;
     int key;
@@ -34,10 +34,10 @@ const char16_t* const accentedLetters =
 
 // Beside letters and digits, the characters names and addresses need: O'Brien, 12/3,
 // Smith & Sons, Unit #4, (Pty).
-const QList<QList<KeySpec>>& layoutRows()
+const QList<QList<KeyDefinition>>& layoutRows()
 {
-    static const QList<QList<KeySpec>> rows = [] {
-        QList<QList<KeySpec>> r(4);
+    static const QList<QList<KeyDefinition>> rows = [] {
+        QList<QList<KeyDefinition>> r(4);
         static const char* const digits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
         for (int i = 0; i < 10; ++i)
             r[0].append({digits[i], digits[i], i == 9 ? Qt::Key_0 : Qt::Key_1 + i, digits[i], 2});
@@ -96,30 +96,30 @@ OnScreenKeyboard::OnScreenKeyboard(QWidget* parent) : QWidget(parent)
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(4, 4, 4, 4);
     rows->setSpacing(4);
-    for (const QList<KeySpec>& specs : layoutRows()) {
+    for (const QList<KeyDefinition>& definitions : layoutRows()) {
         auto* row = new QHBoxLayout;
         row->setSpacing(4);
         rows->addLayout(row);
-        for (const KeySpec& spec : specs) {
-            QPushButton* key = makeKey(QString::fromUtf8(spec.label),
-                                       QString::fromLatin1(spec.name), spec.stretch);
+        for (const KeyDefinition& definition : definitions) {
+            QPushButton* key = makeKey(QString::fromUtf8(definition.label),
+                                       QString::fromLatin1(definition.name), definition.stretch);
             row->addWidget(key);
-            if (spec.key == Shift) {
+            if (definition.key == Shift) {
                 shiftKey_ = key;
                 key->setCheckable(true);
                 connect(key, &QPushButton::clicked, this, &OnScreenKeyboard::toggleShift);
-            } else if (spec.key == Accents) {
+            } else if (definition.key == Accents) {
                 accentsKey_ = key;
                 key->setCheckable(true);
                 key->setToolTip(key->accessibleName());
                 connect(key, &QPushButton::clicked, this, &OnScreenKeyboard::toggleAccents);
-            } else if (spec.key == Letter) {
+            } else if (definition.key == Letter) {
                 letterKeys_.append(key);
                 connect(key, &QPushButton::clicked, this,
                         [this, key] { pressLetter(key->text().at(0)); });
             } else {
-                const int code = spec.key;
-                const QString text = QString::fromLatin1(spec.text);
+                const int code = definition.key;
+                const QString text = QString::fromLatin1(definition.text);
                 connect(key, &QPushButton::clicked, this,
                         [this, code, text] { press(code, text); });
             }
