@@ -41,15 +41,19 @@ QString text(const QSqlQuery& query, const char* column)
     return query.value(QLatin1String(column)).toString();
 }
 
-// The values every written row carries; nullopt when the server date cannot be read (that
-// failure has been reported).
-std::optional<MemberStamp> stampNow()
+// The values every written row carries; nullopt when the server date cannot be read. A read
+// that failed has been reported, one that gave no usable date has not: either way the save
+// stops here, so it says why.
+std::optional<MemberStamp> stampNow(const QString& routine)
 {
     const SessionState& s = session();
     try {
         return MemberStamp{s.CO,       s.Branch, sfg_ServerDate(0), sfg_LocalTime(),
                            s.UserCode, s.PCName};
-    } catch (const ConversionError&) {
+    } catch (const ConversionError& error) {
+        sfg_ReportError(QStringLiteral("999999"),
+                        QStringLiteral("The Server Date could NOT be read : ") + error.message(),
+                        QString::fromLatin1(MemberRegistration::UnitName), routine);
         return std::nullopt;
     }
 }
@@ -254,7 +258,7 @@ bool MemberRegistration::Generate_VIPNo()
 
 bool MemberRegistration::Insert_Member(const MemberDetails& entry, const QStringList& ticked)
 {
-    const std::optional<MemberStamp> stamp = stampNow();
+    const std::optional<MemberStamp> stamp = stampNow(QStringLiteral("Insert_Member"));
     if (!stamp) return false;
     sfg_SQLAdd(MemberStatements::insertMember(family_.members, vipNo_, entry, *stamp),
                QStringLiteral("NEW"));
@@ -270,7 +274,7 @@ bool MemberRegistration::Insert_Member(const MemberDetails& entry, const QString
 bool MemberRegistration::Update_Member(const MemberDetails& entry, const QStringList& ticked)
 {
     if (!member_) return false;
-    const std::optional<MemberStamp> stamp = stampNow();
+    const std::optional<MemberStamp> stamp = stampNow(QStringLiteral("Update_Member"));
     if (!stamp) return false;
     MemberDetails written = entry;
     if (!entry.birthDateChanged) written.birthDate = member_->details.birthDate;

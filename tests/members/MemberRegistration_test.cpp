@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QFile>
 #include <functional>
 
 #include "base/SessionState.h"
 #include "data/SqlDialect.h"
+#include "data/TcData.h"
 #include "support/LocalHttpServer.h"
 #include "support/MemberSite.h"
 #include "support/QtPrinters.h"
@@ -218,6 +220,23 @@ TEST_F(MemberRegistrationTest, RegisteringAtAStoreWritesTheMemberAndItsCategorie
     EXPECT_EQ(savedMessages(), 1);
     // Parameter 12 is not "Y": no text message was tried (there is no gateway to reach).
     EXPECT_TRUE(ui.errors().isEmpty());
+}
+
+TEST_F(MemberRegistrationTest, ASaveWithoutAServerDateSaysWhyAndWritesNothing)
+{
+    // The Common database answers the server date; without it the audit stamp has no date.
+    site.modules().common().OrvellaCommon.close();
+    QFile::remove(site.path("common.db"));
+    ui.answerPrompt(true);
+    MemberDetails e = validEntry();
+    EXPECT_EQ(MemberRegistration(1, 0).save(e, {"GOLD"}).status, SaveStatus::Failed);
+    ASSERT_FALSE(ui.errors().isEmpty());
+    EXPECT_TRUE(ui.errors().last().message.startsWith("\rThe Server Date could NOT be read : "))
+        << ui.errors().last().message.toStdString();
+    EXPECT_EQ(ui.errors().last().routine, "Insert_Member");
+    EXPECT_EQ(savedMessages(), 0);
+    EXPECT_EQ(row("SELECT count(*) FROM POSVIPMembers") + row("SELECT count(*) FROM POSVIPMemCats"),
+              "00");
 }
 
 TEST_F(MemberRegistrationTest, DeclinedSaveWritesNothing)

@@ -70,7 +70,7 @@ TEST(MemberStatements, SqlServerStatementsOfBothFamiliesMatchTheGoldenFile)
         MemberStatements::updateMember(store.members, 18, world, stamp),
         MemberStatements::memberList(
             d, store.members,
-            MemberStatements::searchFilter(MemberSearch::Name, QString::fromUtf8("Zoë"))),
+            MemberStatements::searchFilter(d, MemberSearch::Name, QString::fromUtf8("Zoë"))),
     };
 
     SqlServerStandIn server;
