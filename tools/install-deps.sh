@@ -35,3 +35,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo_cmd apt-get update -qq
   $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# The T-SQL check's pinned npm modules, installed here once: tests that run the check side by
+# side must not each reinstall them under the other's feet.
+bash "$(dirname "$0")/tsql-check/install.sh"

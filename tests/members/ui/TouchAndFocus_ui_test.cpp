@@ -126,7 +126,8 @@ TEST_F(TouchTest, ASearchThatFindsNobodySaysSoInTheStatusBar)
     site.execMain("ALTER TABLE POSVIPMembers RENAME COLUMN Name TO Renamed");
     search("btnSearchName", "Zed");
     EXPECT_EQ(ui.errors().size(), 1);
-    EXPECT_NE(session().StatusText[1], "No member found");
+    EXPECT_NE(bar->panelStyle(1), StatusPanelStyle::OwnerDraw);
+    EXPECT_EQ(bar->panelText(1), title);
 }
 
 TEST_F(TouchTest, TabFollowsTheScreenTopToBottomAndLeftToRight)
