@@ -10,6 +10,8 @@
 #include "admin/CommandUsage.h"
 #include "admin/MemberCommands.h"
 #include "admin/SiteBackup.h"
+#include "catalogue/GsmMemberTables.h"
+#include "catalogue/ModuleTables.h"
 #include "data/DbEngine.h"
 #include "dbmaint/TillSiteSettings.h"
 #include "dbmaint/UpgradeSchemaCommand.h"
@@ -37,28 +39,46 @@ int initSite(const QStringList& arguments, QTextStream& out, QTextStream& err)
 }
 
 // An embedded site also keeps the head-office member tables, which the schema engine never
-// makes; an older site gets the ones and the indexes it lacks.
-int upgradeEmbeddedMemberTables(QTextStream& out, QTextStream& err)
+// makes, and this module's own tables; an older site gets the ones and the indexes it lacks.
+int upgradeEmbeddedSiteTables(QTextStream& out, QTextStream& err)
 {
     const std::optional<TillSiteSettings> settings =
         TillSiteSettings::read(QDir::current().filePath(QStringLiteral("orvQRM.ini")));
     if (!settings || !isEmbeddedConnector(settings->connector)) return 0;
     const QString file = QDir::current().absoluteFilePath(settings->database.trimmed());
-    QString errorText;
-    SchemaUpgradeStats stats;
-    const bool ok = upgradeSiteMemberTables(file, &errorText, &stats);
-    out << "Head-office member tables: " << stats.tablesCreated << " tables and "
-        << stats.indexesCreated << " indexes created.\n";
-    if (ok) return 0;
-    err << errorText << "\n";
-    return 1;
+    struct Kept {
+        const char* heading;
+        QString what;
+        QList<TableDefinition> tables;
+        QList<IndexDefinition> indexes;
+    };
+    const Kept kept[] = {
+        {"Head-office member tables", QStringLiteral("head-office member tables"),
+         gsmMemberTables(), gsmMemberIndexes()},
+        {"This module's tables", QStringLiteral("module's own tables"), moduleTables(),
+         moduleIndexes()},
+    };
+    int code = 0;
+    for (const Kept& part : kept) {
+        QString errorText;
+        SchemaUpgradeStats stats;
+        const bool ok =
+            upgradeSiteTables(file, part.tables, part.indexes, part.what, &errorText, &stats);
+        out << part.heading << ": " << stats.tablesCreated << " tables and " << stats.indexesCreated
+            << " indexes created.\n";
+        if (!ok) {
+            err << errorText << "\n";
+            code = 1;
+        }
+    }
+    return code;
 }
 
 int upgradeSchema(QTextStream& out, QTextStream& err)
 {
     const int code = runUpgradeSchema(out, err, isatty(fileno(stdout)));
     if (code == 2) return code;
-    return std::max(code, upgradeEmbeddedMemberTables(out, err));
+    return std::max(code, upgradeEmbeddedSiteTables(out, err));
 }
 
 // The commands that take no options: an option given to one names itself.

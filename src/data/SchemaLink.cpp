@@ -1,11 +1,30 @@
 #include "data/SchemaLink.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
+
 #include "base/UserInterface.h"
+#include "data/DbConnection.h"
 #include "data/DbEngine.h"
 #include "data/DbError.h"
 #include "data/ReportError.h"
 
 const SqlDialect& SchemaLink::dialect() const { return engine().dialect(); }
+
+QList<SchemaRow> SchemaLink::readRows(DbConnection& connection, const QString& queryName,
+                                      const QString& sql)
+{
+    QSqlQuery& query = connection.open(queryName, sql);
+    QList<SchemaRow> rows;
+    while (query.next()) {
+        const QSqlRecord record = query.record();
+        SchemaRow row;
+        for (int i = 0; i < record.count(); ++i) row.insert(record.fieldName(i), record.value(i));
+        rows.append(row);
+    }
+    connection.closeQuery(queryName);
+    return rows;
+}
 
 bool SchemaLink::sfg_DropIndex(const QString& statement, QList<SchemaRow>* rows)
 {

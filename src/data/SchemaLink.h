@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+class DbConnection;
 class DbEngine;
 class SqlDialect;
 
@@ -38,6 +39,12 @@ public:
 
     // Existence queries sent so far (the description scan included).
     int queriesIssued() const { return queriesIssued_; }
+
+protected:
+    // A read on the connection's named query, every row kept in memory; the statement is let go
+    // so that it holds no lock on the tables the next DDL statement changes.
+    static QList<SchemaRow> readRows(DbConnection& connection, const QString& queryName,
+                                     const QString& sql);
 
 private:
     int queriesIssued_ = 0;

@@ -1,9 +1,12 @@
 #include "dbmaint/SchemaMaintenance.h"
 
 #include "base/SessionState.h"
+#include "catalogue/ModuleTables.h"
 #include "data/DataModules.h"
+#include "data/ServerDate.h"
 #include "data/TgData.h"
 #include "data/TtData.h"
+#include "dbmaint/MainSchemaLink.h"
 #include "dbmaint/SchemaEngine.h"
 #include "dbmaint/TillSchemaLink.h"
 #include "dbmaint/TillServerDate.h"
@@ -38,6 +41,13 @@ bool sdb_RecordDBVersion(const QString& version)
         [&version](SchemaEngine& engine) { return engine.sdb_RecordDBVersion(version); });
 }
 
+bool sdb_KeepModuleTables()
+{
+    MainSchemaLink link(dataModules().main());
+    SchemaEngine engine(link, [] { return sfg_ServerDate(0); });
+    return engine.createTables(moduleTables(), moduleIndexes());
+}
+
 void sdb_MaintainTillSchema(const std::function<void(const QString&, int, int)>& progress)
 {
     withTillEngine([&progress](SchemaEngine& engine) {
@@ -51,4 +61,7 @@ void sdb_MaintainTillSchema(const std::function<void(const QString&, int, int)>&
             engine.sdb_RecordDBVersion(s.SchemaVersion);
         return true;
     });
+    // The module's tables do not follow the suite's schema version: a site already at this
+    // version gains them too.
+    sdb_KeepModuleTables();
 }

@@ -10,9 +10,14 @@ bool sdb_CheckDBVersions();
 bool sdb_UpgradeSchema();
 bool sdb_RecordDBVersion(const QString& version);
 
+// Makes this module's own tables and indexes that the company database lacks; false when a
+// statement failed (reported).
+bool sdb_KeepModuleTables();
+
 // The log-in's use of the three: check; when the program's schema version is newer than the
 // recorded one, upgrade and record it. The version is recorded only when no upgrade statement
 // failed, so that a failed upgrade is tried again at the next log-in; either way the log-in
-// goes on. `progress` (phase title, step, steps in the phase) follows the upgrade.
+// goes on. `progress` (phase title, step, steps in the phase) follows the upgrade. Then the
+// module's own tables are kept, at every log-in.
 void sdb_MaintainTillSchema(
     const std::function<void(const QString&, int, int)>& progress = nullptr);

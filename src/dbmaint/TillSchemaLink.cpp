@@ -1,7 +1,5 @@
 #include "dbmaint/TillSchemaLink.h"
 
-#include <QSqlRecord>
-
 #include "base/SqlBatch.h"
 #include "data/DbError.h"
 #include "data/TtData.h"
@@ -10,18 +8,7 @@ const DbEngine& TillSchemaLink::engine() const { return till_.OrvellaTILL.engine
 
 QList<SchemaRow> TillSchemaLink::read(const QString& queryName, const QString& sql)
 {
-    QSqlQuery& query = till_.OrvellaTILL.open(queryName, sql);
-    QList<SchemaRow> rows;
-    while (query.next()) {
-        const QSqlRecord record = query.record();
-        SchemaRow row;
-        for (int i = 0; i < record.count(); ++i) row.insert(record.fieldName(i), record.value(i));
-        rows.append(row);
-    }
-    // The rows are kept in memory; the statement is let go so that it holds no lock on the
-    // tables the next DDL statement changes.
-    till_.OrvellaTILL.closeQuery(queryName);
-    return rows;
+    return readRows(till_.OrvellaTILL, queryName, sql);
 }
 
 bool TillSchemaLink::execute(const QStringList& statements)

@@ -10,6 +10,7 @@
 #include "base/SqlBatch.h"
 #include "base/SqlLiteral.h"
 #include "catalogue/GsmMemberTables.h"
+#include "catalogue/ModuleTables.h"
 #include "catalogue/SchemaVersion.h"
 #include "data/BatchPolicies.h"
 #include "data/DbError.h"
@@ -77,6 +78,7 @@ bool buildSiteSchema(const QString& databaseFile, QString* errorText)
     return withSiteEngine(databaseFile, errorText, [&](SchemaEngine& engine, TtData& till) {
         engine.sdb_UpgradeSchema();
         engine.createTables(gsmMemberTables(), gsmMemberIndexes());
+        engine.createTables(moduleTables(), moduleIndexes());
         engine.sdb_RecordDBVersion(QString::fromLatin1(ProgramSchemaVersion));
 
         // The company database's own version row, which the log-in reads before the till's.
@@ -100,19 +102,18 @@ bool buildSiteSchema(const QString& databaseFile, QString* errorText)
     });
 }
 
-bool upgradeSiteMemberTables(const QString& databaseFile, QString* errorText,
-                             SchemaUpgradeStats* stats)
+bool upgradeSiteTables(const QString& databaseFile, const QList<TableDefinition>& tables,
+                       const QList<IndexDefinition>& indexes, const QString& what,
+                       QString* errorText, SchemaUpgradeStats* stats)
 {
     const QDateTime started = QDateTime::currentDateTime();
     return withSiteEngine(databaseFile, errorText, [&](SchemaEngine& engine, TtData&) {
-        const bool ok = engine.createTables(gsmMemberTables(), gsmMemberIndexes());
+        const bool ok = engine.createTables(tables, indexes);
         *stats = engine.stats();
         if (!ok)
-            *errorText = QStringLiteral(
-                             "%1 statements failed on the head-office member tables of "
-                             "%2%3")
+            *errorText = QStringLiteral("%1 statements failed on the %2 of %3%4")
                              .arg(stats->statementsFailed)
-                             .arg(databaseFile, errorFileNote(started));
+                             .arg(what, databaseFile, errorFileNote(started));
         return ok;
     });
 }

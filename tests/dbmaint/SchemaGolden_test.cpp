@@ -5,6 +5,8 @@
 
 #include "base/SessionState.h"
 #include "catalogue/CatalogueReader.h"
+#include "catalogue/GsmMemberTables.h"
+#include "catalogue/ModuleTables.h"
 #include "catalogue/SchemaCatalogue.h"
 #include "data/TtData.h"
 #include "dbmaint/SchemaEngine.h"
@@ -165,5 +167,33 @@ TEST_F(SqliteGoldenTest, EachStatementFormOnce)
                          "Description1 nvarchar(50));");
     TillSchemaLink link(site.modules().till());
     expectUpgradeGolden(link, "sqlite_forms", FormsHeading, formsCatalogue(), false);
+    EXPECT_TRUE(ui.errors().isEmpty());
+}
+
+// This module's own tables: made on a database without them, left alone once there, and never a
+// table of the suite's catalogue or of the head-office members.
+TEST_F(SqlServerGoldenTest, ModuleTablesFreshThenKept)
+{
+    QStringList suiteTables = schemaCatalogue().createdTables();
+    for (const TableDefinition& table : gsmMemberTables()) suiteTables.append(table.name);
+    for (const TableDefinition& table : moduleTables()) {
+        EXPECT_TRUE(table.name.startsWith(QStringLiteral("QRM"))) << table.name.toStdString();
+        EXPECT_FALSE(suiteTables.contains(table.name, Qt::CaseInsensitive))
+            << table.name.toStdString();
+    }
+
+    SchemaLinkRecorder fresh(link);
+    SchemaEngine first(fresh, [] { return QStringLiteral("2026/12/13"); });
+    EXPECT_TRUE(first.createTables(moduleTables(), moduleIndexes()));
+    expectGoldenStatements(QStringLiteral("dbmaint/golden/sqlserver_module_tables.sql"),
+                           fresh.batches,
+                           QStringLiteral("This module's own tables on a database without them."));
+    EXPECT_EQ(first.stats().tablesCreated, moduleTables().size());
+    EXPECT_EQ(first.stats().indexesCreated, moduleIndexes().size());
+
+    SchemaLinkRecorder again(link);
+    SchemaEngine second(again, [] { return QStringLiteral("2026/12/13"); });
+    EXPECT_TRUE(second.createTables(moduleTables(), moduleIndexes()));
+    EXPECT_TRUE(again.executed.isEmpty());
     EXPECT_TRUE(ui.errors().isEmpty());
 }

@@ -1,0 +1,18 @@
+#include "dbmaint/MainSchemaLink.h"
+
+#include "base/SqlBatch.h"
+#include "data/TgData.h"
+
+const DbEngine& MainSchemaLink::engine() const { return main_.Orvella.engine(); }
+
+QList<SchemaRow> MainSchemaLink::read(const QString& queryName, const QString& sql)
+{
+    return readRows(main_.Orvella, queryName, sql);
+}
+
+bool MainSchemaLink::execute(const QStringList& statements)
+{
+    for (qsizetype i = 0; i < statements.size(); ++i)
+        sfg_SQLAdd(statements.at(i), i == 0 ? QStringLiteral("NEW") : QString());
+    return main_.orv_ExecSQL(1);
+}

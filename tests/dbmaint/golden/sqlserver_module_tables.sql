@@ -1,0 +1,1 @@
+-- This module's own tables on a database without them.
