@@ -285,6 +285,7 @@ std::string registerMember(EntrySeries& series, int* vipNo = nullptr)
             return {};
         case SaveStatus::NotValid:
             return "the save was refused: " + result.check.message.toStdString();
+        case SaveStatus::NeedsConfirmation:
         case SaveStatus::Declined:
             return "the save was declined";
         case SaveStatus::Failed:

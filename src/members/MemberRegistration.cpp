@@ -4,7 +4,6 @@
 #include <QVariant>
 
 #include "base/ConversionError.h"
-#include "base/Cursor.h"
 #include "base/SessionState.h"
 #include "base/SqlBatch.h"
 #include "base/SqlLiteral.h"
@@ -15,7 +14,6 @@
 #include "data/ServerDate.h"
 #include "data/TgData.h"
 #include "members/MemberStatements.h"
-#include "services/gateway/SysSendText.h"
 #include "services/lookups/SysLoadData.h"
 #include "services/triggers/ServerTrigger.h"
 #include "services/worktables/WorkTableGetters.h"
@@ -266,9 +264,7 @@ bool MemberRegistration::Insert_Member(const MemberDetails& entry, const QString
         sfg_SQLAdd(MemberStatements::insertMemberCategory(family_.memberCats, vipNo_, code, *stamp),
                    QString());
     if (family_.queuesStoreTriggers && !Write_Triggers()) return false;
-    if (!dataModules().main().orv_ExecSQL(1)) return false;
-    if (vipParam(12) == QLatin1String("Y")) Send_MemberSMS(QStringLiteral("A"), entry.cellNo);
-    return true;
+    return dataModules().main().orv_ExecSQL(1);
 }
 
 bool MemberRegistration::Update_Member(const MemberDetails& entry, const QStringList& ticked)
@@ -289,9 +285,7 @@ bool MemberRegistration::Update_Member(const MemberDetails& entry, const QString
                                                           *stamp),
                    QString());
     if (family_.queuesStoreTriggers && !Write_Triggers()) return false;
-    if (!dataModules().main().orv_ExecSQL(1)) return false;
-    if (vipParam(12) == QLatin1String("Y")) Send_MemberSMS(QStringLiteral("U"), entry.cellNo);
-    return true;
+    return dataModules().main().orv_ExecSQL(1);
 }
 
 bool MemberRegistration::Write_Triggers()
@@ -318,48 +312,51 @@ bool MemberRegistration::Write_Triggers()
     return true;
 }
 
-void MemberRegistration::Send_MemberSMS(const QString& xMode, const QString& cellNo)
+TextMessage MemberRegistration::memberText(const QString& xMode, const QString& cellNo) const
 {
     const QString message =
         xMode == QLatin1String("A")
             ? vipParam(13)
             : vipParam(1) +
                   QStringLiteral("  Your Details have been successfully updated. Thank You");
-    sysc_ResetSend();
-    SMSSend().Sender = sforv_GetParamValue(QStringLiteral("SYS"), 99);
-    SMSSend().CellNo = cellNo;
-    SMSSend().Text = message;
-    if (!sysc_SendText()) {
-        sfg_ReportError(QStringLiteral("999999"), SMSSend().ErrorText,
-                        QString::fromLatin1(UnitName), QStringLiteral("Send_MemberSMS"));
-        sfg_Cursor(QStringLiteral("RESET"));
-    }
+    return TextMessage{sforv_GetParamValue(QStringLiteral("SYS"), 99), cellNo, message};
+}
+
+bool MemberRegistration::Send_MemberSMS(const TextMessage& message)
+{
+    const TextSendOutcome outcome = sendTextMessage(message);
+    if (!outcome.sent)
+        sfg_ReportError(QStringLiteral("999999"), outcome.errorText, QString::fromLatin1(UnitName),
+                        QStringLiteral("Send_MemberSMS"));
+    return outcome.sent;
+}
+
+SaveResult MemberRegistration::checkForSave(MemberDetails& entry)
+{
+    SaveResult result;
+    result.check = Validate_Member(entry);
+    result.status = result.check.passed ? SaveStatus::NeedsConfirmation : SaveStatus::NotValid;
+    return result;
+}
+
+SaveResult MemberRegistration::saveChecked(const MemberDetails& entry, const QStringList& ticked)
+{
+    SaveResult result;
+    const bool written = registering() ? Generate_VIPNo() && Insert_Member(entry, ticked)
+                                       : Update_Member(entry, ticked);
+    if (!written) return result;
+    result.status = SaveStatus::Saved;
+    if (vipParam(12) == QLatin1String("Y"))
+        result.text =
+            memberText(registering() ? QStringLiteral("A") : QStringLiteral("U"), entry.cellNo);
+    return result;
 }
 
 SaveResult MemberRegistration::save(MemberDetails& entry, const QStringList& ticked)
 {
-    SaveResult result;
-    result.check = Validate_Member(entry);
-    if (!result.check.passed) {
-        result.status = SaveStatus::NotValid;
-        return result;
-    }
-    if (!sfg_Prompt(QStringLiteral("Member Information"), QStringLiteral("Save Data ?"))) {
-        result.status = SaveStatus::Declined;
-        return result;
-    }
-    sfg_Cursor(QStringLiteral("BUSY"));
-    bool written = false;
-    if (registering())
-        written = Generate_VIPNo() && Insert_Member(entry, ticked);
-    else
-        written = Update_Member(entry, ticked);
-    sfg_Cursor(QStringLiteral("RESET"));
-    if (!written) {
-        result.status = SaveStatus::Failed;
-        return result;
-    }
-    sfg_ShowMessage(QStringLiteral("Member Information SAVED"), 0);
-    result.status = SaveStatus::Saved;
+    const SaveResult checked = checkForSave(entry);
+    if (checked.status != SaveStatus::NeedsConfirmation) return checked;
+    const SaveResult result = saveChecked(entry, ticked);
+    if (result.text) Send_MemberSMS(*result.text);
     return result;
 }

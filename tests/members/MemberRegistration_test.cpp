@@ -9,6 +9,7 @@
 #include "base/SessionState.h"
 #include "data/SqlDialect.h"
 #include "data/TcData.h"
+#include "members/ui/MemberSaveDialogue.h"
 #include "support/LocalHttpServer.h"
 #include "support/MemberSite.h"
 #include "support/QtPrinters.h"
@@ -33,6 +34,16 @@ MemberDetails validEntry()
     e.telephone = "0214441234";
     e.email = "thandi@example.com";
     return e;
+}
+
+// A save from the registration window: its question, cursor and confirmation around the logic.
+SaveResult askAndSave(MemberRegistration& logic, MemberDetails& e, const QStringList& ticked)
+{
+    return saveAskingFirst(logic, e, ticked);
+}
+SaveResult askAndSave(MemberRegistration&& logic, MemberDetails& e, const QStringList& ticked)
+{
+    return saveAskingFirst(logic, e, ticked);
 }
 
 QString today() { return QDate::currentDate().toString("yyyy/MM/dd"); }
@@ -195,7 +206,7 @@ TEST_F(MemberRegistrationTest, RegisteringAtAStoreWritesTheMemberAndItsCategorie
 
     ui.answerPrompt(true);
     MemberDetails e = validEntry();
-    const SaveResult result = logic.save(e, {"GOLD", "VIP-A", "SNR CIT"});
+    const SaveResult result = askAndSave(logic, e, {"GOLD", "VIP-A", "SNR CIT"});
     ASSERT_EQ(result.status, SaveStatus::Saved) << ui.errors().value(0).message.toStdString();
     EXPECT_EQ(logic.vipNo(), 1001);
 
@@ -229,7 +240,7 @@ TEST_F(MemberRegistrationTest, ASaveWithoutAServerDateSaysWhyAndWritesNothing)
     QFile::remove(site.path("common.db"));
     ui.answerPrompt(true);
     MemberDetails e = validEntry();
-    EXPECT_EQ(MemberRegistration(1, 0).save(e, {"GOLD"}).status, SaveStatus::Failed);
+    EXPECT_EQ(askAndSave(MemberRegistration(1, 0), e, {"GOLD"}).status, SaveStatus::Failed);
     ASSERT_FALSE(ui.errors().isEmpty());
     EXPECT_TRUE(ui.errors().last().message.startsWith("\rThe Server Date could NOT be read : "))
         << ui.errors().last().message.toStdString();
@@ -243,7 +254,7 @@ TEST_F(MemberRegistrationTest, DeclinedSaveWritesNothing)
 {
     ui.answerPrompt(false);
     MemberDetails e = validEntry();
-    EXPECT_EQ(MemberRegistration(1, 0).save(e, {"GOLD"}).status, SaveStatus::Declined);
+    EXPECT_EQ(askAndSave(MemberRegistration(1, 0), e, {"GOLD"}).status, SaveStatus::Declined);
     EXPECT_EQ(e.cardNo, "0821234567") << "the defaulted card number stays";
     EXPECT_EQ(row("SELECT count(*) FROM POSVIPMembers") + row("SELECT count(*) FROM POSVIPMemCats"),
               "00");
@@ -257,7 +268,7 @@ TEST_F(MemberRegistrationTest, HeadOfficeQueuesOneTriggerPerActiveStore)
     MemberRegistration logic(1, 0);
     ui.answerPrompt(true);
     MemberDetails e = validEntry();
-    ASSERT_EQ(logic.save(e, {"GOLD"}).status, SaveStatus::Saved);
+    ASSERT_EQ(askAndSave(logic, e, {"GOLD"}).status, SaveStatus::Saved);
     EXPECT_EQ(row("SELECT VIPNo || SourceBranch FROM GSMVIPMembers"), "1001001");
     EXPECT_EQ(categoriesOf("GSMVIPMemCats", 1001), "GOLD");
     EXPECT_EQ(row("SELECT count(*) FROM POSVIPMembers"), "0");
@@ -272,7 +283,7 @@ TEST_F(MemberRegistrationTest, HeadOfficeQueuesOneTriggerPerActiveStore)
     e = validEntry();
     e.cellNo = "0830000001";
     e.idNo = "2";
-    ASSERT_EQ(MemberRegistration(1, 0).save(e, {}).status, SaveStatus::Saved);
+    ASSERT_EQ(askAndSave(MemberRegistration(1, 0), e, {}).status, SaveStatus::Saved);
     EXPECT_EQ(row("SELECT count(*) FROM GSMVIPMembers"), "2");
     EXPECT_EQ(row("SELECT count(*) FROM SvrTrig"), "2");
 }
@@ -287,7 +298,7 @@ TEST_F(MemberRegistrationTest, OnlyExactlyHIsHeadOffice)
         MemberDetails e = validEntry();
         e.cellNo = QStringLiteral("083000000") + QString::number(++serial);
         e.idNo = QString::number(serial);
-        ASSERT_EQ(MemberRegistration(1, 0).save(e, {}).status, SaveStatus::Saved);
+        ASSERT_EQ(askAndSave(MemberRegistration(1, 0), e, {}).status, SaveStatus::Saved);
         EXPECT_EQ(row("SELECT count(*) FROM POSVIPMembers"), QString::number(serial));
     }
     EXPECT_EQ(row("SELECT count(*) FROM GSMVIPMembers") + row("SELECT count(*) FROM SvrTrig"),
@@ -320,7 +331,7 @@ TEST_F(MemberRegistrationTest, UpdateRewritesTheEntryColumnsAndReplacesTheCatego
     e.birthDate = "";  // the picker cannot show the stored text; the user did not touch it
     e.birthDateChanged = false;
     ui.answerPrompt(true);
-    ASSERT_EQ(logic.save(e, {"PENS"}).status, SaveStatus::Saved);
+    ASSERT_EQ(askAndSave(logic, e, {"PENS"}).status, SaveStatus::Saved);
     EXPECT_EQ(row("SELECT Name || '|' || Address1 || '|' || BirthDate || '|' || VIPNo || '|' || "
                   "VIPCardNo || '|' || DateJoined || '|' || Status || '|' || DTOUser FROM "
                   "POSVIPMembers WHERE RecID = " +
@@ -333,7 +344,7 @@ TEST_F(MemberRegistrationTest, UpdateRewritesTheEntryColumnsAndReplacesTheCatego
     e.birthDate = "1990/01/02";
     e.birthDateChanged = true;
     ui.answerPrompt(true);
-    ASSERT_EQ(logic.save(e, {}).status, SaveStatus::Saved);
+    ASSERT_EQ(askAndSave(logic, e, {}).status, SaveStatus::Saved);
     EXPECT_EQ(row("SELECT BirthDate FROM POSVIPMembers WHERE RecID = " + QString::number(recId)),
               "1990/01/02");
     EXPECT_EQ(categoriesOf("POSVIPMemCats", 500), "");
@@ -348,7 +359,7 @@ TEST_F(MemberRegistrationTest, HeadOfficeUpdateQueuesTheStoresToo)
     ASSERT_TRUE(logic.ExtractData());
     ui.answerPrompt(true);
     MemberDetails e = logic.member()->details;
-    ASSERT_EQ(logic.save(e, {}).status, SaveStatus::Saved);
+    ASSERT_EQ(askAndSave(logic, e, {}).status, SaveStatus::Saved);
     EXPECT_EQ(row("SELECT group_concat(Branch || ':' || Account, ' ') FROM SvrTrig"),
               "002:42 003:42");
 }
@@ -364,7 +375,7 @@ TEST_F(MemberRegistrationTest, FailedMemberBatchShowsItsErrorQueuesAndSendsNothi
 
     ui.answerPrompt(true);
     MemberDetails e = validEntry();
-    EXPECT_EQ(MemberRegistration(1, 0).save(e, {"GOLD"}).status, SaveStatus::Failed);
+    EXPECT_EQ(askAndSave(MemberRegistration(1, 0), e, {"GOLD"}).status, SaveStatus::Failed);
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_EQ(ui.errors().first().errorNo, "900001");
     EXPECT_EQ(savedMessages(), 0);
@@ -386,7 +397,7 @@ TEST_F(MemberRegistrationTest, FailedUpdateLosesNothing)
     MemberDetails e = logic.member()->details;
     e.name = "New Name";
     ui.answerPrompt(true);
-    EXPECT_EQ(logic.save(e, {"PENS"}).status, SaveStatus::Failed);
+    EXPECT_EQ(askAndSave(logic, e, {"PENS"}).status, SaveStatus::Failed);
     EXPECT_EQ(categoriesOf("POSVIPMemCats", 500), "GOLD");
     EXPECT_EQ(row("SELECT Name FROM POSVIPMembers"), "Old Name");
     EXPECT_EQ(savedMessages(), 0);
@@ -447,7 +458,7 @@ TEST_F(MemberRegistrationTest, UpdateWithoutALoadedMemberRefusesToSave)
         MemberRegistration logic(2, recId);
         EXPECT_FALSE(logic.ExtractData());
         MemberDetails e = validEntry();
-        const SaveResult result = logic.save(e, {"PENS"});
+        const SaveResult result = askAndSave(logic, e, {"PENS"});
         EXPECT_EQ(result.status, SaveStatus::NotValid);
         EXPECT_EQ(result.check.message,
                   "The member to update could not be loaded: nothing can be saved");
@@ -470,7 +481,7 @@ TEST_F(MemberRegistrationTest, UpdateWhoseCategoriesCouldNotBeReadRefusesToSave)
 
     MemberDetails e = logic.member()->details;
     e.name = "Changed";
-    const SaveResult result = logic.save(e, {});
+    const SaveResult result = askAndSave(logic, e, {});
     EXPECT_EQ(result.status, SaveStatus::NotValid);
     EXPECT_EQ(result.check.message,
               "The member's categories could not be read: nothing can be saved");
@@ -498,7 +509,7 @@ TEST_F(MemberRegistrationTest, UpdateOfAMemberDeletedMeanwhileFailsWholeAndSaysS
     MemberDetails e = logic.member()->details;
     e.name = "Changed";
     ui.answerPrompt(true);
-    EXPECT_EQ(logic.save(e, {"PENS"}).status, SaveStatus::Failed);
+    EXPECT_EQ(askAndSave(logic, e, {"PENS"}).status, SaveStatus::Failed);
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_TRUE(ui.errors().first().message.contains(QString::fromLatin1(NoRowChangedMessage)))
         << ui.errors().first().message.toStdString();
@@ -519,7 +530,7 @@ TEST_F(MemberRegistrationTest, MemberTextMessageFollowsParameter12AndAFailureDoe
     ui.answerPrompt(true);
     MemberDetails e = validEntry();
     MemberRegistration registration(1, 0);
-    ASSERT_EQ(registration.save(e, {}).status, SaveStatus::Saved);
+    ASSERT_EQ(askAndSave(registration, e, {}).status, SaveStatus::Saved);
     ASSERT_EQ(gateway.requestLines.size(), 1);
     EXPECT_EQ(sentValue(gateway.requestLines.first(), "to"), "0821234567");
     EXPECT_EQ(sentValue(gateway.requestLines.first(), "text"), "Welcome to Orvella Rewards");
@@ -530,7 +541,7 @@ TEST_F(MemberRegistrationTest, MemberTextMessageFollowsParameter12AndAFailureDoe
     gateway.answer(200, R"({"status":0,"message":"No credit"})");
     ui.answerPrompt(true);
     e = update.member()->details;
-    EXPECT_EQ(update.save(e, {}).status, SaveStatus::Saved);
+    EXPECT_EQ(askAndSave(update, e, {}).status, SaveStatus::Saved);
     ASSERT_EQ(gateway.requestLines.size(), 2);
     EXPECT_EQ(sentValue(gateway.requestLines.last(), "text"),
               "Orvella Rewards  Your Details have been successfully updated. Thank You");
@@ -550,7 +561,7 @@ TEST_F(MemberRegistrationTest, ReadFailuresAreReportedUnderTheirRoutine)
     ui.answerPrompt(true);
     MemberDetails e = validEntry();
     // Without the stores a head-office member could never reach them: it is not saved.
-    EXPECT_EQ(logic.save(e, {"GOLD"}).status, SaveStatus::Failed);
+    EXPECT_EQ(askAndSave(logic, e, {"GOLD"}).status, SaveStatus::Failed);
     ASSERT_EQ(ui.errors().size(), 2);
     EXPECT_EQ(ui.errors()[0].routine, "Load_VIPCategory");
     EXPECT_TRUE(ui.errors()[0].message.startsWith("\rSQL Error on Table: GSMVIPCategory :-\r"));
@@ -567,7 +578,7 @@ TEST_F(MemberRegistrationTest, AFailingTriggerTakesTheHeadOfficeMemberBackWithIt
     site.execMain("DROP TABLE SvrTrig");
     ui.answerPrompt(true);
     MemberDetails e = validEntry();
-    EXPECT_EQ(MemberRegistration(1, 0).save(e, {"GOLD"}).status, SaveStatus::Failed);
+    EXPECT_EQ(askAndSave(MemberRegistration(1, 0), e, {"GOLD"}).status, SaveStatus::Failed);
     EXPECT_EQ(row("SELECT count(*) FROM GSMVIPMembers") + row("SELECT count(*) FROM GSMVIPMemCats"),
               "00");
     EXPECT_EQ(savedMessages(), 0);
@@ -580,7 +591,7 @@ TEST_F(MemberRegistrationTest, AFailingTriggerTakesTheHeadOfficeMemberBackWithIt
     MemberDetails changed = update.member()->details;
     changed.name = "Changed";
     ui.answerPrompt(true);
-    EXPECT_EQ(update.save(changed, {}).status, SaveStatus::Failed);
+    EXPECT_EQ(askAndSave(update, changed, {}).status, SaveStatus::Failed);
     EXPECT_EQ(row("SELECT Name FROM GSMVIPMembers WHERE VIPNo = 42"), "Head");
     EXPECT_EQ(categoriesOf("GSMVIPMemCats", 42), "GOLD");
 }

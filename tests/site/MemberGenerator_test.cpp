@@ -100,7 +100,6 @@ TEST(MemberGenerator, BothFamiliesNumberOnFromTheCounterAndARegistrationFollowsA
     entry.idNo = "3001015000081";
     entry.cellNo = "0700000001";
     MemberRegistration registration(1, 0);
-    ui.answerPrompt(true);
     EXPECT_EQ(registration.save(entry, {"GEN"}).status, SaveStatus::Saved)
         << ui.errors().value(0).message.toStdString();
     EXPECT_EQ(registration.vipNo(), 6501);

@@ -24,6 +24,7 @@
 #include "members/ui/ActionGuard.h"
 #include "members/ui/BirthDateEdit.h"
 #include "members/ui/EntryField.h"
+#include "members/ui/MemberSaveDialogue.h"
 #include "members/ui/MemberWindowLook.h"
 
 namespace {
@@ -298,7 +299,7 @@ void TfrmQRM100::btnSaveClick()
     if (!guard || !logic_) return;
     sfg_StatusReset(*StatusBar1, 1);
     MemberDetails entry = enteredDetails();
-    const SaveResult result = logic_->save(entry, tickedCodes());
+    const SaveResult result = saveAskingFirst(*logic_, entry, tickedCodes());
     // A card number taken from the cell number shows, whatever came of the save.
     if (entry.cardNo != edVIPCardNo->text()) edVIPCardNo->setText(entry.cardNo);
     if (logic_->vipNo() != 0) edVIPNo->setText(QString::number(logic_->vipNo()));

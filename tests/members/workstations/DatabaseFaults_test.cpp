@@ -92,7 +92,6 @@ protected:
     }
     SaveStatus save(const QString& cellNo)
     {
-        ui.answerPrompt(true);
         MemberDetails e = member(cellNo);
         return MemberRegistration(1, 0).save(e, {"GOLD"}).status;
     }

@@ -115,7 +115,6 @@ TEST(Workstations, HeadOfficeSaveWhoseTriggersFailWritesNothing)
     e.name = "Sipho";
     e.idNo = "8001015009087";
     e.cellNo = "0821234567";
-    ui.answerPrompt(true);
     EXPECT_EQ(MemberRegistration(1, 0).save(e, {"GOLD"}).status, SaveStatus::Failed);
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_EQ(ui.errors().first().errorNo, "900001");
