@@ -254,41 +254,39 @@ bool MemberRegistration::Generate_VIPNo()
     return false;
 }
 
-bool MemberRegistration::Insert_Member(const MemberDetails& entry, const QStringList& ticked)
+std::optional<QStringList> MemberRegistration::Insert_Member(const MemberDetails& entry,
+                                                             const QStringList& ticked)
 {
     const std::optional<MemberStamp> stamp = stampNow(QStringLiteral("Insert_Member"));
-    if (!stamp) return false;
-    sfg_SQLAdd(MemberStatements::insertMember(family_.members, vipNo_, entry, *stamp),
-               QStringLiteral("NEW"));
+    if (!stamp) return std::nullopt;
+    QStringList statements{MemberStatements::insertMember(family_.members, vipNo_, entry, *stamp)};
     for (const QString& code : ticked)
-        sfg_SQLAdd(MemberStatements::insertMemberCategory(family_.memberCats, vipNo_, code, *stamp),
-                   QString());
-    if (family_.queuesStoreTriggers && !Write_Triggers()) return false;
-    return dataModules().main().orv_ExecSQL(1);
+        statements << MemberStatements::insertMemberCategory(family_.memberCats, vipNo_, code,
+                                                             *stamp);
+    return statements;
 }
 
-bool MemberRegistration::Update_Member(const MemberDetails& entry, const QStringList& ticked)
+std::optional<QStringList> MemberRegistration::Update_Member(const MemberDetails& entry,
+                                                             const QStringList& ticked)
 {
-    if (!member_) return false;
+    if (!member_) return std::nullopt;
     const std::optional<MemberStamp> stamp = stampNow(QStringLiteral("Update_Member"));
-    if (!stamp) return false;
+    if (!stamp) return std::nullopt;
     MemberDetails written = entry;
     if (!entry.birthDateChanged) written.birthDate = member_->details.birthDate;
     // The categories are replaced in the member's own batch: a failed update loses nothing.
-    sfg_SQLAdd(MemberStatements::deleteMemberCategories(family_.memberCats, member_->vipNo),
-               QStringLiteral("NEW"));
-    sfg_SQLAdd(MemberStatements::updateMember(family_.members, recId_, written, *stamp), QString());
-    // A member row deleted by another program since it was loaded fails the whole batch.
-    sfg_SQLAdd(mainDatabase().dialect().failUnlessRowChanged(), QString());
+    QStringList statements{
+        MemberStatements::deleteMemberCategories(family_.memberCats, member_->vipNo),
+        MemberStatements::updateMember(family_.members, recId_, written, *stamp),
+        // A member row deleted by another program since it was loaded fails the whole batch.
+        mainDatabase().dialect().failUnlessRowChanged()};
     for (const QString& code : ticked)
-        sfg_SQLAdd(MemberStatements::insertMemberCategory(family_.memberCats, member_->vipNo, code,
-                                                          *stamp),
-                   QString());
-    if (family_.queuesStoreTriggers && !Write_Triggers()) return false;
-    return dataModules().main().orv_ExecSQL(1);
+        statements << MemberStatements::insertMemberCategory(family_.memberCats, member_->vipNo,
+                                                             code, *stamp);
+    return statements;
 }
 
-bool MemberRegistration::Write_Triggers()
+std::optional<QStringList> MemberRegistration::Write_Triggers()
 {
     QList<std::pair<QString, QString>> stores;
     try {
@@ -298,18 +296,35 @@ bool MemberRegistration::Write_Triggers()
     } catch (const DriverError& error) {
         reportTableError(QString::fromLatin1(MemberStoresTable), error,
                          QStringLiteral("Write_Triggers"));
-        return false;
+        return std::nullopt;
     }
-    svt_ClearTrigger();
-    ServerTrigger& trigger = serverTrigger();
+    QStringList statements;
+    ServerTrigger trigger;
+    trigger.TxTp = QStringLiteral("VIPVMX");
+    trigger.Account = QString::number(vipNo_);
     for (const auto& [company, branch] : stores) {
         trigger.CO = company;
         trigger.Branch = branch;
-        trigger.TxTp = QStringLiteral("VIPVMX");
-        trigger.Account = QString::number(vipNo_);
-        if (svt_WriteTrigger()) sfg_SQLAdd(trigger.SQLText, QString());
+        if (const TriggerStatement statement = svt_TriggerStatement(trigger); statement.written())
+            statements << statement.sql;
     }
-    return true;
+    return statements;
+}
+
+std::optional<SqlBatch> MemberRegistration::memberBatch(const MemberDetails& entry,
+                                                        const QStringList& ticked)
+{
+    const std::optional<QStringList> member =
+        registering() ? Insert_Member(entry, ticked) : Update_Member(entry, ticked);
+    if (!member) return std::nullopt;
+    SqlBatch batch;
+    batch.append(*member);
+    if (family_.queuesStoreTriggers) {
+        const std::optional<QStringList> triggers = Write_Triggers();
+        if (!triggers) return std::nullopt;
+        batch.append(*triggers);
+    }
+    return batch;
 }
 
 TextMessage MemberRegistration::memberText(const QString& xMode, const QString& cellNo) const
@@ -342,9 +357,9 @@ SaveResult MemberRegistration::checkForSave(MemberDetails& entry)
 SaveResult MemberRegistration::saveChecked(const MemberDetails& entry, const QStringList& ticked)
 {
     SaveResult result;
-    const bool written = registering() ? Generate_VIPNo() && Insert_Member(entry, ticked)
-                                       : Update_Member(entry, ticked);
-    if (!written) return result;
+    if (registering() && !Generate_VIPNo()) return result;
+    const std::optional<SqlBatch> batch = memberBatch(entry, ticked);
+    if (!batch || !dataModules().main().orv_Execute(*batch)) return result;
     result.status = SaveStatus::Saved;
     if (vipParam(12) == QLatin1String("Y"))
         result.text =

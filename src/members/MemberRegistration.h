@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "base/SqlBatch.h"
 #include "catalogue/MemberFamily.h"
 #include "members/MemberDetails.h"
 #include "services/gateway/TextMessage.h"
@@ -106,13 +107,16 @@ public:
     // The steps of save, in its order.
     MemberCheck Validate_Member(MemberDetails& entry);
     bool Generate_VIPNo();
-    // At head office the member's batch also queues it for every active store: member,
-    // categories and triggers are written together or not at all.
-    bool Insert_Member(const MemberDetails& entry, const QStringList& ticked);
-    bool Update_Member(const MemberDetails& entry, const QStringList& ticked);
-    // Adds one trigger per active store to the member's batch; false when the stores could not
-    // be read (reported): the member is then not saved, as it would never reach the stores.
-    bool Write_Triggers();
+    // The member's whole save as one batch, written together or not at all: the member row
+    // (Insert_Member or Update_Member) with its categories and, at head office, the member
+    // queued for every active store (Write_Triggers). Nothing when a part cannot be built (the
+    // failure is reported). Rows of further member tables are appended here.
+    std::optional<SqlBatch> memberBatch(const MemberDetails& entry, const QStringList& ticked);
+    std::optional<QStringList> Insert_Member(const MemberDetails& entry, const QStringList& ticked);
+    std::optional<QStringList> Update_Member(const MemberDetails& entry, const QStringList& ticked);
+    // One trigger per active store; nothing when the stores could not be read (reported): the
+    // member is then not saved, as it would never reach the stores.
+    std::optional<QStringList> Write_Triggers();
     // The member's text message: "A" welcomes a new member, any other mode confirms an update.
     TextMessage memberText(const QString& xMode, const QString& cellNo) const;
     // False when it was not sent (reported); the save stands either way.

@@ -7,8 +7,10 @@
 #include <functional>
 
 #include "base/SessionState.h"
+#include "data/DataModules.h"
 #include "data/SqlDialect.h"
 #include "data/TcData.h"
+#include "data/TgData.h"
 #include "members/ui/MemberSaveDialogue.h"
 #include "support/LocalHttpServer.h"
 #include "support/MemberSite.h"
@@ -286,6 +288,32 @@ TEST_F(MemberRegistrationTest, HeadOfficeQueuesOneTriggerPerActiveStore)
     ASSERT_EQ(askAndSave(MemberRegistration(1, 0), e, {}).status, SaveStatus::Saved);
     EXPECT_EQ(row("SELECT count(*) FROM GSMVIPMembers"), "2");
     EXPECT_EQ(row("SELECT count(*) FROM SvrTrig"), "2");
+}
+
+TEST_F(MemberRegistrationTest, StatementsAppendedToTheMemberBatchAreWrittenWithItOrNotAtAll)
+{
+    site.atHeadOffice();
+    MemberRegistration logic(1, 0);
+    MemberDetails e = validEntry();
+    ASSERT_TRUE(logic.Validate_Member(e).passed);
+    ASSERT_TRUE(logic.Generate_VIPNo());
+    std::optional<SqlBatch> batch = logic.memberBatch(e, {"GOLD"});
+    ASSERT_TRUE(batch.has_value());
+    EXPECT_EQ(batch->statements().size(), 4) << "member, category, a trigger for each store";
+    const QString written =
+        "SELECT (SELECT count(*) FROM GSMVIPMembers) || (SELECT count(*) FROM "
+        "GSMVIPMemCats) || (SELECT count(*) FROM SvrTrig)";
+
+    SqlBatch refused = *batch;
+    refused.append({"INSERT INTO NoSuchTable VALUES (1)"});
+    EXPECT_FALSE(site.modules().main().orv_Execute(refused));
+    EXPECT_EQ(row(written), "000");
+
+    site.execMain("CREATE TABLE MemberNotes (VIPNo INTEGER)");
+    batch->append({"INSERT INTO MemberNotes VALUES (1001)"});
+    EXPECT_TRUE(site.modules().main().orv_Execute(*batch));
+    EXPECT_EQ(row(written), "112");
+    EXPECT_EQ(row("SELECT VIPNo FROM MemberNotes"), "1001");
 }
 
 TEST_F(MemberRegistrationTest, OnlyExactlyHIsHeadOffice)

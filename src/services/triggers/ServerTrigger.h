@@ -2,9 +2,7 @@
 
 #include <QString>
 
-// The process-wide server trigger record: a caller fills it, writes it (check and INSERT
-// statement) and adds the statement to the SQL batch; fields not set again keep their values
-// from one trigger to the next.
+// A server trigger: a caller fills it and takes its INSERT statement into its batch.
 struct ServerTrigger {
     QString CO, Branch, TxTp, StockCode, LinkCode, Description1, PriceCode, Account, SubAccount,
         DocNo, Text1, Text2, Text3;
@@ -12,6 +10,18 @@ struct ServerTrigger {
     QString SQLText;    // the last INSERT statement built
 };
 
+// The trigger's INSERT statement, or why it cannot be written.
+struct TriggerStatement {
+    QString sql;
+    QString errorText;
+    bool written() const { return errorText.isEmpty(); }
+};
+
+// Check, then build, for a trigger value.
+TriggerStatement svt_TriggerStatement(const ServerTrigger& trigger);
+
+// The suite's routines work on one process-wide record: fields not set again keep their
+// values from one trigger to the next.
 ServerTrigger& serverTrigger();
 
 // Empties every field, ErrorText and SQLText included.
