@@ -146,7 +146,7 @@ int importMembersCommand(const QStringList& arguments, QTextStream& out, QTextSt
     SiteSession site(ui);
     if (!site.open(line.server) || !site.logInAs(line.user, line.company, line.branch))
         return sessionError(err, site);
-    MemberImport import(ui, err);
+    MemberImport import(ui, err, sessionContext());
     const bool usable = import.run(file);
     const ImportSummary& summary = import.summary();
     if (!usable) {

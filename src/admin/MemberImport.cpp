@@ -50,8 +50,9 @@ const TextLimit textLimits[] = {
 
 }  // namespace
 
-MemberImport::MemberImport(CommandLineUserInterface& ui, QTextStream& report)
-    : ui_(ui), report_(report)
+MemberImport::MemberImport(CommandLineUserInterface& ui, QTextStream& report,
+                           const SessionContext& context)
+    : ui_(ui), context_(context), report_(report)
 {
 }
 
@@ -158,7 +159,7 @@ std::optional<QString> MemberImport::importRow(const CsvRecord& record)
 
     // Every row the file holds is meant to be saved: there is nobody to ask. Its member was
     // welcomed where they joined, so the text message is not sent.
-    MemberRegistration registration(1, 0);
+    MemberRegistration registration(1, 0, context_);
     SaveResult result = registration.checkForSave(entry);
     if (result.status == SaveStatus::NeedsConfirmation)
         result = registration.saveChecked(entry, ticked);
@@ -171,7 +172,7 @@ std::optional<QString> MemberImport::importRow(const CsvRecord& record)
 
 bool MemberImport::run(QIODevice& csv)
 {
-    categories_ = MemberRegistration(1, 0).Load_VIPCategory();
+    categories_ = MemberRegistration(1, 0, context_).Load_VIPCategory();
     if (const QStringList shown = ui_.takeReports(); !shown.isEmpty()) {
         fileError_ =
             QStringLiteral("Cannot read the category list: ") + shown.join(QLatin1Char(' '));

@@ -42,9 +42,8 @@ QString text(const QSqlQuery& query, const char* column)
 // The values every written row carries; nullopt when the server date cannot be read. A read
 // that failed has been reported, one that gave no usable date has not: either way the save
 // stops here, so it says why.
-std::optional<MemberStamp> stampNow(const QString& routine)
+std::optional<MemberStamp> stampNow(const SessionContext& s, const QString& routine)
 {
-    const SessionState& s = session();
     try {
         return MemberStamp{s.CO,       s.Branch, sfg_ServerDate(0), sfg_LocalTime(),
                            s.UserCode, s.PCName};
@@ -69,8 +68,11 @@ MemberCheck MemberCheck::failed(const QString& message, std::optional<MemberPage
     return MemberCheck{false, message, page, focus};
 }
 
-MemberRegistration::MemberRegistration(int xFunction, int xRecID)
-    : function_(xFunction), recId_(xRecID), family_(MemberFamily::current())
+MemberRegistration::MemberRegistration(int xFunction, int xRecID, const SessionContext& context)
+    : function_(xFunction),
+      recId_(xRecID),
+      context_(context),
+      family_(MemberFamily::forBranchCategory(context.BranchCategory))
 {
 }
 
@@ -86,8 +88,8 @@ QString MemberRegistration::statusTitle() const
 
 QString MemberRegistration::branchLabel() const
 {
-    return QStringLiteral("Listing Branch: [") + session().Branch + QStringLiteral("]  -  ") +
-           session().BRName;
+    return QStringLiteral("Listing Branch: [") + context_.Branch + QStringLiteral("]  -  ") +
+           context_.BRName;
 }
 
 QList<MemberCategory> MemberRegistration::Load_VIPCategory()
@@ -236,7 +238,7 @@ bool MemberRegistration::numberIsFree(const QString& statement, const QString& r
 
 bool MemberRegistration::Generate_VIPNo()
 {
-    const SessionState& s = session();
+    const SessionContext& s = context_;
     for (int draw = 0; draw < MaxNumberDraws; ++draw) {
         QString number;
         sg_GenerateDocNo(s.ServiceDefCO, s.ServiceDefBranch, QStringLiteral("POS"), number,
@@ -257,7 +259,7 @@ bool MemberRegistration::Generate_VIPNo()
 std::optional<QStringList> MemberRegistration::Insert_Member(const MemberDetails& entry,
                                                              const QStringList& ticked)
 {
-    const std::optional<MemberStamp> stamp = stampNow(QStringLiteral("Insert_Member"));
+    const std::optional<MemberStamp> stamp = stampNow(context_, QStringLiteral("Insert_Member"));
     if (!stamp) return std::nullopt;
     QStringList statements{MemberStatements::insertMember(family_.members, vipNo_, entry, *stamp)};
     for (const QString& code : ticked)
@@ -270,7 +272,7 @@ std::optional<QStringList> MemberRegistration::Update_Member(const MemberDetails
                                                              const QStringList& ticked)
 {
     if (!member_) return std::nullopt;
-    const std::optional<MemberStamp> stamp = stampNow(QStringLiteral("Update_Member"));
+    const std::optional<MemberStamp> stamp = stampNow(context_, QStringLiteral("Update_Member"));
     if (!stamp) return std::nullopt;
     MemberDetails written = entry;
     if (!entry.birthDateChanged) written.birthDate = member_->details.birthDate;

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "base/SessionState.h"
 #include "base/SqlBatch.h"
 #include "catalogue/MemberFamily.h"
 #include "members/MemberDetails.h"
@@ -63,7 +64,7 @@ struct SaveResult {
 // The work behind the registration window: categories, loading a member for update, the
 // checks before a save, the member number, the member and category rows with the store
 // triggers at head office in one batch, and the member's text message. Reads and writes go to the
-// family of the session's branch.
+// family of the context's branch; the context is fixed when the work starts.
 class MemberRegistration {
 public:
     static constexpr const char* UnitName = "QRM100";
@@ -71,8 +72,9 @@ public:
     // in use mean the counter is behind the members, or the check itself fails.
     static constexpr int MaxNumberDraws = 10;
 
-    // xFunction 1 registers a new member; any other value updates the member xRecID.
-    MemberRegistration(int xFunction, int xRecID);
+    // xFunction 1 registers a new member; any other value updates the member xRecID, in the
+    // company, branch and user of `context`.
+    MemberRegistration(int xFunction, int xRecID, const SessionContext& context);
 
     bool registering() const { return function_ == 1; }
     const MemberFamily& family() const { return family_; }
@@ -131,6 +133,7 @@ private:
 
     int function_;
     int recId_;
+    SessionContext context_;
     MemberFamily family_;
     std::optional<StoredMember> member_;
     int vipNo_ = 0;

@@ -16,6 +16,7 @@
 #include "support/MemberSite.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST_F(MemberRegistrationTest, EachCheckGivesItsMessagePageAndFieldInOrder)
         {"no gender", [](MemberDetails& e) { e.gender = ""; }, "Select the Members Gender",
          MemberField::Gender},
     };
-    MemberRegistration logic(1, 0);
+    MemberRegistration logic(1, 0, sessionContext());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MemberDetails e = validEntry();
@@ -131,7 +132,7 @@ TEST_F(MemberRegistrationTest, EachCheckGivesItsMessagePageAndFieldInOrder)
 
 TEST_F(MemberRegistrationTest, CardNumberIsTheCellNumberUnlessParameter11AsksForOne)
 {
-    MemberRegistration logic(1, 0);
+    MemberRegistration logic(1, 0, sessionContext());
     MemberDetails e = validEntry();
     e.cardNo = "  ";
     EXPECT_TRUE(logic.Validate_Member(e).passed);
@@ -148,7 +149,7 @@ TEST_F(MemberRegistrationTest, CardNumberIsTheCellNumberUnlessParameter11AsksFor
 TEST_F(MemberRegistrationTest, DuplicateChecksNameTheHolderCellFirstThenIdentityThenCard)
 {
     site.addMember("POSVIPMembers", 77, "Jane Doe", "0821234567", "8503070123085", "CARD-77");
-    MemberRegistration logic(1, 0);
+    MemberRegistration logic(1, 0, sessionContext());
 
     MemberDetails e = validEntry();
     MemberCheck check = logic.Validate_Member(e);
@@ -178,14 +179,14 @@ TEST_F(MemberRegistrationTest, DuplicateChecksNameTheHolderCellFirstThenIdentity
     // The head office checks its own family only.
     site.atHeadOffice();
     e = validEntry();
-    EXPECT_TRUE(MemberRegistration(1, 0).Validate_Member(e).passed);
+    EXPECT_TRUE(MemberRegistration(1, 0, sessionContext()).Validate_Member(e).passed);
 }
 
 TEST_F(MemberRegistrationTest, UpdateRunsNoDuplicateCheck)
 {
     site.addMember("POSVIPMembers", 77, "Jane Doe", "0821234567", "8503070123085", "CARD-77");
     const int recId = site.addMember("POSVIPMembers", 78, "Sam", "0830000000", "1", "C78");
-    MemberRegistration logic(2, recId);
+    MemberRegistration logic(2, recId, sessionContext());
     ASSERT_TRUE(logic.ExtractData());
     MemberDetails e = validEntry();
     EXPECT_TRUE(logic.Validate_Member(e).passed);
@@ -196,7 +197,7 @@ TEST_F(MemberRegistrationTest, RegisteringAtAStoreWritesTheMemberAndItsCategorie
     site.execMain(
         "INSERT INTO GSMVIPCategory (VIPCatCode, Description) VALUES "
         "('VIP-A', 'Top - tier'), ('SNR CIT', 'Senior citizen')");
-    MemberRegistration logic(1, 0);
+    MemberRegistration logic(1, 0, sessionContext());
     const QList<MemberCategory> categories = logic.Load_VIPCategory();
     ASSERT_FALSE(categories.isEmpty());
     const auto top =
@@ -242,7 +243,8 @@ TEST_F(MemberRegistrationTest, ASaveWithoutAServerDateSaysWhyAndWritesNothing)
     QFile::remove(site.path("common.db"));
     ui.answerPrompt(true);
     MemberDetails e = validEntry();
-    EXPECT_EQ(askAndSave(MemberRegistration(1, 0), e, {"GOLD"}).status, SaveStatus::Failed);
+    EXPECT_EQ(askAndSave(MemberRegistration(1, 0, sessionContext()), e, {"GOLD"}).status,
+              SaveStatus::Failed);
     ASSERT_FALSE(ui.errors().isEmpty());
     EXPECT_TRUE(ui.errors().last().message.startsWith("\rThe Server Date could NOT be read : "))
         << ui.errors().last().message.toStdString();
@@ -256,7 +258,8 @@ TEST_F(MemberRegistrationTest, DeclinedSaveWritesNothing)
 {
     ui.answerPrompt(false);
     MemberDetails e = validEntry();
-    EXPECT_EQ(askAndSave(MemberRegistration(1, 0), e, {"GOLD"}).status, SaveStatus::Declined);
+    EXPECT_EQ(askAndSave(MemberRegistration(1, 0, sessionContext()), e, {"GOLD"}).status,
+              SaveStatus::Declined);
     EXPECT_EQ(e.cardNo, "0821234567") << "the defaulted card number stays";
     EXPECT_EQ(row("SELECT count(*) FROM POSVIPMembers") + row("SELECT count(*) FROM POSVIPMemCats"),
               "00");
@@ -267,7 +270,7 @@ TEST_F(MemberRegistrationTest, HeadOfficeQueuesOneTriggerPerActiveStore)
 {
     site.atHeadOffice();
     site.execMain("INSERT INTO GSMVIPStores (CO, Branch, Status) VALUES ('01', '', 'A')");
-    MemberRegistration logic(1, 0);
+    MemberRegistration logic(1, 0, sessionContext());
     ui.answerPrompt(true);
     MemberDetails e = validEntry();
     ASSERT_EQ(askAndSave(logic, e, {"GOLD"}).status, SaveStatus::Saved);
@@ -285,7 +288,8 @@ TEST_F(MemberRegistrationTest, HeadOfficeQueuesOneTriggerPerActiveStore)
     e = validEntry();
     e.cellNo = "0830000001";
     e.idNo = "2";
-    ASSERT_EQ(askAndSave(MemberRegistration(1, 0), e, {}).status, SaveStatus::Saved);
+    ASSERT_EQ(askAndSave(MemberRegistration(1, 0, sessionContext()), e, {}).status,
+              SaveStatus::Saved);
     EXPECT_EQ(row("SELECT count(*) FROM GSMVIPMembers"), "2");
     EXPECT_EQ(row("SELECT count(*) FROM SvrTrig"), "2");
 }
@@ -293,7 +297,7 @@ TEST_F(MemberRegistrationTest, HeadOfficeQueuesOneTriggerPerActiveStore)
 TEST_F(MemberRegistrationTest, StatementsAppendedToTheMemberBatchAreWrittenWithItOrNotAtAll)
 {
     site.atHeadOffice();
-    MemberRegistration logic(1, 0);
+    MemberRegistration logic(1, 0, sessionContext());
     MemberDetails e = validEntry();
     ASSERT_TRUE(logic.Validate_Member(e).passed);
     ASSERT_TRUE(logic.Generate_VIPNo());
@@ -316,17 +320,30 @@ TEST_F(MemberRegistrationTest, StatementsAppendedToTheMemberBatchAreWrittenWithI
     EXPECT_EQ(row("SELECT VIPNo FROM MemberNotes"), "1001");
 }
 
+TEST_F(MemberRegistrationTest, ARegistrationKeepsTheContextItWasOpenedIn)
+{
+    MemberRegistration logic(1, 0, TestContext::clerkAtStore());
+    site.atHeadOffice();  // the session moves on; the registration already open does not
+    ui.answerPrompt(true);
+    MemberDetails e = validEntry();
+    ASSERT_EQ(askAndSave(logic, e, {}).status, SaveStatus::Saved);
+    EXPECT_EQ(row("SELECT CO || SourceBranch FROM POSVIPMembers"), "01002");
+    EXPECT_EQ(row("SELECT count(*) FROM GSMVIPMembers") + row("SELECT count(*) FROM SvrTrig"),
+              "00");
+}
+
 TEST_F(MemberRegistrationTest, OnlyExactlyHIsHeadOffice)
 {
     int serial = 0;
     for (const char* category : {"h", " H", "H ", ""}) {
         SCOPED_TRACE(category);
-        session().BranchCategory = QString::fromLatin1(category);
+        SessionContext context = TestContext::clerkAtStore();
+        context.BranchCategory = QString::fromLatin1(category);
         ui.answerPrompt(true);
         MemberDetails e = validEntry();
         e.cellNo = QStringLiteral("083000000") + QString::number(++serial);
         e.idNo = QString::number(serial);
-        ASSERT_EQ(askAndSave(MemberRegistration(1, 0), e, {}).status, SaveStatus::Saved);
+        ASSERT_EQ(askAndSave(MemberRegistration(1, 0, context), e, {}).status, SaveStatus::Saved);
         EXPECT_EQ(row("SELECT count(*) FROM POSVIPMembers"), QString::number(serial));
     }
     EXPECT_EQ(row("SELECT count(*) FROM GSMVIPMembers") + row("SELECT count(*) FROM SvrTrig"),
@@ -345,7 +362,7 @@ TEST_F(MemberRegistrationTest, UpdateRewritesTheEntryColumnsAndReplacesTheCatego
         "INSERT INTO POSVIPMemCats (CO, VIPNo, VIPCatCode) VALUES ('01', 500, 'GOLD'), "
         "('02', 500, 'STAFF'), ('01', 501, 'GOLD')");
 
-    MemberRegistration logic(2, recId);
+    MemberRegistration logic(2, recId, sessionContext());
     ASSERT_TRUE(logic.ExtractData());
     const StoredMember& stored = *logic.member();
     EXPECT_EQ(stored.vipNo, 500);
@@ -383,7 +400,7 @@ TEST_F(MemberRegistrationTest, HeadOfficeUpdateQueuesTheStoresToo)
 {
     site.atHeadOffice();
     const int recId = site.addMember("GSMVIPMembers", 42, "Head", "0821110000", "ID42", "C42");
-    MemberRegistration logic(2, recId);
+    MemberRegistration logic(2, recId, sessionContext());
     ASSERT_TRUE(logic.ExtractData());
     ui.answerPrompt(true);
     MemberDetails e = logic.member()->details;
@@ -403,7 +420,8 @@ TEST_F(MemberRegistrationTest, FailedMemberBatchShowsItsErrorQueuesAndSendsNothi
 
     ui.answerPrompt(true);
     MemberDetails e = validEntry();
-    EXPECT_EQ(askAndSave(MemberRegistration(1, 0), e, {"GOLD"}).status, SaveStatus::Failed);
+    EXPECT_EQ(askAndSave(MemberRegistration(1, 0, sessionContext()), e, {"GOLD"}).status,
+              SaveStatus::Failed);
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_EQ(ui.errors().first().errorNo, "900001");
     EXPECT_EQ(savedMessages(), 0);
@@ -420,7 +438,7 @@ TEST_F(MemberRegistrationTest, FailedUpdateLosesNothing)
     site.execMain(
         "CREATE TRIGGER refuse BEFORE UPDATE ON POSVIPMembers BEGIN SELECT "
         "RAISE(ABORT, 'refused'); END");
-    MemberRegistration logic(2, recId);
+    MemberRegistration logic(2, recId, sessionContext());
     ASSERT_TRUE(logic.ExtractData());
     MemberDetails e = logic.member()->details;
     e.name = "New Name";
@@ -435,7 +453,7 @@ TEST_F(MemberRegistrationTest, MemberNumberSkipsNumbersInUseAndGivesUpAfterBound
 {
     site.addMember("POSVIPMembers", 1001, "A", "1", "1", "1");
     site.addMember("POSVIPMembers", 1002, "B", "2", "2", "2");
-    MemberRegistration logic(1, 0);
+    MemberRegistration logic(1, 0, sessionContext());
     ASSERT_TRUE(logic.Generate_VIPNo());
     EXPECT_EQ(logic.vipNo(), 1003);
     EXPECT_TRUE(ui.errors().isEmpty());
@@ -457,7 +475,7 @@ TEST_F(MemberRegistrationTest, FailedCellOrIdentityCheckBlocksTheSave)
         const char* routine;
         MemberField focus;
     };
-    MemberRegistration logic(1, 0);
+    MemberRegistration logic(1, 0, sessionContext());
     for (const Case c : {Case{"CellNo", "Validate_CellNumber", MemberField::CellNo},
                          Case{"IDNo", "Validate_IDNumber", MemberField::IDNo}}) {
         SCOPED_TRACE(c.column);
@@ -483,7 +501,7 @@ TEST_F(MemberRegistrationTest, UpdateWithoutALoadedMemberRefusesToSave)
 {
     site.execMain("INSERT INTO POSVIPMemCats (CO, VIPNo, VIPCatCode) VALUES ('01', 0, 'GOLD')");
     for (const int recId : {0, 4242}) {
-        MemberRegistration logic(2, recId);
+        MemberRegistration logic(2, recId, sessionContext());
         EXPECT_FALSE(logic.ExtractData());
         MemberDetails e = validEntry();
         const SaveResult result = askAndSave(logic, e, {"PENS"});
@@ -501,7 +519,7 @@ TEST_F(MemberRegistrationTest, UpdateWhoseCategoriesCouldNotBeReadRefusesToSave)
     site.execMain("INSERT INTO POSVIPMemCats (CO, VIPNo, VIPCatCode) VALUES ('01', 500, 'GOLD')");
     // The categories cannot be read while the member is loaded, and can again by the save.
     site.execMain("ALTER TABLE POSVIPMemCats RENAME TO Away");
-    MemberRegistration logic(2, recId);
+    MemberRegistration logic(2, recId, sessionContext());
     ASSERT_TRUE(logic.ExtractData()) << "the member itself was read";
     site.execMain("ALTER TABLE Away RENAME TO POSVIPMemCats");
     ASSERT_EQ(ui.errors().size(), 1);
@@ -530,7 +548,7 @@ TEST_F(MemberRegistrationTest, UpdateOfAMemberDeletedMeanwhileFailsWholeAndSaysS
     site.atHeadOffice();
     const int recId = site.addMember("GSMVIPMembers", 42, "Head", "0821110000", "ID42", "C42");
     site.execMain("INSERT INTO GSMVIPMemCats (CO, VIPNo, VIPCatCode) VALUES ('01', 42, 'GOLD')");
-    MemberRegistration logic(2, recId);
+    MemberRegistration logic(2, recId, sessionContext());
     ASSERT_TRUE(logic.ExtractData());
     site.execMain("DELETE FROM GSMVIPMembers WHERE RecID = " + QString::number(recId));
 
@@ -557,14 +575,15 @@ TEST_F(MemberRegistrationTest, MemberTextMessageFollowsParameter12AndAFailureDoe
 
     ui.answerPrompt(true);
     MemberDetails e = validEntry();
-    MemberRegistration registration(1, 0);
+    MemberRegistration registration(1, 0, sessionContext());
     ASSERT_EQ(askAndSave(registration, e, {}).status, SaveStatus::Saved);
     ASSERT_EQ(gateway.requestLines.size(), 1);
     EXPECT_EQ(sentValue(gateway.requestLines.first(), "to"), "0821234567");
     EXPECT_EQ(sentValue(gateway.requestLines.first(), "text"), "Welcome to Orvella Rewards");
     EXPECT_EQ(sentValue(gateway.requestLines.first(), "from"), "ORVELLA");
 
-    MemberRegistration update(2, site.scalarMain("SELECT RecID FROM POSVIPMembers").toInt());
+    MemberRegistration update(2, site.scalarMain("SELECT RecID FROM POSVIPMembers").toInt(),
+                              sessionContext());
     ASSERT_TRUE(update.ExtractData());
     gateway.answer(200, R"({"status":0,"message":"No credit"})");
     ui.answerPrompt(true);
@@ -584,7 +603,7 @@ TEST_F(MemberRegistrationTest, ReadFailuresAreReportedUnderTheirRoutine)
 {
     site.atHeadOffice();
     site.execMain("DROP TABLE GSMVIPStores; DROP TABLE GSMVIPCategory");
-    MemberRegistration logic(1, 0);
+    MemberRegistration logic(1, 0, sessionContext());
     EXPECT_TRUE(logic.Load_VIPCategory().isEmpty());
     ui.answerPrompt(true);
     MemberDetails e = validEntry();
@@ -606,7 +625,8 @@ TEST_F(MemberRegistrationTest, AFailingTriggerTakesTheHeadOfficeMemberBackWithIt
     site.execMain("DROP TABLE SvrTrig");
     ui.answerPrompt(true);
     MemberDetails e = validEntry();
-    EXPECT_EQ(askAndSave(MemberRegistration(1, 0), e, {"GOLD"}).status, SaveStatus::Failed);
+    EXPECT_EQ(askAndSave(MemberRegistration(1, 0, sessionContext()), e, {"GOLD"}).status,
+              SaveStatus::Failed);
     EXPECT_EQ(row("SELECT count(*) FROM GSMVIPMembers") + row("SELECT count(*) FROM GSMVIPMemCats"),
               "00");
     EXPECT_EQ(savedMessages(), 0);
@@ -614,7 +634,7 @@ TEST_F(MemberRegistrationTest, AFailingTriggerTakesTheHeadOfficeMemberBackWithIt
     // An update is kept whole the same way: the old row and categories stay.
     const int recId = site.addMember("GSMVIPMembers", 42, "Head", "0821110000", "ID42", "C42");
     site.execMain("INSERT INTO GSMVIPMemCats (CO, VIPNo, VIPCatCode) VALUES ('01', 42, 'GOLD')");
-    MemberRegistration update(2, recId);
+    MemberRegistration update(2, recId, sessionContext());
     ASSERT_TRUE(update.ExtractData());
     MemberDetails changed = update.member()->details;
     changed.name = "Changed";

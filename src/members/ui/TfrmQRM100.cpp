@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "base/SessionState.h"
 #include "base/TextHelpers.h"
 #include "base/ui/AccessibleNames.h"
 #include "base/ui/ComboBoxItems.h"
@@ -231,7 +232,7 @@ void TfrmQRM100::buildPageAddress(QWidget* page)
 
 void TfrmQRM100::FormShow()
 {
-    logic_ = std::make_unique<MemberRegistration>(xFunction, xRecID);
+    logic_ = std::make_unique<MemberRegistration>(xFunction, xRecID, sessionContext());
     setWindowTitle(logic_->caption());
     StatusBar1->setPanelText(1, logic_->statusTitle());
     lblBranch->setText(logic_->branchLabel());

@@ -96,7 +96,7 @@ protected:
     {
         ui.answerPrompt(true);
         MemberDetails e = member(cellNo);
-        MemberRegistration registration(1, 0);
+        MemberRegistration registration(1, 0, sessionContext());
         return saveAskingFirst(registration, e, {"GOLD"}).status;
     }
 
