@@ -307,7 +307,8 @@ std::optional<QStringList> MemberRegistration::Write_Triggers()
     for (const auto& [company, branch] : stores) {
         trigger.CO = company;
         trigger.Branch = branch;
-        if (const TriggerStatement statement = svt_TriggerStatement(trigger); statement.written())
+        if (const TriggerStatement statement = svt_TriggerStatement(trigger, context_);
+            statement.written())
             statements << statement.sql;
     }
     return statements;

@@ -322,14 +322,18 @@ TEST_F(MemberRegistrationTest, StatementsAppendedToTheMemberBatchAreWrittenWithI
 
 TEST_F(MemberRegistrationTest, ARegistrationKeepsTheContextItWasOpenedIn)
 {
-    MemberRegistration logic(1, 0, TestContext::clerkAtStore());
-    site.atHeadOffice();  // the session moves on; the registration already open does not
+    MemberRegistration logic(1, 0, TestContext::clerkAtHeadOffice());
+    // The session moves on; the registration already open does not.
+    SessionContext elsewhere = TestContext::clerkAtStore();
+    elsewhere.UserCode = "SUPER";
+    establishSessionContext(elsewhere);
     ui.answerPrompt(true);
     MemberDetails e = validEntry();
     ASSERT_EQ(askAndSave(logic, e, {}).status, SaveStatus::Saved);
-    EXPECT_EQ(row("SELECT CO || SourceBranch FROM POSVIPMembers"), "01002");
-    EXPECT_EQ(row("SELECT count(*) FROM GSMVIPMembers") + row("SELECT count(*) FROM SvrTrig"),
-              "00");
+    EXPECT_EQ(row("SELECT CO || SourceBranch || DTOUser FROM GSMVIPMembers"), "01001CLERK");
+    EXPECT_EQ(row("SELECT group_concat(Branch || ':' || CreateUser, ' ') FROM SvrTrig"),
+              "002:CLERK 003:CLERK");
+    EXPECT_EQ(row("SELECT count(*) FROM POSVIPMembers"), "0");
 }
 
 TEST_F(MemberRegistrationTest, OnlyExactlyHIsHeadOffice)

@@ -27,9 +27,8 @@ QString triggerProblem(const ServerTrigger& t)
 }
 
 // Throws ConversionError when the server date cannot be read.
-QString triggerInsert(const ServerTrigger& t)
+QString triggerInsert(const ServerTrigger& t, const SessionContext& s)
 {
-    const SessionState& s = session();
     QStringList values{QStringLiteral("0"),
                        t.CO,
                        t.Branch,
@@ -70,13 +69,13 @@ QString triggerInsert(const ServerTrigger& t)
 
 }  // namespace
 
-TriggerStatement svt_TriggerStatement(const ServerTrigger& trigger)
+TriggerStatement svt_TriggerStatement(const ServerTrigger& trigger, const SessionContext& context)
 {
     TriggerStatement statement;
     statement.errorText = triggerProblem(trigger);
     if (!statement.written()) return statement;
     try {
-        statement.sql = triggerInsert(trigger);
+        statement.sql = triggerInsert(trigger, context);
     } catch (const ConversionError&) {
         // The server date could not be read (already reported): no row without its stamp.
         statement.errorText = QStringLiteral("Server Date NOT Found");
@@ -96,13 +95,13 @@ bool svt_ValidateTrigger()
 void svt_BuildTriggerSQL()
 {
     ServerTrigger& t = serverTrigger();
-    t.SQLText = triggerInsert(t);
+    t.SQLText = triggerInsert(t, session());
 }
 
 bool svt_WriteTrigger()
 {
     ServerTrigger& t = serverTrigger();
-    const TriggerStatement statement = svt_TriggerStatement(t);
+    const TriggerStatement statement = svt_TriggerStatement(t, session());
     if (!statement.written()) {
         t.ErrorText = statement.errorText;
         return false;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct SessionContext;
+
 // A server trigger: a caller fills it and takes its INSERT statement into its batch.
 struct ServerTrigger {
     QString CO, Branch, TxTp, StockCode, LinkCode, Description1, PriceCode, Account, SubAccount,
@@ -17,8 +19,9 @@ struct TriggerStatement {
     bool written() const { return errorText.isEmpty(); }
 };
 
-// Check, then build, for a trigger value.
-TriggerStatement svt_TriggerStatement(const ServerTrigger& trigger);
+// Check, then build, for a trigger value; the create stamp names the user and machine of
+// `context`.
+TriggerStatement svt_TriggerStatement(const ServerTrigger& trigger, const SessionContext& context);
 
 // The suite's routines work on one process-wide record: fields not set again keep their
 // values from one trigger to the next.
