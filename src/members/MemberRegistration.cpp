@@ -149,6 +149,7 @@ bool MemberRegistration::ExtractData()
         reportTableError(family_.memberCats, error, QStringLiteral("Extract_MemCats"));
     }
     main.closeQuery(loadQuery);
+    stored.consentRead = readConsent(stored);
     member_ = stored;
     vipNo_ = stored.vipNo;
     return true;
@@ -172,6 +173,11 @@ MemberCheck MemberRegistration::Validate_Member(MemberDetails& e)
     if (!registering() && !member_->categoriesRead)
         return MemberCheck::failed(
             QStringLiteral("The member's categories could not be read: nothing can be saved"),
+            MemberPage::Categories, MemberField::None);
+    if (!registering() && !member_->consentRead)
+        return MemberCheck::failed(
+            QStringLiteral(
+                "The member's marketing consent could not be read: nothing can be saved"),
             MemberPage::Categories, MemberField::None);
     if (e.title.isEmpty())
         return MemberCheck::failed(QStringLiteral("Select the Members Title"), MemberPage::Name,
@@ -265,6 +271,7 @@ bool MemberRegistration::Insert_Member(const MemberDetails& entry, const QString
     for (const QString& code : ticked)
         sfg_SQLAdd(MemberStatements::insertMemberCategory(family_.memberCats, vipNo_, code, *stamp),
                    QString());
+    if (!addHistory(std::nullopt, {entry, ticked}, QStringLiteral("Insert_Member"))) return false;
     if (family_.queuesStoreTriggers && !Write_Triggers()) return false;
     if (!dataModules().main().orv_ExecSQL(1)) return false;
     if (vipParam(12) == QLatin1String("Y")) Send_MemberSMS(QStringLiteral("A"), entry.cellNo);
@@ -288,6 +295,9 @@ bool MemberRegistration::Update_Member(const MemberDetails& entry, const QString
         sfg_SQLAdd(MemberStatements::insertMemberCategory(family_.memberCats, member_->vipNo, code,
                                                           *stamp),
                    QString());
+    if (!addHistory(MemberSnapshot{member_->details, member_->categoryCodes}, {written, ticked},
+                    QStringLiteral("Update_Member")))
+        return false;
     if (family_.queuesStoreTriggers && !Write_Triggers()) return false;
     if (!dataModules().main().orv_ExecSQL(1)) return false;
     if (vipParam(12) == QLatin1String("Y")) Send_MemberSMS(QStringLiteral("U"), entry.cellNo);

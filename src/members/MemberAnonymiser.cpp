@@ -1,0 +1,101 @@
+#include "members/MemberAnonymiser.h"
+
+#include <QSqlQuery>
+
+#include "base/SqlBatch.h"
+#include "base/SqlLines.h"
+#include "base/SqlLiteral.h"
+#include "data/DataModules.h"
+#include "data/DbError.h"
+#include "data/ReportError.h"
+#include "data/TgData.h"
+#include "members/HistoryStampNow.h"
+#include "members/MemberChanges.h"
+#include "members/MemberRegistration.h"
+
+namespace {
+
+const QString routine = QStringLiteral("AnonymiseMember");
+
+QString unit() { return QString::fromLatin1(MemberRegistration::UnitName); }
+
+// The member's first row, 0 when there is none, -1 when the read failed (reported).
+int firstRecId(const QString& memberTable, int vipNo)
+{
+    try {
+        QSqlQuery query = dataModules().main().Orvella.openOwned(
+            QStringLiteral("SELECT [RecID] FROM ") + memberTable +
+            QStringLiteral(" WHERE [VIPNo] = ") + sqlQuote(vipNo) +
+            QStringLiteral(" ORDER BY [RecID]"));
+        return query.next() ? query.value(0).toInt() : 0;
+    } catch (const DriverError& error) {
+        sfg_ReportError(QStringLiteral("999999"),
+                        QStringLiteral("SQL Error on Table: ") + memberTable +
+                            QStringLiteral(" :-\r") + error.message(),
+                        unit(), routine);
+        return -1;
+    }
+}
+
+}  // namespace
+
+MemberDetails MemberAnonymiser::neutralDetails(int vipNo, const MemberDetails& kept)
+{
+    MemberDetails d;
+    d.title = kept.title;
+    d.gender = kept.gender;
+    d.name = QStringLiteral("Anonymised member");
+    // Unique to the member and unlike any real number: a later registration never meets them.
+    d.idNo = QStringLiteral("ANON") + QString::number(vipNo);
+    d.cardNo = d.idNo;
+    // The cell field takes digits only; no real number is all zeros.
+    d.cellNo = QStringLiteral("0000000000");
+    return d;
+}
+
+QString MemberAnonymiser::anonymiseStatement(const QString& memberTable, int vipNo,
+                                             const MemberDetails& n, const HistoryStamp& stamp)
+{
+    const auto set = [](const char* column, const QString& value) {
+        return QLatin1Char('[') + QLatin1String(column) + QStringLiteral("] = ") + sqlQuote(value);
+    };
+    return sqlLines(
+        {QStringLiteral("UPDATE ") + memberTable + QStringLiteral(" SET ") + set("Name", n.name) +
+             QStringLiteral(", ") + set("IDNo", n.idNo) + QStringLiteral(", ") +
+             set("CellNo", n.cellNo) + QStringLiteral(", ") + set("VIPCardNo", n.cardNo) +
+             QStringLiteral(", "),
+         set("Address1", n.address1) + QStringLiteral(", ") + set("Address2", n.address2) +
+             QStringLiteral(", ") + set("Address3", n.address3) + QStringLiteral(", ") +
+             set("Address4", n.address4) + QStringLiteral(", ") + set("PostCode", n.postCode) +
+             QStringLiteral(", "),
+         set("Telephone", n.telephone) + QStringLiteral(", ") + set("EMail", n.email) +
+             QStringLiteral(", ") + set("BirthDate", n.birthDate) + QStringLiteral(", "),
+         set("DTODate", stamp.date) + QStringLiteral(", ") + set("DTOTime", stamp.time) +
+             QStringLiteral(", ") + set("DTOUser", stamp.user) + QStringLiteral(", ") +
+             set("DTOMacID", stamp.machine),
+         QStringLiteral(" WHERE [VIPNo] = ") + sqlQuote(vipNo)});
+}
+
+MemberAnonymiser::Outcome MemberAnonymiser::run(int vipNo, const QString& reason)
+{
+    const int recId = firstRecId(family_.members, vipNo);
+    if (recId == 0) return Outcome::UnknownMember;
+    if (recId < 0) return Outcome::Failed;
+    // The member as the window loads it: its number for the store triggers, title and gender.
+    MemberRegistration member(2, recId);
+    if (!member.ExtractData()) return Outcome::Failed;
+    const std::optional<HistoryStamp> stamp =
+        historyStampNow(family_.members, vipNo, QString::fromLatin1(Program), unit(), routine);
+    if (!stamp) return Outcome::Failed;
+
+    namespace H = MemberHistoryStatements;
+    const MemberDetails neutral = neutralDetails(vipNo, member.member()->details);
+    DbConnection& main = dataModules().main().Orvella;
+    sfg_SQLAdd(anonymiseStatement(family_.members, vipNo, neutral, *stamp), QStringLiteral("NEW"));
+    sfg_SQLAdd(main.dialect().failUnlessRowChanged(), QString());
+    sfg_SQLAdd(H::blankValues(family_.members, vipNo, MemberChanges::personalFields()), QString());
+    sfg_SQLAdd(H::insertEntry(*stamp, {H::Anonymised, QString(), QString(), QString(), reason}),
+               QString());
+    if (family_.queuesStoreTriggers && !member.Write_Triggers()) return Outcome::Failed;
+    return dataModules().main().orv_ExecSQL(1) ? Outcome::Done : Outcome::Failed;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+#include <optional>
+
+#include "members/MemberDetails.h"
+#include "members/MemberHistoryStatements.h"
+
+// A member as one save sees it: the written fields, the category codes and the consent.
+struct MemberSnapshot {
+    MemberDetails details;
+    QStringList categories;
+};
+
+// What a save changes, as history rows and the statements that record them in the member's own
+// batch. A registration (no `before`) is one entry and records the consent; an update records
+// each changed field with its old and new value, each category added or removed, each changed
+// consent (and replaces the consent row): nothing at all when nothing changed.
+namespace MemberChanges {
+
+QList<HistoryChange> changes(const std::optional<MemberSnapshot>& before,
+                             const MemberSnapshot& after);
+QStringList statements(const HistoryStamp& stamp, const std::optional<MemberSnapshot>& before,
+                       const MemberSnapshot& after);
+
+// The history field names of the member's personal data (blanked when it is anonymised).
+const QStringList& personalFields();
+
+}  // namespace MemberChanges
