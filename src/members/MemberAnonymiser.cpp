@@ -48,8 +48,9 @@ MemberDetails MemberAnonymiser::neutralDetails(int vipNo, const MemberDetails& k
     // Unique to the member and unlike any real number: a later registration never meets them.
     d.idNo = QStringLiteral("ANON") + QString::number(vipNo);
     d.cardNo = d.idNo;
-    // The cell field takes digits only; no real number is all zeros.
-    d.cellNo = QStringLiteral("0000000000");
+    // The cell field takes ten digits at most. No cell number begins with "00" (that is the
+    // international prefix), and the member number after it keeps anonymised members apart.
+    d.cellNo = QStringLiteral("00%1").arg(vipNo % 100000000, 8, 10, QLatin1Char('0'));
     return d;
 }
 
