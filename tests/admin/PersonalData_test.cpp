@@ -81,9 +81,9 @@ protected:
     {
         exec(QStringLiteral("INSERT INTO QRMMemberHistory (MemberTable, VIPNo, EntryKind, "
                             "FieldName, OldValue, NewValue, UserCode, CO, Branch, MacID, "
-                            "ChangeDate, ChangeTime, Program) VALUES ('%1', %2, 'Changed', "
-                            "'Name', 'Anele Mokoena', 'Anele Dlamini', 'SUPER', '01', '002', "
-                            "'TILL-01', '2026/01/02', '10:00:00', 'QRM100')")
+                            "ChangeDate, ChangeTime, Program, Reason) VALUES ('%1', %2, "
+                            "'Changed', 'Name', 'Anele Mokoena', 'Anele Dlamini', 'SUPER', '01', "
+                            "'002', 'TILL-01', '2026/01/02', '10:00:00', 'QRM100', '')")
                  .arg(table)
                  .arg(vipNo));
     }
@@ -100,8 +100,9 @@ protected:
     QString everythingAbout(int vipNo) const
     {
         return memberRow("POSVIPMembers", vipNo) + memberRow("GSMVIPMembers", vipNo) +
-               scalar(QStringLiteral("SELECT group_concat(OldValue || '|' || NewValue || '|' || "
-                                     "Reason, '|') FROM QRMMemberHistory WHERE VIPNo = %1")
+               scalar(QStringLiteral("SELECT group_concat(coalesce(OldValue, '') || '|' || "
+                                     "coalesce(NewValue, '') || '|' || coalesce(Reason, ''), '|') "
+                                     "FROM QRMMemberHistory WHERE VIPNo = %1")
                           .arg(vipNo));
     }
 
