@@ -306,7 +306,7 @@ TEST_F(PersonalDataTest, AnonymiseIsRefusedForAnUnknownNumberOrAUserWithoutTheRi
 // outcomes must occur, or the check proved nothing.
 TEST_F(PersonalDataTest, AnonymiseKilledAtRandomMomentsLeavesTheMemberWholeOrUntouched)
 {
-    constexpr int members = 40;
+    constexpr int members = 100;
     QByteArray rows;
     for (int i = 0; i < members; ++i)
         rows += QStringLiteral("Mr.,Person %1,M,ID%1,08%2,,%1 Main Road,,,,GOLD,Y\r\n")
@@ -323,8 +323,9 @@ TEST_F(PersonalDataTest, AnonymiseKilledAtRandomMomentsLeavesTheMemberWholeOrUnt
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE(testing::Message() << "random seed " << seed);
     std::mt19937 random(seed);
-    // A run takes some tens of milliseconds, most of it the start and the session.
-    std::uniform_int_distribution<int> moment(0, 120000);
+    // A run takes about 100 ms here, most of it the start and the session: the kills land
+    // around its writes.
+    std::uniform_int_distribution<int> moment(30000, 150000);
     int untouched = 0, anonymised = 0;
     for (int i = 0; i < members; ++i) {
         const int vipNo = 1001 + i;
