@@ -79,8 +79,11 @@ QStringList statements(const HistoryStamp& stamp, const std::optional<MemberSnap
     QStringList list;
     for (const HistoryChange& change : changes(before, after))
         list << MemberHistoryStatements::insertEntry(stamp, change);
+    // A new member has no consent row yet; an update replaces it only when a choice changed.
+    if (before && before->details.consent != after.details.consent)
+        list << MemberHistoryStatements::deleteConsent(stamp.memberTable, stamp.vipNo);
     if (!before || before->details.consent != after.details.consent)
-        list << MemberHistoryStatements::replaceConsent(stamp, after.details.consent);
+        list << MemberHistoryStatements::insertConsent(stamp, after.details.consent);
     return list;
 }
 

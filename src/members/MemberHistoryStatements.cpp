@@ -57,21 +57,24 @@ QString blankValues(const QString& memberTable, int vipNo, const QStringList& fi
                          values(fields) + QStringLiteral(" )")});
 }
 
-QStringList replaceConsent(const HistoryStamp& s, const MarketingConsent& consent)
+QString deleteConsent(const QString& memberTable, int vipNo)
 {
-    return {
-        QStringLiteral("DELETE FROM ") + QLatin1String(ConsentTable) +
-            ofMember(s.memberTable, s.vipNo),
-        sqlLines({QStringLiteral("INSERT INTO ") + QLatin1String(ConsentTable) +
-                      QStringLiteral(" ( [MemberTable], [VIPNo], [MarketingSMS], "
-                                     "[MarketingEMail], [RecordedDate], [RecordedTime], "
-                                     "[RecordedBy], [CO], [Branch], [MacID] )"),
-                  QStringLiteral(" VALUES ( ") + sqlQuote(s.memberTable) + QStringLiteral(", ") +
-                      sqlQuote(s.vipNo) + QStringLiteral(", ") +
-                      values({yesNo(consent.texts), yesNo(consent.email), s.date, s.time, s.user,
-                              s.company, s.branch, s.machine}) +
-                      QStringLiteral(" )")}),
-    };
+    return QStringLiteral("DELETE FROM ") + QLatin1String(ConsentTable) +
+           ofMember(memberTable, vipNo);
+}
+
+QString insertConsent(const HistoryStamp& s, const MarketingConsent& consent)
+{
+    return sqlLines(
+        {QStringLiteral("INSERT INTO ") + QLatin1String(ConsentTable) +
+             QStringLiteral(" ( [MemberTable], [VIPNo], [MarketingSMS], [MarketingEMail], "
+                            "[RecordedDate], [RecordedTime], [RecordedBy], [CO], [Branch], "
+                            "[MacID] )"),
+         QStringLiteral(" VALUES ( ") + sqlQuote(s.memberTable) + QStringLiteral(", ") +
+             sqlQuote(s.vipNo) + QStringLiteral(", ") +
+             values({yesNo(consent.texts), yesNo(consent.email), s.date, s.time, s.user, s.company,
+                     s.branch, s.machine}) +
+             QStringLiteral(" )")});
 }
 
 QString memberConsent(const QString& memberTable, int vipNo)

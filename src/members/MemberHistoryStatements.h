@@ -45,8 +45,9 @@ QString memberEntries(const QString& memberTable, int vipNo);
 // Blanks the old and new values of the member's history rows that changed one of `fields`.
 QString blankValues(const QString& memberTable, int vipNo, const QStringList& fields);
 
-// The member's consent row replaced by `consent`, recorded with the stamp.
-QStringList replaceConsent(const HistoryStamp& stamp, const MarketingConsent& consent);
+// The member's consent row, recorded with the stamp; an update deletes the old one first.
+QString deleteConsent(const QString& memberTable, int vipNo);
+QString insertConsent(const HistoryStamp& stamp, const MarketingConsent& consent);
 QString memberConsent(const QString& memberTable, int vipNo);
 
 }  // namespace MemberHistoryStatements

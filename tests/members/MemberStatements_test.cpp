@@ -69,7 +69,8 @@ TEST(MemberStatements, SqlServerStatementsOfBothFamiliesMatchTheGoldenFile)
                << H::insertEntry(history, {H::Anonymised, {}, {}, {}, "Erasure request"})
                << H::memberEntries("POSVIPMembers", 1001)
                << H::blankValues("POSVIPMembers", 1001, MemberChanges::personalFields())
-               << H::replaceConsent(history, {true, false})
+               << H::deleteConsent("POSVIPMembers", 1001)
+               << H::insertConsent(history, {true, false})
                << H::memberConsent("POSVIPMembers", 1001)
                << MemberAnonymiser::anonymiseStatement(
                       "POSVIPMembers", 1001, MemberAnonymiser::neutralDetails(1001, m), history);
