@@ -178,4 +178,19 @@ TEST_F(MemberHistoryTest, ConsentShownForUpdateSaysWhenAndByWhomAndAMissingRowIs
         QDate::currentDate().toString("yyyy/MM/dd") + " "));
 }
 
+// An update must not overwrite a consent it could not read with the window's unticked boxes.
+TEST_F(MemberHistoryTest, AnUpdateWhoseConsentCouldNotBeReadIsRefused)
+{
+    const int vipNo = registered(person());
+    site.execMain("ALTER TABLE QRMMemberConsent RENAME TO Unreadable");
+    EXPECT_EQ(updated(vipNo, [](MemberDetails& e) { e.name = "Changed"; }, {}),
+              SaveStatus::NotValid);
+    ASSERT_EQ(ui.errors().size(), 1);
+    EXPECT_EQ(ui.errors().first().routine, "ExtractData");
+    EXPECT_TRUE(ui.errors().first().message.contains("SQL Error on Table: QRMMemberConsent :-"));
+    EXPECT_EQ(site.scalarMain(
+                  QStringLiteral("SELECT Name FROM POSVIPMembers WHERE VIPNo = %1").arg(vipNo)),
+              "Thandi O'Neil");
+}
+
 }  // namespace
