@@ -57,24 +57,17 @@ MemberDetails MemberAnonymiser::neutralDetails(int vipNo, const MemberDetails& k
 QString MemberAnonymiser::anonymiseStatement(const QString& memberTable, int vipNo,
                                              const MemberDetails& n, const HistoryStamp& stamp)
 {
-    const auto set = [](const char* column, const QString& value) {
-        return QLatin1Char('[') + QLatin1String(column) + QStringLiteral("] = ") + sqlQuote(value);
-    };
-    return sqlLines(
-        {QStringLiteral("UPDATE ") + memberTable + QStringLiteral(" SET ") + set("Name", n.name) +
-             QStringLiteral(", ") + set("IDNo", n.idNo) + QStringLiteral(", ") +
-             set("CellNo", n.cellNo) + QStringLiteral(", ") + set("VIPCardNo", n.cardNo) +
-             QStringLiteral(", "),
-         set("Address1", n.address1) + QStringLiteral(", ") + set("Address2", n.address2) +
-             QStringLiteral(", ") + set("Address3", n.address3) + QStringLiteral(", ") +
-             set("Address4", n.address4) + QStringLiteral(", ") + set("PostCode", n.postCode) +
-             QStringLiteral(", "),
-         set("Telephone", n.telephone) + QStringLiteral(", ") + set("EMail", n.email) +
-             QStringLiteral(", ") + set("BirthDate", n.birthDate) + QStringLiteral(", "),
-         set("DTODate", stamp.date) + QStringLiteral(", ") + set("DTOTime", stamp.time) +
-             QStringLiteral(", ") + set("DTOUser", stamp.user) + QStringLiteral(", ") +
-             set("DTOMacID", stamp.machine),
-         QStringLiteral(" WHERE [VIPNo] = ") + sqlQuote(vipNo)});
+    QList<std::pair<QString, QString>> columns = MemberChanges::personalValues(n);
+    columns << std::pair{QStringLiteral("DTODate"), stamp.date}
+            << std::pair{QStringLiteral("DTOTime"), stamp.time}
+            << std::pair{QStringLiteral("DTOUser"), stamp.user}
+            << std::pair{QStringLiteral("DTOMacID"), stamp.machine};
+    QStringList assignments;
+    for (const auto& [column, value] : columns)
+        assignments << sqlQuoteName(column) + QStringLiteral(" = ") + sqlQuote(value);
+    return sqlLines({QStringLiteral("UPDATE ") + memberTable + QStringLiteral(" SET ") +
+                         assignments.join(QStringLiteral(", ")),
+                     QStringLiteral(" WHERE [VIPNo] = ") + sqlQuote(vipNo)});
 }
 
 MemberAnonymiser::Outcome MemberAnonymiser::run(int vipNo, const QString& reason)

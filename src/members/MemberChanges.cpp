@@ -87,14 +87,18 @@ QStringList statements(const HistoryStamp& stamp, const std::optional<MemberSnap
     return list;
 }
 
-const QStringList& personalFields()
+QList<std::pair<QString, QString>> personalValues(const MemberDetails& details)
 {
-    static const QStringList names = [] {
-        QStringList found{QStringLiteral("VIPCardNo")};
-        for (const Field& field : updatedFields)
-            if (field.personal) found << QString::fromLatin1(field.name);
-        return found;
-    }();
+    QList<std::pair<QString, QString>> values{{QStringLiteral("VIPCardNo"), details.cardNo}};
+    for (const Field& field : updatedFields)
+        if (field.personal) values.append({QString::fromLatin1(field.name), details.*field.value});
+    return values;
+}
+
+QStringList personalFields()
+{
+    QStringList names;
+    for (const auto& [name, value] : personalValues(MemberDetails{})) names << name;
     return names;
 }
 

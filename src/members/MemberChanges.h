@@ -24,7 +24,10 @@ QList<HistoryChange> changes(const std::optional<MemberSnapshot>& before,
 QStringList statements(const HistoryStamp& stamp, const std::optional<MemberSnapshot>& before,
                        const MemberSnapshot& after);
 
-// The history field names of the member's personal data (blanked when it is anonymised).
-const QStringList& personalFields();
+// The member's personal data: each identifying column (as the history names it) with its value
+// in `details`. Title and gender are not among them.
+QList<std::pair<QString, QString>> personalValues(const MemberDetails& details);
+// Their column names (the history of an anonymised member is blanked for these).
+QStringList personalFields();
 
 }  // namespace MemberChanges

@@ -205,7 +205,7 @@ WHERE [MemberTable] = 'POSVIPMembers'
 AND [VIPNo] = '1001'
 
 UPDATE POSVIPMembers
-SET [Name] = 'Anonymised member', [IDNo] = 'ANON1001', [CellNo] = '0000001001', [VIPCardNo] = 'ANON1001', [Address1] = '', [Address2] = '', [Address3] = '', [Address4] = '', [PostCode] = '', [Telephone] = '', [EMail] = '', [BirthDate] = '', [DTODate] = '2026/12/13', [DTOTime] = '10:15:02', [DTOUser] = 'CLERK', [DTOMacID] = 'TILL-01'
+SET [VIPCardNo] = 'ANON1001', [Name] = 'Anonymised member', [Address1] = '', [Address2] = '', [Address3] = '', [Address4] = '', [PostCode] = '', [CellNo] = '0000001001', [Telephone] = '', [EMail] = '', [BirthDate] = '', [IDNo] = 'ANON1001', [DTODate] = '2026/12/13', [DTOTime] = '10:15:02', [DTOUser] = 'CLERK', [DTOMacID] = 'TILL-01'
 WHERE [VIPNo] = '1001'
 
 INSERT INTO POSVIPMembers ( [CO], [VIPNo], [SourceBranch], [VIPCardNo], [Name], [Title], [Address1], [Address2], [Address3], [Address4], [PostCode], [CellNo], [Telephone], [EMail], [DateJoined], [BirthDate], [IDNo], [Gender], [Status], [VIPCatCode], [VIPPackCode], [VIPGradeCode], [DEBAccount], [DTODate], [DTOTime], [DTOUser], [DTOMacID], [VendorCardNo] )
