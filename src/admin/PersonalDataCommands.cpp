@@ -1,11 +1,10 @@
 #include "admin/PersonalDataCommands.h"
 
-#include <QCommandLineParser>
 #include <QSaveFile>
 
 #include "admin/CommandLineUserInterface.h"
-#include "admin/CommandUsage.h"
 #include "admin/MemberDataDocument.h"
+#include "admin/SiteCommandLine.h"
 #include "admin/SiteSession.h"
 #include "base/PrivateFiles.h"
 #include "base/SessionState.h"
@@ -21,41 +20,27 @@ namespace {
 // The reason an anonymisation records is kept in a column of this width.
 constexpr int ReasonLength = 200;
 
-struct PersonalDataLine {
+struct PersonalDataLine : SiteCommandLine {
     int vipNo = 0;
     QStringList files;  // after the member number
-    QString company, branch, server, user, reason;
 };
 
 // False with a message when the arguments do not fit the command.
 bool parse(const QStringList& arguments, bool anonymising, PersonalDataLine& line, QString& error)
 {
-    QCommandLineParser parser;
-    const QCommandLineOption company(QStringLiteral("company"), QString(), QStringLiteral("CO"));
-    const QCommandLineOption branch(QStringLiteral("branch"), QString(), QStringLiteral("BR"));
-    const QCommandLineOption server(QStringLiteral("server"), QString(), QStringLiteral("NAME"));
-    const QCommandLineOption user(QStringLiteral("user"), QString(), QStringLiteral("CODE"));
-    const QCommandLineOption reason(QStringLiteral("reason"), QString(), QStringLiteral("TEXT"));
-    parser.addOptions({company, branch, server});
-    if (anonymising) parser.addOptions({user, reason});
-    if (!parser.parse(QStringList{QStringLiteral("orvqrm-admin")} + arguments.mid(1))) {
-        error = parser.errorText();
-        return false;
-    }
-    QStringList positional = parser.positionalArguments();
+    const QStringList further =
+        anonymising ? QStringList{QStringLiteral("user"), QStringLiteral("reason")} : QStringList();
+    if (!parseSiteCommandLine(arguments, further, line, error)) return false;
     bool number = false;
-    line.vipNo = positional.value(0).toInt(&number);
+    line.vipNo = line.positional.value(0).toInt(&number);
     if (!number || line.vipNo <= 0) {
         error = arguments.first() + QStringLiteral(" needs a member number first.");
         return false;
     }
-    line.files = positional.mid(1);
-    line.company = parser.value(company);
-    line.branch = parser.value(branch);
-    line.server = parser.value(server);
+    line.files = line.positional.mid(1);
     if (anonymising) {
-        line.user = parser.value(user).trimmed();
-        line.reason = parser.value(reason).trimmed();
+        line.user = line.user.trimmed();
+        line.reason = line.reason.trimmed();
         if (line.user.isEmpty() || line.reason.isEmpty()) {
             error = QStringLiteral("anonymise-member needs --user and --reason.");
             return false;
@@ -66,13 +51,6 @@ bool parse(const QStringList& arguments, bool anonymising, PersonalDataLine& lin
         }
     }
     return true;
-}
-
-int usageError(QTextStream& err, const QStringList& arguments, const QString& message)
-{
-    err << message << '\n' << commandUsage(arguments.first());
-    err.flush();
-    return 2;
 }
 
 int refused(QTextStream& err, const QString& message)
