@@ -42,9 +42,8 @@ QList<MemberDataPart> memberDataParts(const MemberFamily& family, int vipNo,
                                       const QStringList& cellNumbers)
 {
     namespace H = MemberHistoryStatements;
-    const QString ofThisMember = QStringLiteral(" WHERE [MemberTable] = ") +
-                                 sqlQuote(family.members) + QStringLiteral(" AND [VIPNo] = ") +
-                                 sqlQuote(vipNo) + QStringLiteral(" ORDER BY [RecID]");
+    const QString ofThisMember =
+        H::whereMember(family.members, vipNo) + QStringLiteral(" ORDER BY [RecID]");
     QList<MemberDataPart> parts{
         {QStringLiteral("members"), ofMember(family.members, vipNo)},
         {QStringLiteral("categories"), ofMember(family.memberCats, vipNo)},

@@ -14,15 +14,15 @@ QString values(const QStringList& texts)
     return quoted.join(QStringLiteral(", "));
 }
 
-QString ofMember(const QString& memberTable, int vipNo)
+QString yesNo(bool given) { return given ? QStringLiteral("Y") : QStringLiteral("N"); }
+
+}  // namespace
+
+QString whereMember(const QString& memberTable, int vipNo)
 {
     return QStringLiteral(" WHERE [MemberTable] = ") + sqlQuote(memberTable) +
            QStringLiteral(" AND [VIPNo] = ") + sqlQuote(vipNo);
 }
-
-QString yesNo(bool given) { return given ? QStringLiteral("Y") : QStringLiteral("N"); }
-
-}  // namespace
 
 QString insertEntry(const HistoryStamp& s, const HistoryChange& c)
 {
@@ -45,7 +45,7 @@ QString memberEntries(const QString& memberTable, int vipNo)
         {QStringLiteral("SELECT [EntryKind], [FieldName], [OldValue], [NewValue], "
                         "[UserCode], [CO], [Branch], [MacID], [ChangeDate], "
                         "[ChangeTime], [Program], [Reason]"),
-         QStringLiteral(" FROM ") + QLatin1String(HistoryTable), ofMember(memberTable, vipNo),
+         QStringLiteral(" FROM ") + QLatin1String(HistoryTable), whereMember(memberTable, vipNo),
          QStringLiteral(" ORDER BY [ChangeDate] DESC, [ChangeTime] DESC, [RecID] DESC")});
 }
 
@@ -53,14 +53,14 @@ QString blankValues(const QString& memberTable, int vipNo, const QStringList& fi
 {
     return sqlLines({QStringLiteral("UPDATE ") + QLatin1String(HistoryTable) +
                          QStringLiteral(" SET [OldValue] = '', [NewValue] = ''"),
-                     ofMember(memberTable, vipNo) + QStringLiteral(" AND [FieldName] IN ( ") +
+                     whereMember(memberTable, vipNo) + QStringLiteral(" AND [FieldName] IN ( ") +
                          values(fields) + QStringLiteral(" )")});
 }
 
 QString deleteConsent(const QString& memberTable, int vipNo)
 {
     return QStringLiteral("DELETE FROM ") + QLatin1String(ConsentTable) +
-           ofMember(memberTable, vipNo);
+           whereMember(memberTable, vipNo);
 }
 
 QString insertConsent(const HistoryStamp& s, const MarketingConsent& consent)
@@ -82,7 +82,7 @@ QString memberConsent(const QString& memberTable, int vipNo)
     return sqlLines({QStringLiteral("SELECT [MarketingSMS], [MarketingEMail], [RecordedDate], "
                                     "[RecordedTime], [RecordedBy], [CO], [Branch], [MacID]"),
                      QStringLiteral(" FROM ") + QLatin1String(ConsentTable),
-                     ofMember(memberTable, vipNo)});
+                     whereMember(memberTable, vipNo)});
 }
 
 }  // namespace MemberHistoryStatements

@@ -39,6 +39,9 @@ inline const QString CategoryAdded = QStringLiteral("Category added");
 inline const QString CategoryRemoved = QStringLiteral("Category removed");
 inline const QString Anonymised = QStringLiteral("Anonymised");
 
+// " WHERE" the rows of this module's tables that belong to the member.
+QString whereMember(const QString& memberTable, int vipNo);
+
 QString insertEntry(const HistoryStamp& stamp, const HistoryChange& change);
 // The member's history, newest first.
 QString memberEntries(const QString& memberTable, int vipNo);
