@@ -367,4 +367,47 @@ BENCHMARK(BM_Register)
     ->ArgNames({"family", "sqlite"})
     ->Unit(benchmark::kMillisecond);
 
+// The save's statements without what the member's history adds: its rows, the consent row and
+// the one read of the server's clock the history stamp makes (the last of those reads).
+QList<CapturedStatement> withoutHistory(const QList<CapturedStatement>& statements)
+{
+    const QByteArray clockRead = sqliteDialect().serverTimestampSql().toUtf8();
+    QList<CapturedStatement> kept;
+    qsizetype lastClockRead = -1;
+    for (const CapturedStatement& captured : statements) {
+        if (captured.sql.contains("QRMMember")) continue;
+        if (captured.sql == clockRead) lastClockRead = kept.size();
+        kept << captured;
+    }
+    if (lastClockRead >= 0) kept.removeAt(lastClockRead);
+    return kept;
+}
+
+// A registration's statements replayed straight through SQLite with the member's history
+// (history:1) and without it (history:0, the save as it was before the history): what the
+// history adds to a save, like with like, whatever else the machine is doing.
+void BM_RegisterHistory(benchmark::State& state)
+{
+    if (!site().ready) return state.SkipWithError("no site");
+    const Family& family = useFamily(state);
+    EntrySeries programSeries(family.tables.members, "070", "30");
+    SaveTemplate saved = captureSave(programSeries);
+    if (!saved.failure.empty()) return state.SkipWithError(saved.failure.c_str());
+    const qsizetype all = saved.statements.size();
+    if (state.range(1) == 0) saved.statements = withoutHistory(saved.statements);
+    if (state.range(1) == 0 && all - saved.statements.size() < 3)
+        return state.SkipWithError("the save wrote no history to leave out");
+    EntrySeries series(family.tables.members, "069", "31");
+    for (auto _ : state) {
+        ++series.serial;
+        if (!replaySave(saved, series)) state.SkipWithError(qPrintable(site().twin.errorText()));
+    }
+    state.counters["statements"] = static_cast<double>(saved.statements.size());
+    state.SetLabel(family.tables.members.toStdString() + " " + std::to_string(benchSite().members));
+}
+BENCHMARK(BM_RegisterHistory)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"family", "history"})
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "BuildVersion.h"
 #include "admin/CommandUsage.h"
 #include "admin/MemberCommands.h"
+#include "admin/PersonalDataCommands.h"
 #include "admin/SiteBackup.h"
 #include "catalogue/GsmMemberTables.h"
 #include "catalogue/ModuleTables.h"
@@ -124,6 +125,12 @@ int runAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         code = exportMembersCommand(arguments, out, err);
     } else if (command == QLatin1String("import-members")) {
         code = importMembersCommand(arguments, out, err);
+    } else if (command == QLatin1String("member-history")) {
+        code = memberHistoryCommand(arguments, out, err);
+    } else if (command == QLatin1String("member-data")) {
+        code = memberDataCommand(arguments, out, err);
+    } else if (command == QLatin1String("anonymise-member")) {
+        code = anonymiseMemberCommand(arguments, out, err);
     } else if (command == QLatin1String("backup-site")) {
         code = backupSiteCommand(arguments, out, err);
     } else if (command == QLatin1String("--version") && arguments.size() == 1) {

@@ -26,6 +26,19 @@ constexpr CommandHelp commands[] = {
      "(each refused row is reported with its line and reason)\n"
      "Company and branch default to those of the site's company database;\n"
      "--server names the services server (default QRMSVR).\n"},
+    {"member-history", "VIPNo [--company CO] [--branch BR] [--server NAME]",
+     "print the history of member VIPNo of the branch's member family,\n"
+     "newest first: who changed what, where and when\n"},
+    {"member-data", "VIPNo [FILE] [--company CO] [--branch BR] [--server NAME]",
+     "write everything the module holds about member VIPNo (member row,\n"
+     "categories, history, consent, store triggers, text jobs) as JSON to\n"
+     "FILE (owner-only, complete or not written) or standard output\n"},
+    {"anonymise-member",
+     "VIPNo --user CODE --reason TEXT [--company CO] [--branch BR] [--server NAME]",
+     "replace the personal data of member VIPNo with neutral values, keeping\n"
+     "its number, points and categories; blank the personal values of its\n"
+     "history; record who, when and why; at head office queue it for the\n"
+     "stores (CODE must hold the module right)\n"},
     {"generate-members", "COUNT",
      "fill the embedded site with COUNT made-up store members and\n"
      "as many head-office members (for measurements on large sites)\n"},

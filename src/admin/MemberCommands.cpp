@@ -1,15 +1,14 @@
 #include "admin/MemberCommands.h"
 
 #include <QBuffer>
-#include <QCommandLineParser>
 #include <QFile>
 #include <QSaveFile>
 
 #include "admin/CommandLineUserInterface.h"
-#include "admin/CommandUsage.h"
 #include "admin/MemberExport.h"
 #include "admin/MemberImport.h"
 #include "admin/RegularFile.h"
+#include "admin/SiteCommandLine.h"
 #include "admin/SiteSession.h"
 #include "base/PrivateFiles.h"
 #include "base/SessionState.h"
@@ -18,40 +17,6 @@
 #include "data/TgData.h"
 
 namespace {
-
-struct MemberCommandLine {
-    QStringList files;
-    QString company, branch, server, user;
-};
-
-// False with a message when the arguments do not fit the command.
-bool parse(const QStringList& arguments, bool withUser, MemberCommandLine& line, QString& error)
-{
-    QCommandLineParser parser;
-    const QCommandLineOption company(QStringLiteral("company"), QString(), QStringLiteral("CO"));
-    const QCommandLineOption branch(QStringLiteral("branch"), QString(), QStringLiteral("BR"));
-    const QCommandLineOption server(QStringLiteral("server"), QString(), QStringLiteral("NAME"));
-    const QCommandLineOption user(QStringLiteral("user"), QString(), QStringLiteral("CODE"));
-    parser.addOptions({company, branch, server});
-    if (withUser) parser.addOption(user);
-    if (!parser.parse(QStringList{QStringLiteral("orvqrm-admin")} + arguments.mid(1))) {
-        error = parser.errorText();
-        return false;
-    }
-    line.files = parser.positionalArguments();
-    line.company = parser.value(company);
-    line.branch = parser.value(branch);
-    line.server = parser.value(server);
-    if (withUser) line.user = parser.value(user);
-    return true;
-}
-
-int usageError(QTextStream& err, const QStringList& arguments, const QString& message)
-{
-    err << message << '\n' << commandUsage(arguments.first());
-    err.flush();
-    return 2;
-}
 
 // The reason a session step failed, and the exit code that goes with it.
 int sessionError(QTextStream& err, const SiteSession& site)
@@ -71,10 +36,10 @@ QString branchText()
 
 int exportMembersCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
-    MemberCommandLine line;
+    SiteCommandLine line;
     QString error;
-    if (!parse(arguments, false, line, error)) return usageError(err, arguments, error);
-    if (line.files.size() > 1)
+    if (!parseSiteCommandLine(arguments, {}, line, error)) return usageError(err, arguments, error);
+    if (line.positional.size() > 1)
         return usageError(err, arguments, QStringLiteral("export-members takes one file at most."));
 
     CommandLineUserInterface ui;
@@ -85,12 +50,12 @@ int exportMembersCommand(const QStringList& arguments, QTextStream& out, QTextSt
     DbConnection& main = dataModules().main().Orvella;
 
     ExportOutcome outcome;
-    if (!line.files.isEmpty()) {
+    if (!line.positional.isEmpty()) {
         // The file appears whole or not at all, readable by its owner only.
-        QSaveFile file(line.files.first());
+        QSaveFile file(line.positional.first());
         const bool opened = file.open(QIODevice::WriteOnly);
         if (!opened || !restrictToOwner(file)) {
-            err << "Cannot write " << line.files.first() << ": "
+            err << "Cannot write " << line.positional.first() << ": "
                 << (opened ? QStringLiteral("it cannot be made private to its owner")
                            : file.errorString())
                 << '\n';
@@ -126,18 +91,19 @@ int exportMembersCommand(const QStringList& arguments, QTextStream& out, QTextSt
 
 int importMembersCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
-    MemberCommandLine line;
+    SiteCommandLine line;
     QString error;
-    if (!parse(arguments, true, line, error)) return usageError(err, arguments, error);
-    if (line.files.size() != 1)
+    if (!parseSiteCommandLine(arguments, {QStringLiteral("user")}, line, error))
+        return usageError(err, arguments, error);
+    if (line.positional.size() != 1)
         return usageError(err, arguments, QStringLiteral("import-members needs exactly one file."));
     if (line.user.trimmed().isEmpty())
         return usageError(
             err, arguments,
             QStringLiteral("import-members needs --user: the user the members are registered by."));
     QFile file;
-    if (!openRegularFile(file, line.files.first(), error)) {
-        err << "Cannot read " << line.files.first() << ": " << error << '\n';
+    if (!openRegularFile(file, line.positional.first(), error)) {
+        err << "Cannot read " << line.positional.first() << ": " << error << '\n';
         err.flush();
         return 2;
     }

@@ -24,7 +24,7 @@ bool readAsFormula(const QString& value)
 QStringList exportHeader()
 {
     return QStringList{recordColumns.first()} + entryColumns + QStringList{categoriesColumn} +
-           recordColumns.mid(1);
+           recordColumns.mid(1) + consentColumns;
 }
 
 QString guardCell(const QString& value) { return readAsFormula(value) ? guard + value : value; }

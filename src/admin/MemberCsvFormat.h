@@ -17,6 +17,8 @@ inline const QStringList entryColumns{"Title",    "Name",      "Gender",    "Bir
                                       "CellNo",   "VIPCardNo", "Address1",  "Address2",  "Address3",
                                       "Address4", "PostCode",  "Telephone", "EMail"};
 inline const QStringList recordColumns{"VIPNo", "CO", "SourceBranch", "DateJoined", "Status"};
+// The member's marketing choices, "Y" or "N"; absent or empty on import: no consent.
+inline const QStringList consentColumns{"MarketingSMS", "MarketingEMail"};
 // Without these a row could never be registered: a file that lacks one is refused whole.
 inline const QStringList requiredColumns{"Title", "Name", "Gender", "IDNo", "CellNo"};
 

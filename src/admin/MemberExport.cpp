@@ -8,10 +8,12 @@
 #include "admin/CsvWriter.h"
 #include "admin/MemberCsvFormat.h"
 #include "base/SqlLines.h"
+#include "base/SqlLiteral.h"
 #include "base/TextHelpers.h"
 #include "catalogue/MemberFamily.h"
 #include "data/DbConnection.h"
 #include "data/DbError.h"
+#include "members/MemberHistoryStatements.h"
 
 namespace {
 
@@ -33,11 +35,17 @@ QString memberExportStatement(const MemberFamily& family)
     // Categories belong to a member number, as the registration window reads them; members
     // sharing a number (written by other programs) each get them. No lock-free read: an export
     // must not carry work that is rolled back later.
+    for (const QString& column : MemberCsv::consentColumns)
+        columns << QStringLiteral("K.[") + column + QLatin1Char(']');
     return sqlLines({QStringLiteral("SELECT M.[RecID], ") + columns.join(QStringLiteral(", ")) +
                          QStringLiteral(", C.[VIPCatCode] AS [CategoryCode]"),
                      QStringLiteral(" FROM ") + family.members + QStringLiteral(" M"),
                      QStringLiteral(" LEFT JOIN ") + family.memberCats +
                          QStringLiteral(" C ON C.[VIPNo] = M.[VIPNo]"),
+                     QStringLiteral(" LEFT JOIN ") +
+                         QLatin1String(MemberHistoryStatements::ConsentTable) +
+                         QStringLiteral(" K ON K.[MemberTable] = ") + sqlQuote(family.members) +
+                         QStringLiteral(" AND K.[VIPNo] = M.[VIPNo]"),
                      QStringLiteral(" ORDER BY M.[VIPNo], M.[RecID], C.[VIPCatCode]")});
 }
 
@@ -55,7 +63,7 @@ ExportOutcome exportMembers(DbConnection& database, const MemberFamily& family, 
     };
     // The member's own columns around its categories, in the order of the header.
     const QStringList before = memberColumns();
-    const QStringList after = MemberCsv::recordColumns.mid(1);
+    const QStringList after = MemberCsv::recordColumns.mid(1) + MemberCsv::consentColumns;
     try {
         appendCsvRecord(buffer, MemberCsv::exportHeader());
         QSqlQuery query = database.openOwned(memberExportStatement(family));
@@ -87,6 +95,10 @@ ExportOutcome exportMembers(DbConnection& database, const MemberFamily& family, 
                 categories.clear();
                 for (const int column : beforeColumns + afterColumns)
                     row << query.value(column).toString();
+                // A member without a consent row has given none.
+                for (qsizetype i = row.size() - MemberCsv::consentColumns.size(); i < row.size();
+                     ++i)
+                    if (row[i] != QLatin1String("Y")) row[i] = QStringLiteral("N");
             }
             const QString code = trimBlanks(query.value(categoryColumn).toString());
             if (!code.isEmpty()) categories << code;

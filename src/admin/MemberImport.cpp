@@ -71,7 +71,7 @@ bool MemberImport::readHeader(const CsvRecord& header)
         return false;
     }
     const QStringList known = MemberCsv::entryColumns + MemberCsv::recordColumns +
-                              QStringList{MemberCsv::categoriesColumn};
+                              QStringList{MemberCsv::categoriesColumn} + MemberCsv::consentColumns;
     for (qsizetype i = 0; i < header.fields.size(); ++i) {
         const QString name = trimBlanks(header.fields.at(i));
         if (!known.contains(name, Qt::CaseInsensitive)) {
@@ -130,6 +130,17 @@ std::optional<QString> MemberImport::entryProblem(const QStringList& fields, Mem
          !QDate::fromString(e.birthDate, QStringLiteral("yyyy/MM/dd")).isValid()))
         return QStringLiteral("BirthDate \"%1\" is not a date written yyyy/mm/dd").arg(e.birthDate);
 
+    // Consent is given only where the file says so.
+    for (const QString& column : MemberCsv::consentColumns) {
+        const QString given = trimBlanks(value(fields, column));
+        if (!given.isEmpty() && given != QLatin1String("Y") && given != QLatin1String("N"))
+            return QStringLiteral("%1 \"%2\" is not Y or N").arg(column, given);
+    }
+    e.consent.texts =
+        trimBlanks(value(fields, MemberCsv::consentColumns.at(0))) == QLatin1String("Y");
+    e.consent.email =
+        trimBlanks(value(fields, MemberCsv::consentColumns.at(1))) == QLatin1String("Y");
+
     const QStringList codes =
         MemberCsv::splitCategories(value(fields, MemberCsv::categoriesColumn));
     for (const QString& code : codes) {
@@ -160,6 +171,7 @@ std::optional<QString> MemberImport::importRow(const CsvRecord& record)
     // Every row the file holds is meant to be saved: there is nobody to ask. Its member was
     // welcomed where they joined, so the text message is not sent.
     MemberRegistration registration(1, 0, context_);
+    registration.setProgram(QStringLiteral("orvqrm-admin import-members"));
     SaveResult result = registration.checkForSave(entry);
     if (result.status == SaveStatus::NeedsConfirmation)
         result = registration.saveChecked(entry, ticked);

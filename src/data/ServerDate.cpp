@@ -14,7 +14,7 @@ namespace {
 const QString DateFormat = QStringLiteral("yyyy/MM/dd");
 }
 
-QString sfg_GetServerDate()
+QString sfg_GetServerDateTime()
 {
     QString result = QStringLiteral("Not Found");
     DbConnection& common = dataModules().common().OrvellaCommon;
@@ -22,10 +22,9 @@ QString sfg_GetServerDate()
     try {
         QSqlQuery& query = common.open(queryName, common.dialect().serverTimestampSql());
         if (query.next()) {
-            // Rendered in the process's date-time format; its first word is the date.
             const QDateTime stamp =
                 common.dialect().toDateTime(query.value(QStringLiteral("SDate")));
-            result = sfg_FirstWord(stamp.toString(DateFormat + QStringLiteral(" HH:mm:ss")));
+            result = stamp.toString(DateFormat + QStringLiteral(" HH:mm:ss"));
         }
     } catch (const DriverError& error) {
         sfg_ReportError(QStringLiteral("SFG-007"),
@@ -34,6 +33,13 @@ QString sfg_GetServerDate()
     }
     common.closeQuery(queryName);
     return result;
+}
+
+QString sfg_GetServerDate()
+{
+    const QString stamp = sfg_GetServerDateTime();
+    // The date is the stamp's first word; a failed read keeps its whole text.
+    return stamp == QLatin1String("Not Found") ? stamp : sfg_FirstWord(stamp);
 }
 
 QString addDaysToDateText(const QString& xDate, int xDays)

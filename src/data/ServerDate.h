@@ -5,6 +5,8 @@
 // The Common database's current date as "yyyy/mm/dd", or "Not Found" after a database error,
 // which is reported (SFG-007) before returning.
 QString sfg_GetServerDate();
+// The same read with the server's time: "yyyy/mm/dd hh:nn:ss", or "Not Found" (reported).
+QString sfg_GetServerDateTime();
 
 // The server date plus xDays days as "yyyy/mm/dd". Throws ConversionError when the server date
 // could not be read (its text is then "Not Found"); the error report has already been shown.

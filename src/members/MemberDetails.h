@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "members/MarketingConsent.h"
+
 // What the registration window's entry fields hold for one member, as typed.
 struct MemberDetails {
     QString title;   // code of the chosen title entry ("Mr.", ...), empty when none is chosen
@@ -18,4 +20,5 @@ struct MemberDetails {
     QString postCode;
     QString telephone;
     QString email;
+    MarketingConsent consent;
 };

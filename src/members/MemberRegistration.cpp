@@ -149,6 +149,7 @@ bool MemberRegistration::ExtractData()
         reportTableError(family_.memberCats, error, QStringLiteral("Extract_MemCats"));
     }
     main.closeQuery(loadQuery);
+    stored.consentRead = readConsent(stored);
     member_ = stored;
     vipNo_ = stored.vipNo;
     return true;
@@ -172,6 +173,11 @@ MemberCheck MemberRegistration::Validate_Member(MemberDetails& e)
     if (!registering() && !member_->categoriesRead)
         return MemberCheck::failed(
             QStringLiteral("The member's categories could not be read: nothing can be saved"),
+            MemberPage::Categories, MemberField::None);
+    if (!registering() && !member_->consentRead)
+        return MemberCheck::failed(
+            QStringLiteral(
+                "The member's marketing consent could not be read: nothing can be saved"),
             MemberPage::Categories, MemberField::None);
     if (e.title.isEmpty())
         return MemberCheck::failed(QStringLiteral("Select the Members Title"), MemberPage::Name,
@@ -265,7 +271,10 @@ std::optional<QStringList> MemberRegistration::Insert_Member(const MemberDetails
     for (const QString& code : ticked)
         statements << MemberStatements::insertMemberCategory(family_.memberCats, vipNo_, code,
                                                              *stamp);
-    return statements;
+    const std::optional<QStringList> history =
+        historyStatements(std::nullopt, {entry, ticked}, QStringLiteral("Insert_Member"));
+    if (!history) return std::nullopt;
+    return statements + *history;
 }
 
 std::optional<QStringList> MemberRegistration::Update_Member(const MemberDetails& entry,
@@ -285,7 +294,11 @@ std::optional<QStringList> MemberRegistration::Update_Member(const MemberDetails
     for (const QString& code : ticked)
         statements << MemberStatements::insertMemberCategory(family_.memberCats, member_->vipNo,
                                                              code, *stamp);
-    return statements;
+    const std::optional<QStringList> history =
+        historyStatements(MemberSnapshot{member_->details, member_->categoryCodes},
+                          {written, ticked}, QStringLiteral("Update_Member"));
+    if (!history) return std::nullopt;
+    return statements + *history;
 }
 
 std::optional<QStringList> MemberRegistration::Write_Triggers()

@@ -8,8 +8,10 @@
 #include "base/SessionState.h"
 #include "base/SqlBatch.h"
 #include "catalogue/MemberFamily.h"
+#include "members/MemberChanges.h"
 #include "members/MemberDetails.h"
 #include "services/gateway/TextMessage.h"
+#include "members/MemberHistoryReader.h"
 
 // One entry of the category list: the code is kept whole (it may hold "-" or blanks).
 struct MemberCategory {
@@ -29,6 +31,10 @@ struct StoredMember {
     // False when the categories could not be read: a save would replace them with the ticks of
     // an incomplete list, so none is allowed.
     bool categoriesRead = true;
+    // The marketing consent is in details.consent; when and by whom it was recorded ("" when
+    // never), and false when it could not be read (a save would overwrite it unseen).
+    QString consentRecorded;
+    bool consentRead = true;
 };
 
 // Where the window takes the user after a failed check.
@@ -92,6 +98,12 @@ public:
     bool ExtractData();
     const std::optional<StoredMember>& member() const { return member_; }
 
+    // The loaded member's history, newest first; empty after a reported failure.
+    QList<HistoryEntry> history();
+
+    // Which program the history names for this registration's saves (default: the window).
+    void setProgram(const QString& program) { program_ = program; }
+
     // The member number of the last save (drawn, or the loaded member's).
     int vipNo() const { return vipNo_; }
 
@@ -125,6 +137,12 @@ public:
     bool Send_MemberSMS(const TextMessage& message);
 
 private:
+    // The history and consent rows of a save, for the member's batch; nothing (reported) when
+    // the server's clock cannot be read.
+    std::optional<QStringList> historyStatements(const std::optional<MemberSnapshot>& before,
+                                                 const MemberSnapshot& after,
+                                                 const QString& routine) const;
+    bool readConsent(StoredMember& stored);
     // Who else holds this number (cell or identity): false with the message when one does,
     // false with an empty message when the check failed (reported).
     bool numberIsFree(const QString& statement, const QString& routine, const QString& lead,
@@ -137,4 +155,5 @@ private:
     MemberFamily family_;
     std::optional<StoredMember> member_;
     int vipNo_ = 0;
+    QString program_ = QString::fromLatin1(UnitName);
 };

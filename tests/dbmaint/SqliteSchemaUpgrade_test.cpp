@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/SessionState.h"
+#include "catalogue/ModuleTables.h"
 #include "catalogue/SchemaCatalogue.h"
 #include "data/TgData.h"
 #include "data/TtData.h"
@@ -56,7 +57,9 @@ TEST_F(SqliteSchemaTest, FreshDatabaseGetsEveryTableKeyIndexAndTheVersionRow)
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_EQ(ui.errors().first().errorNo, QStringLiteral("900004"));
 
-    EXPECT_EQ(scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), "158");
+    // The catalogue's tables and this module's own, which every log-in keeps.
+    EXPECT_EQ(scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table'"),
+              QString::number(158 + moduleTables().size()));
     const SchemaCatalogue& catalogue = schemaCatalogue();
     for (const QString& table : catalogue.createdTables())
         EXPECT_EQ(

@@ -7,6 +7,8 @@
 
 #include "catalogue/MemberFamily.h"
 #include "data/SqlDialect.h"
+#include "members/MemberAnonymiser.h"
+#include "members/MemberChanges.h"
 #include "support/GoldenStatements.h"
 #include "support/SqlServerStandIn.h"
 
@@ -59,6 +61,19 @@ TEST(MemberStatements, SqlServerStatementsOfBothFamiliesMatchTheGoldenFile)
         position = {MemberSearch::CardNo, " [O'Ne ", QStringLiteral("[O'Neil"), 0, {3, 12}};
         statements << MemberStatements::memberListPage(d, f.members, position, 100);
     }
+    // The member's history and consent rows, and its anonymisation.
+    namespace H = MemberHistoryStatements;
+    const HistoryStamp history{"POSVIPMembers", 1001,         "CLERK",    "01",    "002",
+                               "TILL-01",       "2026/12/13", "10:15:02", "QRM100"};
+    statements << H::insertEntry(history, {H::Changed, "Name", "Thandi O'Neil", "Thandi", {}})
+               << H::insertEntry(history, {H::Anonymised, {}, {}, {}, "Erasure request"})
+               << H::memberEntries("POSVIPMembers", 1001)
+               << H::blankValues("POSVIPMembers", 1001, MemberChanges::personalFields())
+               << H::deleteConsent("POSVIPMembers", 1001)
+               << H::insertConsent(history, {true, false})
+               << H::memberConsent("POSVIPMembers", 1001)
+               << MemberAnonymiser::anonymiseStatement(
+                      "POSVIPMembers", 1001, MemberAnonymiser::neutralDetails(1001, m), history);
     // A member whose texts go beyond ASCII: those literals reach the server as N'...'.
     MemberDetails world = m;
     world.name = QString::fromUtf8("Zoë Ndlovu-Müller");

@@ -1,5 +1,6 @@
 #include "members/ui/TfrmQRM100.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -25,6 +26,7 @@
 #include "members/ui/ActionGuard.h"
 #include "members/ui/BirthDateEdit.h"
 #include "members/ui/EntryField.h"
+#include "members/ui/MemberHistoryPage.h"
 #include "members/ui/MemberSaveDialogue.h"
 #include "members/ui/MemberWindowLook.h"
 
@@ -215,8 +217,22 @@ void TfrmQRM100::buildPageAddress(QWidget* page)
     contactGrid->addWidget(edTelephone, 0, 1);
     contactGrid->addWidget(fieldLabel(QStringLiteral("E-Mail"), edEMail, contact), 1, 0);
     contactGrid->addWidget(edEMail, 1, 1);
+    // Marketing needs the member's own yes, for each channel apart: neither is ticked unless
+    // the member agreed. The membership's own texts are service messages and need none.
+    chkMarketingSMS = new QCheckBox(QStringLiteral("Marketing texts (SMS)"), contact);
+    chkMarketingSMS->setObjectName(QStringLiteral("chkMarketingSMS"));
+    chkMarketingEMail = new QCheckBox(QStringLiteral("Marketing e-mail"), contact);
+    chkMarketingEMail->setObjectName(QStringLiteral("chkMarketingEMail"));
+    for (QCheckBox* box : {chkMarketingSMS, chkMarketingEMail})
+        box->setMinimumHeight(TouchCheckList::MinimumRowHeight);
+    lblConsent = new QLabel(contact);
+    lblConsent->setObjectName(QStringLiteral("lblConsent"));
+    lblConsent->setWordWrap(true);
+    contactGrid->addWidget(chkMarketingSMS, 2, 0, 1, 2);
+    contactGrid->addWidget(chkMarketingEMail, 3, 0, 1, 2);
+    contactGrid->addWidget(lblConsent, 4, 0, 1, 2);
     contactGrid->setColumnStretch(1, 1);
-    contactGrid->setRowStretch(2, 1);
+    contactGrid->setRowStretch(5, 1);
 
     auto* layout = new QHBoxLayout(page);
     layout->addWidget(address, 1);
@@ -228,6 +244,8 @@ void TfrmQRM100::buildPageAddress(QWidget* page)
     setTabOrder(edAddress4, edPostCode);
     setTabOrder(edPostCode, edTelephone);
     setTabOrder(edTelephone, edEMail);
+    setTabOrder(edEMail, chkMarketingSMS);
+    setTabOrder(chkMarketingSMS, chkMarketingEMail);
 }
 
 void TfrmQRM100::FormShow()
@@ -246,6 +264,13 @@ void TfrmQRM100::FormShow()
         item->setCheckState(Qt::Unchecked);
     }
     if (xFunction != 1 && logic_->ExtractData()) showMember(*logic_->member());
+    if (xFunction != 1 && !grdHistory) {
+        grdHistory = new MemberHistoryPage(pgMain);
+        pgMain->addTab(grdHistory, QStringLiteral("History"));
+        connect(pgMain, &QTabWidget::currentChanged, this, [this](int index) {
+            if (pgMain->widget(index) == grdHistory) showHistoryPage();
+        });
+    }
 
     kbKeyboard->hide();
     setOuterHeight(*this, keyboardHiddenHeight);
@@ -276,12 +301,23 @@ void TfrmQRM100::showMember(const StoredMember& member)
     if (!trimBlanks(sGender).isEmpty())
         cmbGender->setCurrentIndex(sfg_FindComboItem(sGender, *cmbGender, true));
     edPointsBalance->setText(QString::number(member.points));
+    chkMarketingSMS->setChecked(d.consent.texts);
+    chkMarketingEMail->setChecked(d.consent.email);
+    if (!member.consentRecorded.isEmpty())
+        lblConsent->setText(QStringLiteral("Consent recorded ") + member.consentRecorded);
     for (int row = 0; row < cbCategory->count(); ++row) {
         QListWidgetItem* item = cbCategory->item(row);
         const MemberCategory listed{item->data(Qt::UserRole).toString(), QString()};
         for (const QString& stored : member.categoryCodes)
             if (listed.matches(stored)) item->setCheckState(Qt::Checked);
     }
+}
+
+void TfrmQRM100::showHistoryPage()
+{
+    if (historyShown_ || !logic_) return;
+    historyShown_ = true;
+    grdHistory->showEntries(logic_->history());
 }
 
 void TfrmQRM100::setVisible(bool visible)
@@ -385,6 +421,8 @@ MemberDetails TfrmQRM100::enteredDetails() const
     d.postCode = edPostCode->text();
     d.telephone = edTelephone->text();
     d.email = edEMail->text();
+    d.consent.texts = chkMarketingSMS->isChecked();
+    d.consent.email = chkMarketingEMail->isChecked();
     return d;
 }
 

@@ -6,6 +6,8 @@
 #include "members/MemberRegistration.h"
 
 class BirthDateEdit;
+class MemberHistoryPage;
+class QCheckBox;
 class EntryField;
 class MessageStatusBar;
 class OnScreenKeyboard;
@@ -42,6 +44,8 @@ private:
     void buildPageAddress(QWidget* page);
     void FormShow();
     void showMember(const StoredMember& member);
+    // The history of a loaded member, read when its page is first opened.
+    void showHistoryPage();
     void btnSaveClick();
     void btnCancelClick();
     void btnKeyboardClick();
@@ -77,6 +81,11 @@ private:
     EntryField* edTelephone;
     EntryField* edEMail;
     QListWidget* cbCategory;
+    QCheckBox* chkMarketingSMS;
+    QCheckBox* chkMarketingEMail;
+    QLabel* lblConsent;
+    MemberHistoryPage* grdHistory = nullptr;
+    bool historyShown_ = false;
     QLabel* lblBranch;
     QPushButton* btnKeyboard;
     QPushButton* btnCancel;

@@ -173,6 +173,41 @@ AND (VIPCardNo > '[O''Neil' OR RecID > '0')
 AND RecID NOT IN ('3','12')
 ORDER BY VIPCardNo, RecID
 
+INSERT INTO QRMMemberHistory ( [MemberTable], [VIPNo], [EntryKind], [FieldName], [OldValue], [NewValue], [UserCode], [CO], [Branch], [MacID], [ChangeDate], [ChangeTime], [Program], [Reason] )
+VALUES ( 'POSVIPMembers', '1001', 'Changed', 'Name', 'Thandi O''Neil', 'Thandi', 'CLERK', '01', '002', 'TILL-01', '2026/12/13', '10:15:02', 'QRM100', '' )
+
+INSERT INTO QRMMemberHistory ( [MemberTable], [VIPNo], [EntryKind], [FieldName], [OldValue], [NewValue], [UserCode], [CO], [Branch], [MacID], [ChangeDate], [ChangeTime], [Program], [Reason] )
+VALUES ( 'POSVIPMembers', '1001', 'Anonymised', '', '', '', 'CLERK', '01', '002', 'TILL-01', '2026/12/13', '10:15:02', 'QRM100', 'Erasure request' )
+
+SELECT [EntryKind], [FieldName], [OldValue], [NewValue], [UserCode], [CO], [Branch], [MacID], [ChangeDate], [ChangeTime], [Program], [Reason]
+FROM QRMMemberHistory
+WHERE [MemberTable] = 'POSVIPMembers'
+AND [VIPNo] = '1001'
+ORDER BY [ChangeDate] DESC, [ChangeTime] DESC, [RecID] DESC
+
+UPDATE QRMMemberHistory
+SET [OldValue] = '', [NewValue] = ''
+WHERE [MemberTable] = 'POSVIPMembers'
+AND [VIPNo] = '1001'
+AND [FieldName] IN ( 'VIPCardNo', 'Name', 'Address1', 'Address2', 'Address3', 'Address4', 'PostCode', 'CellNo', 'Telephone', 'EMail', 'BirthDate', 'IDNo' )
+
+DELETE
+FROM QRMMemberConsent
+WHERE [MemberTable] = 'POSVIPMembers'
+AND [VIPNo] = '1001'
+
+INSERT INTO QRMMemberConsent ( [MemberTable], [VIPNo], [MarketingSMS], [MarketingEMail], [RecordedDate], [RecordedTime], [RecordedBy], [CO], [Branch], [MacID] )
+VALUES ( 'POSVIPMembers', '1001', 'Y', 'N', '2026/12/13', '10:15:02', 'CLERK', '01', '002', 'TILL-01' )
+
+SELECT [MarketingSMS], [MarketingEMail], [RecordedDate], [RecordedTime], [RecordedBy], [CO], [Branch], [MacID]
+FROM QRMMemberConsent
+WHERE [MemberTable] = 'POSVIPMembers'
+AND [VIPNo] = '1001'
+
+UPDATE POSVIPMembers
+SET [VIPCardNo] = 'ANON1001', [Name] = 'Anonymised member', [Address1] = '', [Address2] = '', [Address3] = '', [Address4] = '', [PostCode] = '', [CellNo] = '0000001001', [Telephone] = '', [EMail] = '', [BirthDate] = '', [IDNo] = 'ANON1001', [DTODate] = '2026/12/13', [DTOTime] = '10:15:02', [DTOUser] = 'CLERK', [DTOMacID] = 'TILL-01'
+WHERE [VIPNo] = '1001'
+
 INSERT INTO POSVIPMembers ( [CO], [VIPNo], [SourceBranch], [VIPCardNo], [Name], [Title], [Address1], [Address2], [Address3], [Address4], [PostCode], [CellNo], [Telephone], [EMail], [DateJoined], [BirthDate], [IDNo], [Gender], [Status], [VIPCatCode], [VIPPackCode], [VIPGradeCode], [DEBAccount], [DTODate], [DTOTime], [DTOUser], [DTOMacID], [VendorCardNo] )
 VALUES ( '01','1002','002','0821234567',N'Zoë Ndlovu-Müller','Ms.',N'3 Rue de l’Église','Gardens',N'Łódź','','8001','0821234567','021 444-1234','thandi@example.com','2026/12/13','1985/03/07','8503070123085','F','A','','','','','2026/12/13','10:15:00','CLERK','TILL-01','')
 

@@ -1,0 +1,89 @@
+#include "admin/MemberDataDocument.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "base/SqlLiteral.h"
+#include "catalogue/MemberFamily.h"
+#include "data/DbConnection.h"
+#include "members/MemberHistoryStatements.h"
+
+namespace {
+
+QString ofMember(const QString& table, int vipNo)
+{
+    return QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE [VIPNo] = ") +
+           sqlQuote(vipNo) + QStringLiteral(" ORDER BY [RecID]");
+}
+
+QJsonArray rows(DbConnection& database, const QString& statement)
+{
+    QSqlQuery query = database.openOwned(statement);
+    QJsonArray list;
+    while (DbConnection::nextRow(query)) {
+        const QSqlRecord record = query.record();
+        QJsonObject row;
+        for (int i = 0; i < record.count(); ++i) {
+            const QVariant value = record.value(i);
+            row.insert(record.fieldName(i),
+                       value.isNull() ? QJsonValue() : QJsonValue::fromVariant(value));
+        }
+        list.append(row);
+    }
+    return list;
+}
+
+}  // namespace
+
+QList<MemberDataPart> memberDataParts(const MemberFamily& family, int vipNo,
+                                      const QStringList& cellNumbers)
+{
+    namespace H = MemberHistoryStatements;
+    const QString ofThisMember =
+        H::whereMember(family.members, vipNo) + QStringLiteral(" ORDER BY [RecID]");
+    QList<MemberDataPart> parts{
+        {QStringLiteral("members"), ofMember(family.members, vipNo)},
+        {QStringLiteral("categories"), ofMember(family.memberCats, vipNo)},
+        {QStringLiteral("history"),
+         QStringLiteral("SELECT * FROM ") + QLatin1String(H::HistoryTable) + ofThisMember},
+        {QStringLiteral("consent"),
+         QStringLiteral("SELECT * FROM ") + QLatin1String(H::ConsentTable) + ofThisMember},
+        {QStringLiteral("storeTriggers"),
+         QStringLiteral("SELECT * FROM SVRTrig WHERE [TxTp] = 'VIPVMX' AND [Account] = ") +
+             sqlQuote(vipNo) + QStringLiteral(" ORDER BY [RecID]")},
+    };
+    QStringList cells;
+    for (const QString& cell : cellNumbers)
+        if (!cell.trimmed().isEmpty()) cells << sqlQuote(cell);
+    if (!cells.isEmpty())
+        parts.append({QStringLiteral("textJobs"),
+                      QStringLiteral("SELECT * FROM SysTxanOTP WHERE [CellNo] IN ( ") +
+                          cells.join(QStringLiteral(", ")) +
+                          QStringLiteral(" ) ORDER BY [RecID]")});
+    return parts;
+}
+
+MemberDataOutcome memberDataDocument(DbConnection& database, const MemberFamily& family, int vipNo)
+{
+    MemberDataOutcome outcome;
+    const QJsonArray members = rows(database, memberDataParts(family, vipNo, {}).first().statement);
+    if (members.isEmpty()) return outcome;
+    outcome.found = true;
+    QStringList cells;
+    for (const QJsonValue& member : members)
+        cells << member.toObject().value(QStringLiteral("CellNo")).toString();
+
+    QJsonObject document{{QStringLiteral("memberTable"), family.members},
+                         {QStringLiteral("vipNo"), vipNo}};
+    for (const MemberDataPart& part : memberDataParts(family, vipNo, cells))
+        document.insert(part.name, part.name == QLatin1String("members")
+                                       ? members
+                                       : rows(database, part.statement));
+    if (!document.contains(QStringLiteral("textJobs")))
+        document.insert(QStringLiteral("textJobs"), QJsonArray());
+    outcome.json = QJsonDocument(document).toJson(QJsonDocument::Indented);
+    return outcome;
+}

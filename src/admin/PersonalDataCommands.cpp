@@ -1,0 +1,174 @@
+#include "admin/PersonalDataCommands.h"
+
+#include <QSaveFile>
+
+#include "admin/CommandLineUserInterface.h"
+#include "admin/MemberDataDocument.h"
+#include "admin/SiteCommandLine.h"
+#include "admin/SiteSession.h"
+#include "base/PrivateFiles.h"
+#include "base/SessionState.h"
+#include "catalogue/MemberFamily.h"
+#include "data/DataModules.h"
+#include "data/DbError.h"
+#include "data/TgData.h"
+#include "members/MemberAnonymiser.h"
+#include "members/MemberHistoryReader.h"
+
+namespace {
+
+// The reason an anonymisation records is kept in a column of this width.
+constexpr int ReasonLength = 200;
+
+struct PersonalDataLine : SiteCommandLine {
+    int vipNo = 0;
+    QStringList files;  // after the member number
+};
+
+// False with a message when the arguments do not fit the command.
+bool parse(const QStringList& arguments, bool anonymising, PersonalDataLine& line, QString& error)
+{
+    const QStringList further =
+        anonymising ? QStringList{QStringLiteral("user"), QStringLiteral("reason")} : QStringList();
+    if (!parseSiteCommandLine(arguments, further, line, error)) return false;
+    bool number = false;
+    line.vipNo = line.positional.value(0).toInt(&number);
+    if (!number || line.vipNo <= 0) {
+        error = arguments.first() + QStringLiteral(" needs a member number first.");
+        return false;
+    }
+    line.files = line.positional.mid(1);
+    if (anonymising) {
+        line.user = line.user.trimmed();
+        line.reason = line.reason.trimmed();
+        if (line.user.isEmpty() || line.reason.isEmpty()) {
+            error = QStringLiteral("anonymise-member needs --user and --reason.");
+            return false;
+        }
+        if (line.reason.size() > ReasonLength) {
+            error = QStringLiteral("The reason is longer than %1 characters.").arg(ReasonLength);
+            return false;
+        }
+    }
+    return true;
+}
+
+int refused(QTextStream& err, const QString& message)
+{
+    err << message << '\n';
+    err.flush();
+    return 2;
+}
+
+int failed(QTextStream& err, const QString& message)
+{
+    err << message << '\n';
+    err.flush();
+    return 1;
+}
+
+QString unknownMember(int vipNo, const MemberFamily& family)
+{
+    return QStringLiteral("No member %1 in %2.").arg(vipNo).arg(family.members);
+}
+
+}  // namespace
+
+int memberHistoryCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    PersonalDataLine line;
+    QString error;
+    if (!parse(arguments, false, line, error)) return usageError(err, arguments, error);
+    if (!line.files.isEmpty())
+        return usageError(err, arguments, QStringLiteral("member-history takes no file."));
+    CommandLineUserInterface ui;
+    SiteSession site(ui);
+    if (!site.open(line.server) || !site.chooseBranch(line.company, line.branch))
+        return refused(err, site.errorText());
+    const MemberFamily family = MemberFamily::current();
+    try {
+        const QList<HistoryEntry> entries =
+            readMemberHistory(dataModules().main().Orvella, family.members, line.vipNo);
+        for (const HistoryEntry& entry : entries)
+            out << entry.when() << "  " << entry.who() << "  " << entry.what() << '\n';
+        out.flush();
+        err << entries.size() << " history entries of member " << line.vipNo << " in "
+            << family.members << ".\n";
+        err.flush();
+    } catch (const DriverError& error) {
+        return failed(err, QStringLiteral("Cannot read the history: ") + error.message());
+    }
+    return 0;
+}
+
+int memberDataCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    PersonalDataLine line;
+    QString error;
+    if (!parse(arguments, false, line, error)) return usageError(err, arguments, error);
+    if (line.files.size() > 1)
+        return usageError(err, arguments, QStringLiteral("member-data takes one file at most."));
+    CommandLineUserInterface ui;
+    SiteSession site(ui);
+    if (!site.open(line.server) || !site.chooseBranch(line.company, line.branch))
+        return refused(err, site.errorText());
+    const MemberFamily family = MemberFamily::current();
+    MemberDataOutcome data;
+    try {
+        data = memberDataDocument(dataModules().main().Orvella, family, line.vipNo);
+    } catch (const DriverError& error) {
+        return failed(err, QStringLiteral("Cannot read the member's data: ") + error.message());
+    }
+    if (!data.found) return refused(err, unknownMember(line.vipNo, family));
+    if (line.files.isEmpty()) {
+        out << QString::fromUtf8(data.json);
+        out.flush();
+        return 0;
+    }
+    // Written to a temporary file beside it and renamed: complete, or not there at all.
+    QSaveFile file(line.files.first());
+    const bool opened = file.open(QIODevice::WriteOnly);
+    if (!opened || !restrictToOwner(file))
+        return refused(err, QStringLiteral("Cannot write ") + line.files.first() +
+                                QStringLiteral(": ") +
+                                (opened ? QStringLiteral("it cannot be made private to its owner")
+                                        : file.errorString()));
+    if (file.write(data.json) != data.json.size() || !file.commit())
+        return failed(err, QStringLiteral("Cannot write ") + line.files.first() +
+                               QStringLiteral(": ") + file.errorString());
+    err << "Wrote the data of member " << line.vipNo << " in " << family.members << " to "
+        << line.files.first() << ".\n";
+    err.flush();
+    return 0;
+}
+
+int anonymiseMemberCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    PersonalDataLine line;
+    QString error;
+    if (!parse(arguments, true, line, error)) return usageError(err, arguments, error);
+    if (!line.files.isEmpty())
+        return usageError(err, arguments, QStringLiteral("anonymise-member takes no file."));
+    CommandLineUserInterface ui;
+    SiteSession site(ui);
+    if (!site.open(line.server) || !site.logInAs(line.user, line.company, line.branch))
+        return refused(err, site.errorText());
+    const MemberFamily family = MemberFamily::current();
+    switch (MemberAnonymiser(sessionContext()).run(line.vipNo, line.reason)) {
+        case MemberAnonymiser::Outcome::UnknownMember:
+            return refused(err, unknownMember(line.vipNo, family));
+        case MemberAnonymiser::Outcome::Failed: {
+            const QStringList shown = ui.takeReports();
+            return failed(err, QStringLiteral("Member %1 was not anonymised: ").arg(line.vipNo) +
+                                   (shown.isEmpty() ? QStringLiteral("the batch failed")
+                                                    : shown.join(QStringLiteral("; "))));
+        }
+        case MemberAnonymiser::Outcome::Done:
+            break;
+    }
+    out << "Anonymised member " << line.vipNo << " in " << family.members << " (company "
+        << session().CO << ", branch " << session().Branch << ", user " << session().UserCode
+        << ").\n";
+    out.flush();
+    return 0;
+}

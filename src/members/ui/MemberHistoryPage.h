@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QTableView>
+
+#include "members/MemberHistoryReader.h"
+
+// The member's history as the window's table shows it: when, who (user, branch, machine,
+// program) and what changed, one row per entry, newest first.
+class MemberHistoryModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setEntries(QList<HistoryEntry> entries);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    QList<HistoryEntry> entries_;
+};
+
+// The "History" page of the registration window in update mode: a read-only table whose rows
+// are tall enough for a finger to scroll and pick.
+class MemberHistoryPage : public QTableView {
+    Q_OBJECT
+public:
+    static constexpr int RowHeight = 48;
+
+    explicit MemberHistoryPage(QWidget* parent = nullptr);
+    void showEntries(QList<HistoryEntry> entries);
+
+private:
+    MemberHistoryModel model_;
+};

@@ -1,0 +1,193 @@
+// The member's history and marketing consent, written by the registration's own batch.
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+#include "base/SessionState.h"
+#include "members/MemberChanges.h"
+#include "members/MemberRegistration.h"
+#include "support/MemberSite.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedUserInterface.h"
+
+namespace {
+
+MemberDetails person()
+{
+    MemberDetails e;
+    e.title = "Ms.";
+    e.gender = "F";
+    e.name = "Thandi O'Neil";
+    e.birthDate = "1985/03/07";
+    e.idNo = "8503070123085";
+    e.cellNo = "0821234567";
+    e.address1 = "12 Long Street";
+    e.postCode = "8001";
+    e.email = "thandi@example.com";
+    return e;
+}
+
+class MemberHistoryTest : public ::testing::Test {
+protected:
+    // The member's history rows, oldest first: kind|field|old|new.
+    QString history(const QString& table, int vipNo) const
+    {
+        return site.scalarMain(
+            QStringLiteral("SELECT group_concat(EntryKind || '|' || FieldName || '|' || OldValue "
+                           "|| '|' || NewValue, '; ') FROM (SELECT * FROM QRMMemberHistory WHERE "
+                           "MemberTable = '%1' AND VIPNo = %2 ORDER BY RecID)")
+                .arg(table)
+                .arg(vipNo));
+    }
+    QString consent(const QString& table, int vipNo) const
+    {
+        return site.scalarMain(
+            QStringLiteral("SELECT group_concat(MarketingSMS || MarketingEMail || '|' || "
+                           "RecordedBy || '|' || Branch, '; ') FROM QRMMemberConsent WHERE "
+                           "MemberTable = '%1' AND VIPNo = %2")
+                .arg(table)
+                .arg(vipNo));
+    }
+    int registered(MemberDetails e, const QStringList& ticked = {})
+    {
+        MemberRegistration logic(1, 0, sessionContext());
+        EXPECT_EQ(logic.save(e, ticked).status, SaveStatus::Saved);
+        return logic.vipNo();
+    }
+    SaveStatus updated(int vipNo, const std::function<void(MemberDetails&)>& change,
+                       const QStringList& ticked, const QString& table = "POSVIPMembers")
+    {
+        const int recId =
+            site.scalarMain(
+                    QStringLiteral("SELECT RecID FROM %1 WHERE VIPNo = %2").arg(table).arg(vipNo))
+                .toInt();
+        MemberRegistration logic(2, recId, sessionContext());
+        EXPECT_TRUE(logic.ExtractData());
+        MemberDetails e = logic.member()->details;
+        e.birthDateChanged = false;
+        change(e);
+        return logic.save(e, ticked).status;
+    }
+
+    MemberSite site;
+    ScriptedUserInterface ui;
+};
+
+TEST_F(MemberHistoryTest, RegistrationIsOneEntryWithWhoWhereWhenAndProgram)
+{
+    const int vipNo = registered(person(), {"GOLD"});
+    EXPECT_EQ(history("POSVIPMembers", vipNo), "Registered|||");
+    EXPECT_EQ(site.scalarMain(
+                  QStringLiteral("SELECT UserCode || '|' || CO || '|' || Branch || '|' || MacID || "
+                                 "'|' || ChangeDate || '|' || Program FROM QRMMemberHistory "
+                                 "WHERE VIPNo = %1")
+                      .arg(vipNo)),
+              "CLERK|01|002|" + session().PCName + "|" +
+                  QDate::currentDate().toString("yyyy/MM/dd") + "|QRM100");
+    EXPECT_TRUE(
+        QTime::fromString(site.scalarMain("SELECT ChangeTime FROM QRMMemberHistory"), "HH:mm:ss")
+            .isValid());
+    // Neither marketing choice is given unless ticked; the row says who recorded it.
+    EXPECT_EQ(consent("POSVIPMembers", vipNo), "NN|CLERK|002");
+}
+
+TEST_F(MemberHistoryTest, UpdateRecordsEachChangedFieldCategoryAndConsentAndNothingElse)
+{
+    const int vipNo = registered(person(), {"GOLD", "STAFF"});
+    ASSERT_EQ(updated(vipNo,
+                      [](MemberDetails& e) {
+                          e.name = "Thandi Mokoena";
+                          e.address1 = "";
+                          e.consent.email = true;
+                      },
+                      {"GOLD", "PENS"}),
+              SaveStatus::Saved);
+    EXPECT_EQ(history("POSVIPMembers", vipNo),
+              "Registered|||; Changed|Name|Thandi O'Neil|Thandi Mokoena; "
+              "Changed|Address1|12 Long Street|; Category added|VIPCatCode||PENS; "
+              "Category removed|VIPCatCode|STAFF|; Changed|MarketingEMail|N|Y");
+    EXPECT_EQ(consent("POSVIPMembers", vipNo), "NY|CLERK|002") << "the row is replaced, not added";
+
+    // A save that changes nothing writes no entry (the stored birth date left alone included).
+    const QString before = history("POSVIPMembers", vipNo);
+    ASSERT_EQ(updated(vipNo, [](MemberDetails&) {}, {"PENS", "GOLD"}), SaveStatus::Saved);
+    EXPECT_EQ(history("POSVIPMembers", vipNo), before);
+}
+
+TEST_F(MemberHistoryTest, HeadOfficeEntriesNameTheirFamily)
+{
+    site.atHeadOffice();
+    const int vipNo = registered(person());
+    ASSERT_EQ(updated(
+                  vipNo, [](MemberDetails& e) { e.consent.texts = true; }, {}, "GSMVIPMembers"),
+              SaveStatus::Saved);
+    EXPECT_EQ(history("GSMVIPMembers", vipNo), "Registered|||; Changed|MarketingSMS|N|Y");
+    EXPECT_EQ(history("POSVIPMembers", vipNo), "");
+    EXPECT_EQ(consent("GSMVIPMembers", vipNo), "YN|CLERK|001");
+}
+
+// The history is part of the member's transaction: when it cannot be written, neither is the
+// member, and an update's history cannot be left without the update.
+TEST_F(MemberHistoryTest, AHistoryRowThatCannotBeWrittenTakesTheSaveBackWithIt)
+{
+    const int vipNo = registered(person(), {"GOLD"});
+    site.execMain(
+        "CREATE TRIGGER refuse BEFORE INSERT ON QRMMemberHistory BEGIN SELECT RAISE(ABORT, "
+        "'refused'); END");
+    MemberDetails other = person();
+    other.idNo = "9001015009087";
+    other.cellNo = "0831234567";
+    MemberRegistration logic(1, 0, sessionContext());
+    EXPECT_EQ(logic.save(other, {"GOLD"}).status, SaveStatus::Failed);
+    EXPECT_EQ(site.scalarMain("SELECT count(*) FROM POSVIPMembers WHERE CellNo = '0831234567'"),
+              "0");
+
+    EXPECT_EQ(updated(vipNo, [](MemberDetails& e) { e.name = "Changed"; }, {}), SaveStatus::Failed);
+    EXPECT_EQ(site.scalarMain(
+                  QStringLiteral("SELECT Name FROM POSVIPMembers WHERE VIPNo = %1").arg(vipNo)),
+              "Thandi O'Neil");
+    EXPECT_EQ(site.scalarMain(
+                  QStringLiteral("SELECT count(*) FROM POSVIPMemCats WHERE VIPNo = %1").arg(vipNo)),
+              "1");
+}
+
+TEST_F(MemberHistoryTest, ConsentShownForUpdateSaysWhenAndByWhomAndAMissingRowIsNoConsent)
+{
+    const int recId =
+        site.addMember("POSVIPMembers", 700, "Older Member", "0821110000", "ID700", "C700");
+    MemberRegistration before(2, recId, sessionContext());
+    ASSERT_TRUE(before.ExtractData());
+    EXPECT_EQ(before.member()->details.consent, MarketingConsent{});
+    EXPECT_EQ(before.member()->consentRecorded, "");
+
+    ASSERT_EQ(updated(700,
+                      [](MemberDetails& e) {
+                          e.consent = {true, true};
+                      },
+                      {}),
+              SaveStatus::Saved);
+    MemberRegistration after(2, recId, sessionContext());
+    ASSERT_TRUE(after.ExtractData());
+    EXPECT_EQ(after.member()->details.consent, (MarketingConsent{true, true}));
+    EXPECT_TRUE(after.member()->consentRecorded.endsWith(" by CLERK"))
+        << after.member()->consentRecorded.toStdString();
+    EXPECT_TRUE(after.member()->consentRecorded.startsWith(
+        QDate::currentDate().toString("yyyy/MM/dd") + " "));
+}
+
+// An update must not overwrite a consent it could not read with the window's unticked boxes.
+TEST_F(MemberHistoryTest, AnUpdateWhoseConsentCouldNotBeReadIsRefused)
+{
+    const int vipNo = registered(person());
+    site.execMain("ALTER TABLE QRMMemberConsent RENAME TO Unreadable");
+    EXPECT_EQ(updated(vipNo, [](MemberDetails& e) { e.name = "Changed"; }, {}),
+              SaveStatus::NotValid);
+    ASSERT_EQ(ui.errors().size(), 1);
+    EXPECT_EQ(ui.errors().first().routine, "ExtractData");
+    EXPECT_TRUE(ui.errors().first().message.contains("SQL Error on Table: QRMMemberConsent :-"));
+    EXPECT_EQ(site.scalarMain(
+                  QStringLiteral("SELECT Name FROM POSVIPMembers WHERE VIPNo = %1").arg(vipNo)),
+              "Thandi O'Neil");
+}
+
+}  // namespace
