@@ -1,6 +1,7 @@
 #include "admin/PersonalDataCommands.h"
 
 #include <QSaveFile>
+#include <QSqlQuery>
 
 #include "admin/CommandLineUserInterface.h"
 #include "admin/MemberDataDocument.h"
@@ -14,6 +15,7 @@
 #include "data/TgData.h"
 #include "members/MemberAnonymiser.h"
 #include "members/MemberHistoryReader.h"
+#include "members/MemberStatements.h"
 
 namespace {
 
@@ -87,8 +89,12 @@ int memberHistoryCommand(const QStringList& arguments, QTextStream& out, QTextSt
         return refused(err, site.errorText());
     const MemberFamily family = MemberFamily::current();
     try {
-        const QList<HistoryEntry> entries =
-            readMemberHistory(dataModules().main().Orvella, family.members, line.vipNo);
+        DbConnection& main = dataModules().main().Orvella;
+        const QList<HistoryEntry> entries = readMemberHistory(main, family.members, line.vipNo);
+        // A member saved before the history was kept has none; a number of nobody is refused.
+        if (entries.isEmpty() &&
+            !main.openOwned(MemberStatements::memberNumberInUse(family.members, line.vipNo)).next())
+            return refused(err, unknownMember(line.vipNo, family));
         for (const HistoryEntry& entry : entries)
             out << entry.when() << "  " << entry.who() << "  " << entry.what() << '\n';
         out.flush();

@@ -6,8 +6,8 @@
 #include "data/ReportError.h"
 #include "data/ServerDate.h"
 
-std::optional<HistoryStamp> historyStampNow(const SessionContext& s, const QString& memberTable, int vipNo,
-                                            const QString& program, const QString& unit,
+std::optional<HistoryStamp> historyStampNow(const SessionContext& s, const QString& memberTable,
+                                            int vipNo, const QString& program, const QString& unit,
                                             const QString& routine)
 {
     const QString now = sfg_GetServerDateTime();

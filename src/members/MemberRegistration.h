@@ -10,8 +10,8 @@
 #include "catalogue/MemberFamily.h"
 #include "members/MemberChanges.h"
 #include "members/MemberDetails.h"
-#include "services/gateway/TextMessage.h"
 #include "members/MemberHistoryReader.h"
+#include "services/gateway/TextMessage.h"
 
 // One entry of the category list: the code is kept whole (it may hold "-" or blanks).
 struct MemberCategory {

@@ -124,10 +124,11 @@ TEST_F(PersonalDataTest, MemberHistoryPrintsTheImportAndLaterChangesNewestFirst)
     EXPECT_EQ(lines[1],
               "2026/01/02 10:00:00  SUPER at 01/002 on TILL-01 (QRM100)  Name: \"Anele Mokoena\" "
               "-> \"Anele Dlamini\"");
-    // The other family holds no member 1001.
+    // The other family holds no member 1001: refused, not an empty history.
     const AdminRun office = runAdmin(site, {"member-history", "1001", "--branch", "001"});
-    EXPECT_EQ(office.code, 0);
+    EXPECT_EQ(office.code, 2);
     EXPECT_EQ(office.out, "");
+    EXPECT_TRUE(office.err.contains("No member 1001 in GSMVIPMembers.")) << office.err;
 }
 
 TEST_F(PersonalDataTest, ImportReadsConsentAndTheExportCarriesIt)

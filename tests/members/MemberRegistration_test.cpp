@@ -303,7 +303,8 @@ TEST_F(MemberRegistrationTest, StatementsAppendedToTheMemberBatchAreWrittenWithI
     ASSERT_TRUE(logic.Generate_VIPNo());
     std::optional<SqlBatch> batch = logic.memberBatch(e, {"GOLD"});
     ASSERT_TRUE(batch.has_value());
-    EXPECT_EQ(batch->statements().size(), 4) << "member, category, a trigger for each store";
+    EXPECT_EQ(batch->statements().size(), 6)
+        << "member, category, history entry, consent, a trigger for each store";
     const QString written =
         "SELECT (SELECT count(*) FROM GSMVIPMembers) || (SELECT count(*) FROM "
         "GSMVIPMemCats) || (SELECT count(*) FROM SvrTrig)";
