@@ -14,6 +14,7 @@
 #include "data/ReportError.h"
 #include "data/ServerDate.h"
 #include "data/TgData.h"
+#include "members/MatchKeyStatements.h"
 #include "members/MemberStatements.h"
 #include "services/gateway/SysSendText.h"
 #include "services/lookups/SysLoadData.h"
@@ -265,6 +266,8 @@ bool MemberRegistration::Insert_Member(const MemberDetails& entry, const QString
     for (const QString& code : ticked)
         sfg_SQLAdd(MemberStatements::insertMemberCategory(family_.memberCats, vipNo_, code, *stamp),
                    QString());
+    MatchKeyStatements::addToMemberBatch(family_.members, vipNo_, entry.name, entry.idNo,
+                                         entry.birthDate);
     if (family_.queuesStoreTriggers && !Write_Triggers()) return false;
     if (!dataModules().main().orv_ExecSQL(1)) return false;
     if (vipParam(12) == QLatin1String("Y")) Send_MemberSMS(QStringLiteral("A"), entry.cellNo);
@@ -288,6 +291,8 @@ bool MemberRegistration::Update_Member(const MemberDetails& entry, const QString
         sfg_SQLAdd(MemberStatements::insertMemberCategory(family_.memberCats, member_->vipNo, code,
                                                           *stamp),
                    QString());
+    MatchKeyStatements::addToMemberBatch(family_.members, member_->vipNo, written.name,
+                                         written.idNo, written.birthDate);
     if (family_.queuesStoreTriggers && !Write_Triggers()) return false;
     if (!dataModules().main().orv_ExecSQL(1)) return false;
     if (vipParam(12) == QLatin1String("Y")) Send_MemberSMS(QStringLiteral("U"), entry.cellNo);
