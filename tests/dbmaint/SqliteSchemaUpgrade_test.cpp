@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/SessionState.h"
+#include "catalogue/ModuleTables.h"
 #include "catalogue/SchemaCatalogue.h"
 #include "data/TgData.h"
 #include "data/TtData.h"
@@ -56,7 +57,9 @@ TEST_F(SqliteSchemaTest, FreshDatabaseGetsEveryTableKeyIndexAndTheVersionRow)
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_EQ(ui.errors().first().errorNo, QStringLiteral("900004"));
 
-    EXPECT_EQ(scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), "158");
+    // The till catalogue's tables and this module's own.
+    EXPECT_EQ(scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table'").toInt(),
+              158 + moduleTables().size());
     const SchemaCatalogue& catalogue = schemaCatalogue();
     for (const QString& table : catalogue.createdTables())
         EXPECT_EQ(
@@ -249,6 +252,38 @@ TEST_F(SqliteSchemaTest, RecordedVersionDecidesWhetherTheUpgradeRuns)
                   c.upgrades ? "14.29.41" : c.recorded);
         EXPECT_EQ(scalar("SELECT count(*) FROM SYSTillControl"), "1");
     }
+    EXPECT_TRUE(ui.errors().isEmpty());
+}
+
+// This module's tables follow no schema version: a database already at the program's version
+// gains the ones it lacks at the log-in, with their indexes, and the suite's upgrade stays away.
+TEST_F(SqliteSchemaTest, ModuleTablesAreMadeAtLogInWhateverTheRecordedVersion)
+{
+    ASSERT_TRUE(site.modules().main().ConnectDB_ORV("SQLITE", "", file, "", ""));
+    session().SchemaVersion = QStringLiteral("14.29.41");
+    TempSite::execSqlite(file,
+                         "CREATE TABLE SYSDBConfig (DBVersion text);"
+                         "CREATE TABLE SYSTillControl (RecID INTEGER PRIMARY KEY, "
+                         "PCName text, DBVersion text, LastMaint text, LastUpgrade text);"
+                         "INSERT INTO SYSTillControl (PCName, DBVersion) VALUES "
+                         "('TESTPC', '14.29.41')");
+    sdb_MaintainTillSchema();
+    EXPECT_EQ(scalar("SELECT count(*) FROM sqlite_master WHERE name = 'SYSTax'"), "0");
+    ASSERT_FALSE(moduleTables().isEmpty());
+    for (const TableDefinition& table : moduleTables())
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                                        "AND name = '%1'")
+                             .arg(table.name)),
+                  "1")
+            << table.name.toStdString();
+    for (const IndexDefinition& index : moduleIndexes())
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' "
+                                        "AND name = '%1'")
+                             .arg(index.name)),
+                  "1")
+            << index.name.toStdString();
+    EXPECT_EQ(scalar("SELECT group_concat(name, ',') FROM pragma_table_info('QRMMemberKeys')"),
+              "RecID,MemberTable,VIPNo,KeyKind,KeyValue,BirthDate");
     EXPECT_TRUE(ui.errors().isEmpty());
 }
 

@@ -83,8 +83,8 @@ TEST(MemberStatements, SqlServerStatementsOfBothFamiliesMatchTheGoldenFile)
         matching << MatchKeyStatements::replaceKeys(f.members, 1001, world.name, " 800101 5009-087",
                                                     "1980/01/01")
                  << PossibleMatches::statements(
-                        d, f.members, {"Botha Zoe", "1980/01/01", "0821234567", "8001015009087",
-                                       "CARD'777777"})
+                        d, f.members,
+                        {"Botha Zoe", "1980/01/01", "0821234567", "8001015009087", "CARD'777777"})
                  << PossibleMatches::statements(d, f.members, {"O'Neill", {}, {}, {}, {}})
                  << MatchKeyStatements::keysOfNumbers(f.members, 1, 1000)
                  << MatchKeyStatements::countOrphans(f.members)
