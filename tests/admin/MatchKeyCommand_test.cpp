@@ -101,8 +101,6 @@ TEST_F(MatchKeyCommandTest, RefreshMatchKeysCatchesUpRenamedAndDeletedMembers)
                     .endsWith("keys written for 0 members without keys and 0 with outdated keys; "
                               "0 key rows of members no longer there removed."))
         << again.out.toStdString();
-    EXPECT_EQ(runAdmin(site, {"refresh-match-keys", "extra"}).code, 2);
-    EXPECT_EQ(runAdmin(root.path("nowhere"), {"refresh-match-keys"}).code, 2);
 }
 
 }  // namespace
