@@ -3,19 +3,25 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
-QString firstLine(const MatchCandidate& c)
+// Four short lines, so that the panel fits beside the pages: who, why, and the details.
+QString rowText(const MatchCandidate& c)
 {
-    return c.name + QStringLiteral("  -  No. ") + QString::number(c.vipNo) + QStringLiteral("  (") +
-           c.reasonText() + QLatin1Char(')');
+    return c.name + QStringLiteral("  No. ") + QString::number(c.vipNo) + QLatin1Char('\n') +
+           c.reasonText() + QLatin1Char('\n') + c.cellNo + QStringLiteral("  ID ...") +
+           c.idLastFour + QStringLiteral("\nBranch ") + c.sourceBranch +
+           QStringLiteral("  Joined ") + c.dateJoined;
 }
 
-QString secondLine(const MatchCandidate& c)
+QString candidateTip(const MatchCandidate& c)
 {
-    return QStringLiteral("Cell ") + c.cellNo + QStringLiteral("  ID ...") + c.idLastFour +
-           QStringLiteral("  Branch ") + c.sourceBranch + QStringLiteral("  Joined ") +
+    return c.name + QStringLiteral(", member No. ") + QString::number(c.vipNo) +
+           QStringLiteral(": ") + c.reasonText() + QStringLiteral("\nCell ") + c.cellNo +
+           QStringLiteral(", identity number ending ") + c.idLastFour +
+           QStringLiteral(", branch ") + c.sourceBranch + QStringLiteral(", joined ") +
            c.dateJoined;
 }
 
@@ -36,6 +42,10 @@ PossibleMatchPanel::PossibleMatchPanel(QWidget* parent) : QFrame(parent)
     lstMatches->setFocusPolicy(Qt::NoFocus);
     lstMatches->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstMatches->setWordWrap(false);
+    // A smaller type than the fields', so that the lines of a row fit the narrow panel.
+    QFont small = lstMatches->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    lstMatches->setFont(small);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(lblMatches);
@@ -49,13 +59,12 @@ void PossibleMatchPanel::showCandidates(const QList<MatchCandidate>& candidates)
 {
     lstMatches->clear();
     for (const MatchCandidate& c : candidates.mid(0, PossibleMatches::maxCandidates)) {
-        auto* item =
-            new QListWidgetItem(firstLine(c) + QLatin1Char('\n') + secondLine(c), lstMatches);
+        auto* item = new QListWidgetItem(rowText(c), lstMatches);
         item->setData(Qt::UserRole, c.recId);
-        item->setToolTip(item->text());
-        item->setSizeHint(QSize(0, rowHeight));
+        item->setToolTip(candidateTip(c));
+        item->setSizeHint(QSize(0, rowHeight()));
     }
-    lblMatches->setText(QStringLiteral("Possible matches: tap one to open it"));
+    lblMatches->setText(QStringLiteral("Possible matches"));
     setVisible(!candidates.isEmpty());
 }
 
@@ -67,3 +76,8 @@ void PossibleMatchPanel::showFailure(const QString& reason)
 }
 
 int PossibleMatchPanel::candidateCount() const { return lstMatches->count(); }
+
+int PossibleMatchPanel::rowHeight() const
+{
+    return std::max(minRowHeight, 4 * lstMatches->fontMetrics().lineSpacing() + 8);
+}
