@@ -111,10 +111,17 @@ struct Window {
     }
 };
 
+// Made on first use, gone before the application object.
+std::unique_ptr<Window>& windowHolder()
+{
+    static std::unique_ptr<Window> holder;
+    return holder;
+}
+
 Window& window()
 {
-    static Window instance;
-    return instance;
+    if (!windowHolder()) windowHolder() = std::make_unique<Window>();
+    return *windowHolder();
 }
 
 // Argument pause: 0 keys in a quick run, 1 each key just after the finder's pause has started a
@@ -146,5 +153,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (benchSite().ready()) qputenv("ORVQRM_WORK_FOLDER", benchSite().folder.toUtf8());
-    return runBenchmarks(argc, argv);
+    const int code = runBenchmarks(argc, argv);
+    windowHolder().reset();
+    return code;
 }
