@@ -187,7 +187,7 @@ void BM_List(benchmark::State& state)
             if (site().twin.firstRows(mainDb(), sql, ScreenRows) != ScreenRows)
                 state.SkipWithError("short first screen");
     } else {
-        MemberList list;
+        MemberList list(sessionContext());
         for (auto _ : state)
             if (!list.BuildGrid() || list.model().rowCount() != ScreenRows)
                 state.SkipWithError("short first screen");
@@ -217,7 +217,7 @@ void BM_Search(benchmark::State& state)
     if (viaSqlite(state, 3)) {
         for (auto _ : state) rows = site().twin.firstRows(mainDb(), sql, ScreenRows);
     } else {
-        MemberList list;
+        MemberList list(sessionContext());
         for (auto _ : state) {
             list.search(searches[search], prefix);
             rows = list.model().rowCount();
@@ -255,7 +255,7 @@ void BM_Scroll(benchmark::State& state)
                 .toUtf8();
         for (auto _ : state) rows = site().twin.firstRows(mainDb(), sql, ScrollRows);
     } else {
-        MemberList list;
+        MemberList list(sessionContext());
         for (auto _ : state) {
             list.search(searches[search], prefix);
             MemberListModel& model = list.model();
@@ -310,7 +310,7 @@ std::string registerMember(EntrySeries& series, int* vipNo = nullptr)
 {
     ++series.serial;
     MemberDetails entry = benchEntry(series);
-    MemberRegistration registration(1, 0);
+    MemberRegistration registration(1, 0, sessionContext());
     const SaveResult result = registration.save(entry, benchCategories);
     if (vipNo) *vipNo = registration.vipNo();
     switch (result.status) {
@@ -318,6 +318,7 @@ std::string registerMember(EntrySeries& series, int* vipNo = nullptr)
             return {};
         case SaveStatus::NotValid:
             return "the save was refused: " + result.check.message.toStdString();
+        case SaveStatus::NeedsConfirmation:
         case SaveStatus::Declined:
             return "the save was declined";
         case SaveStatus::Failed:

@@ -21,12 +21,6 @@ CommandLineUserInterface::CommandLineUserInterface() : previous_(&ui()) { setUse
 
 CommandLineUserInterface::~CommandLineUserInterface() { setUserInterface(previous_); }
 
-void CommandLineUserInterface::answerYesTo(const QString& title, const QString& question)
-{
-    yesTitle_ = title;
-    yesQuestion_ = question;
-}
-
 QStringList CommandLineUserInterface::takeReports() { return std::exchange(reports_, {}); }
 
 void CommandLineUserInterface::showError(const ErrorDialogContent& content)
@@ -45,9 +39,6 @@ void CommandLineUserInterface::showMessage(const QString& message, int)
 
 bool CommandLineUserInterface::prompt(const QString& title, const QString& message)
 {
-    // The dialogs' texts carry line breaks for their layout; the words are what counts.
-    if (oneLine(title) == oneLine(yesTitle_) && oneLine(message) == oneLine(yesQuestion_))
-        return true;
     reports_ << oneLine(title + QStringLiteral(": ") + message) + QStringLiteral(" -> No");
     return false;
 }

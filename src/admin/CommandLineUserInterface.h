@@ -6,8 +6,8 @@
 #include "base/UserInterface.h"
 
 // The user-interface seam of the administrator's commands: nobody sits at the screen. Every
-// dialog the logic would show is kept as one line of text for the command to report; the one
-// question a command means to answer (title and text) is answered Yes, every other No.
+// dialog the logic would show is kept as one line of text for the command to report; a question
+// is answered No (a command decides its own steps without asking).
 // Installed for the lifetime of the object; the seam it replaced comes back afterwards.
 class CommandLineUserInterface final : public UserInterface {
 public:
@@ -15,8 +15,6 @@ public:
     ~CommandLineUserInterface() override;
     CommandLineUserInterface(const CommandLineUserInterface&) = delete;
     CommandLineUserInterface& operator=(const CommandLineUserInterface&) = delete;
-
-    void answerYesTo(const QString& title, const QString& question);
 
     // Every dialog shown since the last take, one line each, in order.
     QStringList takeReports();
@@ -34,6 +32,5 @@ public:
 
 private:
     UserInterface* previous_;
-    QString yesTitle_, yesQuestion_;
     QStringList reports_;
 };

@@ -16,7 +16,6 @@
 #include "catalogue/MemberFamily.h"
 #include "data/DataModules.h"
 #include "data/TgData.h"
-#include "services/worktables/WorkTables.h"
 
 namespace {
 
@@ -147,11 +146,7 @@ int importMembersCommand(const QStringList& arguments, QTextStream& out, QTextSt
     SiteSession site(ui);
     if (!site.open(line.server) || !site.logInAs(line.user, line.company, line.branch))
         return sessionError(err, site);
-    // Members brought in from a file were welcomed where they joined: no text messages.
-    workTables().ParamTable.append(
-        {QStringLiteral("VIP"), QStringLiteral("12"), QString(), QStringLiteral("N")});
-
-    MemberImport import(ui, err);
+    MemberImport import(ui, err, sessionContext());
     const bool usable = import.run(file);
     const ImportSummary& summary = import.summary();
     if (!usable) {

@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString SaveTitle = QStringLiteral("Member Information");
-const QString SaveQuestion = QStringLiteral("Save Data ?");
 constexpr qint64 ProgressIntervalMs = 1000;
 
 const QStringList& genderCodes()
@@ -52,10 +50,10 @@ const TextLimit textLimits[] = {
 
 }  // namespace
 
-MemberImport::MemberImport(CommandLineUserInterface& ui, QTextStream& report)
-    : ui_(ui), report_(report)
+MemberImport::MemberImport(CommandLineUserInterface& ui, QTextStream& report,
+                           const SessionContext& context)
+    : ui_(ui), context_(context), report_(report)
 {
-    ui_.answerYesTo(SaveTitle, SaveQuestion);
 }
 
 QString MemberImport::value(const QStringList& fields, const QString& column) const
@@ -159,12 +157,14 @@ std::optional<QString> MemberImport::importRow(const CsvRecord& record)
     QStringList ticked;
     if (const auto problem = entryProblem(record.fields, entry, ticked)) return problem;
 
-    MemberRegistration registration(1, 0);
-    const SaveResult result = registration.save(entry, ticked);
+    // Every row the file holds is meant to be saved: there is nobody to ask. Its member was
+    // welcomed where they joined, so the text message is not sent.
+    MemberRegistration registration(1, 0, context_);
+    SaveResult result = registration.checkForSave(entry);
+    if (result.status == SaveStatus::NeedsConfirmation)
+        result = registration.saveChecked(entry, ticked);
     QStringList shown = ui_.takeReports();
     if (result.status == SaveStatus::Saved) return std::nullopt;
-    // The confirmation of a save that went through is no reason.
-    shown.removeAll(QStringLiteral("Member Information SAVED"));
     if (!result.check.message.isEmpty()) shown.prepend(result.check.message);
     if (shown.isEmpty()) shown << QStringLiteral("the member was not saved");
     return shown.join(QStringLiteral("; "));
@@ -172,7 +172,7 @@ std::optional<QString> MemberImport::importRow(const CsvRecord& record)
 
 bool MemberImport::run(QIODevice& csv)
 {
-    categories_ = MemberRegistration(1, 0).Load_VIPCategory();
+    categories_ = MemberRegistration(1, 0, context_).Load_VIPCategory();
     if (const QStringList shown = ui_.takeReports(); !shown.isEmpty()) {
         fileError_ =
             QStringLiteral("Cannot read the category list: ") + shown.join(QLatin1Char(' '));

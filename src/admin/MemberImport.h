@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "base/SessionState.h"
 #include "members/MemberDetails.h"
 #include "members/MemberRegistration.h"
 
@@ -31,7 +32,7 @@ struct ImportSummary {
 // reason; a progress line comes every second. A record too long to read stops the import.
 class MemberImport {
 public:
-    MemberImport(CommandLineUserInterface& ui, QTextStream& report);
+    MemberImport(CommandLineUserInterface& ui, QTextStream& report, const SessionContext& context);
 
     // False when the file as a whole cannot be used (fileError says why); rows refused one by
     // one do not make it false.
@@ -51,6 +52,7 @@ private:
     QString value(const QStringList& fields, const QString& column) const;
 
     CommandLineUserInterface& ui_;
+    const SessionContext& context_;
     QTextStream& report_;
     QList<MemberCategory> categories_;
     QHash<QString, qsizetype> columns_;  // column name in lower case -> position in the row

@@ -50,20 +50,18 @@ bool SiteSession::open(const QString& serverName)
     if (!VerifyDatabase(startup.sDBHost, startup.sDBName))
         return failed(QStringLiteral("The company database ") + startup.sDBName +
                       QStringLiteral(" is not registered in vcSettings"));
-    LogInWorkValues& work = logInWork();
-    work = LogInWorkValues();
-    work.LogInRecID = s.DBSettingsRecID;
-    if (!sli_GetCompanySettings()) return failed(s.LastErrorText);
+    work_ = LogInWorkValues();
+    work_.LogInRecID = s.DBSettingsRecID;
+    if (!sli_GetCompanySettings(work_)) return failed(s.LastErrorText);
     return true;
 }
 
 void SiteSession::useBranch(const QString& company, const QString& branch)
 {
-    LogInWorkValues& work = logInWork();
-    if (!trimBlanks(company).isEmpty()) work.LogInCO = company;
-    if (!trimBlanks(branch).isEmpty()) work.LogInBranch = branch;
-    session().CO = work.LogInCO;
-    session().Branch = work.LogInBranch;
+    if (!trimBlanks(company).isEmpty()) work_.LogInCO = company;
+    if (!trimBlanks(branch).isEmpty()) work_.LogInBranch = branch;
+    session().CO = work_.LogInCO;
+    session().Branch = work_.LogInBranch;
 }
 
 bool SiteSession::chooseBranch(const QString& company, const QString& branch)
@@ -86,7 +84,7 @@ bool SiteSession::adoptUser(const QString& userCode)
     if (columnText(*user, QStringLiteral("Status")) != QLatin1String("A"))
         return failed(QStringLiteral("The User as marked as INACTIVE: ") + userCode);
     session().UserGroup = columnText(*user, QStringLiteral("UserGroup"));
-    takeUserRow(*user);
+    takeUserRow(*user, work_);
     return true;
 }
 
@@ -96,7 +94,9 @@ bool SiteSession::logInAs(const QString& userCode, const QString& company, const
     s.LastErrorText.clear();
     if (!adoptUser(userCode)) return false;
     useBranch(company, branch);
-    if (!sli_VerifyUserCompany() || !sli_LoadContext()) return failed(s.LastErrorText);
+    if (const LogInOutcome allowed = sli_VerifyUserCompany(work_); !allowed.passed)
+        return failed(allowed.failure);
+    if (!sli_LoadContext()) return failed(s.LastErrorText);
     // No supervisor can sign on here: a right that needs one is no right.
     if (!sforv_CheckUserAccess(s.ModuleCode, s.ModuleAccessNo, QStringLiteral("N")))
         return failed(QStringLiteral("Access DENIED to this Module for ") + s.UserCode);

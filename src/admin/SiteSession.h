@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "data/DataModules.h"
+#include "security/SysLogIn.h"
 
 class CommandLineUserInterface;
 
@@ -36,6 +37,7 @@ private:
 
     CommandLineUserInterface& ui_;
     DataModules modules_;
+    LogInWorkValues work_;  // the company database's defaults and the chosen company and branch
     bool settingsMissing_ = false;
     QString errorText_;
 };

@@ -10,6 +10,13 @@ SessionState& instance()
 
 SessionState& session() { return instance(); }
 
+const SessionContext& sessionContext() { return instance(); }
+
+void establishSessionContext(const SessionContext& context)
+{
+    static_cast<SessionContext&>(instance()) = context;
+}
+
 void resetSession() { instance() = SessionState{}; }
 
 void sfg_ClearWorkVars(const QString& xKind)

@@ -4,9 +4,11 @@
 #include <QStringList>
 #include <array>
 
-// The one process-wide record of session values. Every layer reads and writes it; it is never
-// persisted by itself. Field names are the suite's own so that queries and messages line up with them.
-struct SessionState {
+// What the start-up, the log-in and the branch choice establish: the program and machine, the
+// connection settings, the user with the rights the user row grants, the company, branch and
+// period. Every layer reads it; only those three write it. Field names are the suite's own so
+// that queries and messages line up with them.
+struct SessionContext {
     // Program, machine and installation
     QString ExeFolder;  // ends with "/"
     QString ExeName;
@@ -33,13 +35,6 @@ struct SessionState {
     QString DBDefCO, DBDefBranch, DBDefHQBranch;
     QString ServiceDefCO, ServiceDefBranch;
     bool FullTextInstalled = false;
-
-    // Outcome of the last operation
-    QString LastErrorText, LastErrorHint;
-    QString LogInStatus;
-    QString SchemaVersion;
-    int PeriodError = 0;
-    QString LogMessage;  // extra line for the next System Error dialog
 
     // Schema versions
     QString TillDBVersion = "0.0.0";
@@ -90,6 +85,17 @@ struct SessionState {
     QString STKCO, CRDCO, DEBCO, GLGCO, PURCO, VIPCO;
     QString STKBranch, CRDBranch, DEBBranch, GLGBranch, PURBranch, VIPBranch;
     QStringList VisProgs;
+};
+
+// The values of the operation in progress: the outcome of its last step, the shared work
+// variables and status-bar slots, and the shared SQL batches of the suite's routines.
+struct OperationValues {
+    // Outcome of the last operation
+    QString LastErrorText, LastErrorHint;
+    QString LogInStatus;
+    QString SchemaVersion;
+    int PeriodError = 0;
+    QString LogMessage;  // extra line for the next System Error dialog
 
     // Shared work variables and status-bar slots; index 0 is unused so that WorkText[1] is
     // the suite's WorkText1.
@@ -100,12 +106,21 @@ struct SessionState {
     std::array<QString, 7> StatusText;
     std::array<QString, 7> StatusKind;
 
-    // The shared SQL batches: every database change goes through one of them.
+    // The shared SQL batches of the suite's routines (sfg_SQLAdd); a caller may build its own
+    // batch instead (SqlBatch).
     QStringList SQLBatch1, SQLBatch2;
 };
 
+// The one process-wide record of session values, as the suite's routines name them. It is never
+// persisted by itself.
+struct SessionState : SessionContext, OperationValues {};
+
 // The process-wide instance.
 SessionState& session();
+// Its context, for reading.
+const SessionContext& sessionContext();
+// Replaces the context as a whole: the log-in's and branch choice's result, or a test's.
+void establishSessionContext(const SessionContext& context);
 
 // Puts every field back to its first value (used at start-up and by tests).
 void resetSession();

@@ -2,10 +2,23 @@
 
 #include "base/SessionState.h"
 
+namespace {
+
+QString batchStatement(const QString& sql) { return sql + QStringLiteral(" ;"); }
+
+}  // namespace
+
+void SqlBatch::add(const QString& sql) { statements_.append(batchStatement(sql)); }
+
+void SqlBatch::append(const QStringList& statements)
+{
+    for (const QString& sql : statements) add(sql);
+}
+
 bool sfg_SQLAdd(const QString& xSQL, const QString& xMode)
 {
     if (xMode.toUpper() == QLatin1String("NEW")) session().SQLBatch1.clear();
-    session().SQLBatch1.append(xSQL + QStringLiteral(" ;"));
+    session().SQLBatch1.append(batchStatement(xSQL));
     return true;
 }
 

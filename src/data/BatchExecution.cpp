@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <utility>
 
 #include "base/PrivateFiles.h"
 #include "base/SessionState.h"
@@ -26,13 +27,12 @@ void writeErrorFile(const QString& fileName, const QString& batchText)
 
 }  // namespace
 
-bool executeBatch(DbConnection& connection, QStringList& batch, const BatchPolicy& policy)
+bool executeStatements(DbConnection& connection, const QStringList& statements,
+                       const BatchPolicy& policy)
 {
     if (policy.clearsLastError) session().LastErrorText.clear();
-    if (batch.isEmpty()) return true;
-    const QStringList statements = batch;
+    if (statements.isEmpty()) return true;
     const QString text = statements.join(QStringLiteral("\r\n"));
-    batch.clear();
     try {
         connection.executeBatch(statements);
         return true;
@@ -47,4 +47,9 @@ bool executeBatch(DbConnection& connection, QStringList& batch, const BatchPolic
         }
         return false;
     }
+}
+
+bool executeBatch(DbConnection& connection, QStringList& batch, const BatchPolicy& policy)
+{
+    return executeStatements(connection, std::exchange(batch, {}), policy);
 }

@@ -19,6 +19,9 @@ struct BatchPolicy {
     bool messageBox = false;
 };
 
-// Runs the batch as one command in one transaction. The batch is consumed whether it succeeds
-// or not; an empty batch returns true without contacting the database.
+// Runs the statements as one command in one transaction; an empty list returns true without
+// contacting the database.
+bool executeStatements(DbConnection& connection, const QStringList& statements,
+                       const BatchPolicy& policy);
+// The same for a shared batch, which is consumed whether it succeeds or not.
 bool executeBatch(DbConnection& connection, QStringList& batch, const BatchPolicy& policy);

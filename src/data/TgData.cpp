@@ -1,5 +1,7 @@
 #include "data/TgData.h"
 
+#include <utility>
+
 #include "base/SessionState.h"
 #include "base/SqlBatch.h"
 #include "base/TextHelpers.h"
@@ -158,15 +160,28 @@ void TgData::CloseDB_Remote()
 
 void TgData::Close_Query_Remote() { RemoteDB.closeAllQueries(); }
 
-bool TgData::orv_ExecSQL(int xMemoNo)
+namespace {
+
+bool executeMain(DbConnection& connection, const QStringList& statements, int memoNo)
 {
     // The message names the batch that failed.
     BatchPolicy policy = batchPolicy(BatchWrapper::Main);
-    policy.messagePrefix = policy.messagePrefix.arg(xMemoNo);
-    const bool committed = !sqlBatch(xMemoNo).isEmpty();
-    const bool ok = executeBatch(Orvella, sqlBatch(xMemoNo), policy);
-    if (ok && committed) session().LogMessage.clear();
+    policy.messagePrefix = policy.messagePrefix.arg(memoNo);
+    const bool ok = executeStatements(connection, statements, policy);
+    if (ok && !statements.isEmpty()) session().LogMessage.clear();
     return ok;
+}
+
+}  // namespace
+
+bool TgData::orv_Execute(const SqlBatch& batch, int xMemoNo)
+{
+    return executeMain(Orvella, batch.statements(), xMemoNo);
+}
+
+bool TgData::orv_ExecSQL(int xMemoNo)
+{
+    return executeMain(Orvella, std::exchange(sqlBatch(xMemoNo), {}), xMemoNo);
 }
 
 bool TgData::rem_ExecSQL(int xMemoNo)

@@ -2,6 +2,8 @@
 
 #include "data/DbConnection.h"
 
+class SqlBatch;
+
 // The main (company) database, connection Orvella, and a remote database, RemoteDB.
 class TgData {
 public:
@@ -26,7 +28,10 @@ public:
     void Close_Query_Remote();
     void LogError(const QString& xProcedure, const QString& xMsg, int xErrorCode);
 
-    // Batch 1 is SQLBatch1, any other number SQLBatch2.
+    // Runs a batch its caller built, in one transaction; a failure is written to the error
+    // file and reported as a failure of the shared batch xMemoNo would be.
+    bool orv_Execute(const SqlBatch& batch, int xMemoNo = 1);
+    // The shared batch: 1 is SQLBatch1, any other number SQLBatch2. It is consumed.
     bool orv_ExecSQL(int xMemoNo);
     bool rem_ExecSQL(int xMemoNo);
 };

@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 
+#include "base/SqlBatch.h"
 #include "base/SqlLiteral.h"
 #include "data/DbConnection.h"
 #include "data/SqlDialect.h"
@@ -43,14 +44,6 @@ QList<MemberKeyValues> readMembers(DbConnection& connection, const QString& stat
         members.append({rows.value(0).toInt(), rows.value(1).toString(), rows.value(2).toString(),
                         rows.value(3).toString()});
     return members;
-}
-
-// The statements as a batch: each ends as the shared batch's statements do.
-QStringList asBatch(const QStringList& statements)
-{
-    QStringList batch;
-    for (const QString& statement : statements) batch << statement + QStringLiteral(" ;");
-    return batch;
 }
 
 void sortRows(KeyRows& rows)
@@ -103,7 +96,7 @@ MatchKeyCatchUpCounts MatchKeyCatchUp::run(const std::function<void(int)>& progr
                 stored[rows.value(0).toInt()].append(
                     {rows.value(1).toString(), rows.value(2).toString(), rows.value(3).toString()});
         }
-        QStringList batch;
+        SqlBatch batch;
         for (auto& [vipNo, rows] : expected) {
             sortRows(rows);
             KeyRows& had = stored[vipNo];
@@ -113,9 +106,9 @@ MatchKeyCatchUpCounts MatchKeyCatchUp::run(const std::function<void(int)>& progr
                 ++counts.missing;
             else
                 ++counts.stale;
-            batch += MatchKeyStatements::replaceKeys(memberTable_, vipNo, rows);
+            batch.append(MatchKeyStatements::replaceKeys(memberTable_, vipNo, rows));
         }
-        if (!batch.isEmpty()) connection_.executeBatch(asBatch(batch));
+        if (!batch.isEmpty()) connection_.executeBatch(batch.statements());
         after = last;
         if (progress) progress(counts.members);
     }
@@ -124,7 +117,9 @@ MatchKeyCatchUpCounts MatchKeyCatchUp::run(const std::function<void(int)>& progr
     const int orphanRows = DbConnection::nextRow(orphans) ? orphans.value(0).toInt() : 0;
     orphans = QSqlQuery();
     if (orphanRows > 0) {
-        connection_.executeBatch(asBatch({MatchKeyStatements::deleteOrphans(memberTable_)}));
+        SqlBatch removal;
+        removal.add(MatchKeyStatements::deleteOrphans(memberTable_));
+        connection_.executeBatch(removal.statements());
         counts.orphansRemoved = orphanRows;
     }
     return counts;

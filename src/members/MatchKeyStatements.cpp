@@ -1,6 +1,5 @@
 #include "members/MatchKeyStatements.h"
 
-#include "base/SqlBatch.h"
 #include "base/SqlLiteral.h"
 #include "members/MatchKeys.h"
 
@@ -47,13 +46,6 @@ QStringList replaceKeys(const QString& memberTable, int vipNo, const QString& na
                         const QString& idNo, const QString& birthDate)
 {
     return replaceKeys(memberTable, vipNo, rowsFor(name, idNo, birthDate));
-}
-
-void addToMemberBatch(const QString& memberTable, int vipNo, const QString& name,
-                      const QString& idNo, const QString& birthDate)
-{
-    for (const QString& statement : replaceKeys(memberTable, vipNo, name, idNo, birthDate))
-        sfg_SQLAdd(statement, QString());
 }
 
 QString keysOfNumbers(const QString& memberTable, int fromVipNo, int toVipNo)

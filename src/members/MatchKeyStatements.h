@@ -26,9 +26,6 @@ QList<MatchKeyRow> rowsFor(const QString& name, const QString& idNo, const QStri
 QStringList replaceKeys(const QString& memberTable, int vipNo, const QList<MatchKeyRow>& rows);
 QStringList replaceKeys(const QString& memberTable, int vipNo, const QString& name,
                         const QString& idNo, const QString& birthDate);
-// Adds those statements to the member's batch (SQLBatch1).
-void addToMemberBatch(const QString& memberTable, int vipNo, const QString& name,
-                      const QString& idNo, const QString& birthDate);
 
 // The rows of members whose numbers lie in [fromVipNo, toVipNo], ordered by number.
 QString keysOfNumbers(const QString& memberTable, int fromVipNo, int toVipNo);

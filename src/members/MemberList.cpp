@@ -7,7 +7,8 @@
 #include "data/TgData.h"
 #include "services/worktables/WorkTableGetters.h"
 
-MemberList::MemberList() : family_(MemberFamily::current())
+MemberList::MemberList(const SessionContext& context)
+    : family_(MemberFamily::forBranchCategory(context.BranchCategory))
 {
     model_.readFailed = [this](const DriverError& error) { reportReadError(error); };
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "base/SessionState.h"
 #include "catalogue/MemberFamily.h"
 #include "members/MemberListModel.h"
 #include "members/MemberStatements.h"
@@ -11,12 +12,12 @@ class DriverError;
 
 // The work behind the member list: its titles, loading the grid unfiltered (the first 2000
 // members by name) or filtered by one of the four prefix searches, on the family of the
-// session's branch.
+// context's branch.
 class MemberList {
 public:
     static constexpr const char* UnitName = "QRM200";
 
-    MemberList();
+    explicit MemberList(const SessionContext& context);
 
     const MemberFamily& family() const { return family_; }
     MemberListModel& model() { return model_; }

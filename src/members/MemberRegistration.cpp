@@ -4,7 +4,6 @@
 #include <QVariant>
 
 #include "base/ConversionError.h"
-#include "base/Cursor.h"
 #include "base/SessionState.h"
 #include "base/SqlBatch.h"
 #include "base/SqlLiteral.h"
@@ -16,7 +15,6 @@
 #include "data/TgData.h"
 #include "members/MatchKeyStatements.h"
 #include "members/MemberStatements.h"
-#include "services/gateway/SysSendText.h"
 #include "services/lookups/SysLoadData.h"
 #include "services/triggers/ServerTrigger.h"
 #include "services/worktables/WorkTableGetters.h"
@@ -45,9 +43,8 @@ QString text(const QSqlQuery& query, const char* column)
 // The values every written row carries; nullopt when the server date cannot be read. A read
 // that failed has been reported, one that gave no usable date has not: either way the save
 // stops here, so it says why.
-std::optional<MemberStamp> stampNow(const QString& routine)
+std::optional<MemberStamp> stampNow(const SessionContext& s, const QString& routine)
 {
-    const SessionState& s = session();
     try {
         return MemberStamp{s.CO,       s.Branch, sfg_ServerDate(0), sfg_LocalTime(),
                            s.UserCode, s.PCName};
@@ -72,8 +69,11 @@ MemberCheck MemberCheck::failed(const QString& message, std::optional<MemberPage
     return MemberCheck{false, message, page, focus};
 }
 
-MemberRegistration::MemberRegistration(int xFunction, int xRecID)
-    : function_(xFunction), recId_(xRecID), family_(MemberFamily::current())
+MemberRegistration::MemberRegistration(int xFunction, int xRecID, const SessionContext& context)
+    : function_(xFunction),
+      recId_(xRecID),
+      context_(context),
+      family_(MemberFamily::forBranchCategory(context.BranchCategory))
 {
 }
 
@@ -89,8 +89,8 @@ QString MemberRegistration::statusTitle() const
 
 QString MemberRegistration::branchLabel() const
 {
-    return QStringLiteral("Listing Branch: [") + session().Branch + QStringLiteral("]  -  ") +
-           session().BRName;
+    return QStringLiteral("Listing Branch: [") + context_.Branch + QStringLiteral("]  -  ") +
+           context_.BRName;
 }
 
 QList<MemberCategory> MemberRegistration::Load_VIPCategory()
@@ -239,7 +239,7 @@ bool MemberRegistration::numberIsFree(const QString& statement, const QString& r
 
 bool MemberRegistration::Generate_VIPNo()
 {
-    const SessionState& s = session();
+    const SessionContext& s = context_;
     for (int draw = 0; draw < MaxNumberDraws; ++draw) {
         QString number;
         sg_GenerateDocNo(s.ServiceDefCO, s.ServiceDefBranch, QStringLiteral("POS"), number,
@@ -257,49 +257,43 @@ bool MemberRegistration::Generate_VIPNo()
     return false;
 }
 
-bool MemberRegistration::Insert_Member(const MemberDetails& entry, const QStringList& ticked)
+std::optional<QStringList> MemberRegistration::Insert_Member(const MemberDetails& entry,
+                                                             const QStringList& ticked)
 {
-    const std::optional<MemberStamp> stamp = stampNow(QStringLiteral("Insert_Member"));
-    if (!stamp) return false;
-    sfg_SQLAdd(MemberStatements::insertMember(family_.members, vipNo_, entry, *stamp),
-               QStringLiteral("NEW"));
+    const std::optional<MemberStamp> stamp = stampNow(context_, QStringLiteral("Insert_Member"));
+    if (!stamp) return std::nullopt;
+    QStringList statements{MemberStatements::insertMember(family_.members, vipNo_, entry, *stamp)};
     for (const QString& code : ticked)
-        sfg_SQLAdd(MemberStatements::insertMemberCategory(family_.memberCats, vipNo_, code, *stamp),
-                   QString());
-    MatchKeyStatements::addToMemberBatch(family_.members, vipNo_, entry.name, entry.idNo,
-                                         entry.birthDate);
-    if (family_.queuesStoreTriggers && !Write_Triggers()) return false;
-    if (!dataModules().main().orv_ExecSQL(1)) return false;
-    if (vipParam(12) == QLatin1String("Y")) Send_MemberSMS(QStringLiteral("A"), entry.cellNo);
-    return true;
+        statements << MemberStatements::insertMemberCategory(family_.memberCats, vipNo_, code,
+                                                             *stamp);
+    statements << MatchKeyStatements::replaceKeys(family_.members, vipNo_, entry.name, entry.idNo,
+                                                  entry.birthDate);
+    return statements;
 }
 
-bool MemberRegistration::Update_Member(const MemberDetails& entry, const QStringList& ticked)
+std::optional<QStringList> MemberRegistration::Update_Member(const MemberDetails& entry,
+                                                             const QStringList& ticked)
 {
-    if (!member_) return false;
-    const std::optional<MemberStamp> stamp = stampNow(QStringLiteral("Update_Member"));
-    if (!stamp) return false;
+    if (!member_) return std::nullopt;
+    const std::optional<MemberStamp> stamp = stampNow(context_, QStringLiteral("Update_Member"));
+    if (!stamp) return std::nullopt;
     MemberDetails written = entry;
     if (!entry.birthDateChanged) written.birthDate = member_->details.birthDate;
     // The categories are replaced in the member's own batch: a failed update loses nothing.
-    sfg_SQLAdd(MemberStatements::deleteMemberCategories(family_.memberCats, member_->vipNo),
-               QStringLiteral("NEW"));
-    sfg_SQLAdd(MemberStatements::updateMember(family_.members, recId_, written, *stamp), QString());
-    // A member row deleted by another program since it was loaded fails the whole batch.
-    sfg_SQLAdd(mainDatabase().dialect().failUnlessRowChanged(), QString());
+    QStringList statements{
+        MemberStatements::deleteMemberCategories(family_.memberCats, member_->vipNo),
+        MemberStatements::updateMember(family_.members, recId_, written, *stamp),
+        // A member row deleted by another program since it was loaded fails the whole batch.
+        mainDatabase().dialect().failUnlessRowChanged()};
     for (const QString& code : ticked)
-        sfg_SQLAdd(MemberStatements::insertMemberCategory(family_.memberCats, member_->vipNo, code,
-                                                          *stamp),
-                   QString());
-    MatchKeyStatements::addToMemberBatch(family_.members, member_->vipNo, written.name,
-                                         written.idNo, written.birthDate);
-    if (family_.queuesStoreTriggers && !Write_Triggers()) return false;
-    if (!dataModules().main().orv_ExecSQL(1)) return false;
-    if (vipParam(12) == QLatin1String("Y")) Send_MemberSMS(QStringLiteral("U"), entry.cellNo);
-    return true;
+        statements << MemberStatements::insertMemberCategory(family_.memberCats, member_->vipNo,
+                                                             code, *stamp);
+    statements << MatchKeyStatements::replaceKeys(family_.members, member_->vipNo, written.name,
+                                                  written.idNo, written.birthDate);
+    return statements;
 }
 
-bool MemberRegistration::Write_Triggers()
+std::optional<QStringList> MemberRegistration::Write_Triggers()
 {
     QList<std::pair<QString, QString>> stores;
     try {
@@ -309,62 +303,83 @@ bool MemberRegistration::Write_Triggers()
     } catch (const DriverError& error) {
         reportTableError(QString::fromLatin1(MemberStoresTable), error,
                          QStringLiteral("Write_Triggers"));
-        return false;
+        return std::nullopt;
     }
-    svt_ClearTrigger();
-    ServerTrigger& trigger = serverTrigger();
+    QStringList statements;
+    ServerTrigger trigger;
+    trigger.TxTp = QStringLiteral("VIPVMX");
+    trigger.Account = QString::number(vipNo_);
     for (const auto& [company, branch] : stores) {
         trigger.CO = company;
         trigger.Branch = branch;
-        trigger.TxTp = QStringLiteral("VIPVMX");
-        trigger.Account = QString::number(vipNo_);
-        if (svt_WriteTrigger()) sfg_SQLAdd(trigger.SQLText, QString());
+        if (const TriggerStatement statement = svt_TriggerStatement(trigger, context_);
+            statement.written())
+            statements << statement.sql;
     }
-    return true;
+    return statements;
 }
 
-void MemberRegistration::Send_MemberSMS(const QString& xMode, const QString& cellNo)
+std::optional<SqlBatch> MemberRegistration::memberBatch(const MemberDetails& entry,
+                                                        const QStringList& ticked)
+{
+    const std::optional<QStringList> member =
+        registering() ? Insert_Member(entry, ticked) : Update_Member(entry, ticked);
+    if (!member) return std::nullopt;
+    SqlBatch batch;
+    batch.append(*member);
+    if (family_.queuesStoreTriggers) {
+        const std::optional<QStringList> triggers = Write_Triggers();
+        if (!triggers) return std::nullopt;
+        batch.append(*triggers);
+    }
+    return batch;
+}
+
+TextMessage MemberRegistration::memberText(const QString& xMode, const QString& cellNo) const
 {
     const QString message =
         xMode == QLatin1String("A")
             ? vipParam(13)
             : vipParam(1) +
                   QStringLiteral("  Your Details have been successfully updated. Thank You");
-    sysc_ResetSend();
-    SMSSend().Sender = sforv_GetParamValue(QStringLiteral("SYS"), 99);
-    SMSSend().CellNo = cellNo;
-    SMSSend().Text = message;
-    if (!sysc_SendText()) {
-        sfg_ReportError(QStringLiteral("999999"), SMSSend().ErrorText,
-                        QString::fromLatin1(UnitName), QStringLiteral("Send_MemberSMS"));
-        sfg_Cursor(QStringLiteral("RESET"));
-    }
+    return TextMessage{sforv_GetParamValue(QStringLiteral("SYS"), 99), cellNo, message};
+}
+
+bool MemberRegistration::Send_MemberSMS(const TextMessage& message)
+{
+    const TextSendOutcome outcome = sendTextMessage(message);
+    if (!outcome.sent)
+        sfg_ReportError(QStringLiteral("999999"), outcome.errorText, QString::fromLatin1(UnitName),
+                        QStringLiteral("Send_MemberSMS"));
+    return outcome.sent;
+}
+
+SaveResult MemberRegistration::checkForSave(MemberDetails& entry)
+{
+    SaveResult result;
+    result.check = Validate_Member(entry);
+    result.status = result.check.passed ? SaveStatus::NeedsConfirmation : SaveStatus::NotValid;
+    return result;
+}
+
+SaveResult MemberRegistration::saveChecked(const MemberDetails& entry, const QStringList& ticked)
+{
+    SaveResult result;
+    if (registering() && !Generate_VIPNo()) return result;
+    const std::optional<SqlBatch> batch = memberBatch(entry, ticked);
+    if (!batch || !dataModules().main().orv_Execute(*batch)) return result;
+    result.status = SaveStatus::Saved;
+    if (vipParam(12) == QLatin1String("Y"))
+        result.text =
+            memberText(registering() ? QStringLiteral("A") : QStringLiteral("U"), entry.cellNo);
+    return result;
 }
 
 SaveResult MemberRegistration::save(MemberDetails& entry, const QStringList& ticked)
 {
-    SaveResult result;
-    result.check = Validate_Member(entry);
-    if (!result.check.passed) {
-        result.status = SaveStatus::NotValid;
-        return result;
-    }
-    if (!sfg_Prompt(QStringLiteral("Member Information"), QStringLiteral("Save Data ?"))) {
-        result.status = SaveStatus::Declined;
-        return result;
-    }
-    sfg_Cursor(QStringLiteral("BUSY"));
-    bool written = false;
-    if (registering())
-        written = Generate_VIPNo() && Insert_Member(entry, ticked);
-    else
-        written = Update_Member(entry, ticked);
-    sfg_Cursor(QStringLiteral("RESET"));
-    if (!written) {
-        result.status = SaveStatus::Failed;
-        return result;
-    }
-    sfg_ShowMessage(QStringLiteral("Member Information SAVED"), 0);
-    result.status = SaveStatus::Saved;
+    const SaveResult checked = checkForSave(entry);
+    if (checked.status != SaveStatus::NeedsConfirmation) return checked;
+    const SaveResult result = saveChecked(entry, ticked);
+    if (result.text) Send_MemberSMS(*result.text);
     return result;
 }

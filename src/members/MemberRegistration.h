@@ -5,8 +5,11 @@
 #include <QStringList>
 #include <optional>
 
+#include "base/SessionState.h"
+#include "base/SqlBatch.h"
 #include "catalogue/MemberFamily.h"
 #include "members/MemberDetails.h"
+#include "services/gateway/TextMessage.h"
 
 // One entry of the category list: the code is kept whole (it may hold "-" or blanks).
 struct MemberCategory {
@@ -43,21 +46,25 @@ struct MemberCheck {
 };
 
 enum class SaveStatus {
-    Saved,     // written; "Member Information SAVED" was shown: the window closes
-    NotValid,  // a check failed (see check)
-    Declined,  // the user answered No to "Save Data ?"
-    Failed,    // a database step failed and was reported; nothing after it ran
+    NeedsConfirmation,  // every check passed: the entry is written once the user agrees
+    Saved,              // written
+    NotValid,           // a check failed (see check)
+    Declined,           // the user answered No to "Save Data ?" (the window's answer)
+    Failed,             // a database step failed and was reported; nothing after it ran
 };
 
 struct SaveResult {
     SaveStatus status = SaveStatus::Failed;
     MemberCheck check;
+    // After a save, the member's text message when parameter 12 asks for one: the caller
+    // sends it (Send_MemberSMS) or, like the import, decides not to.
+    std::optional<TextMessage> text;
 };
 
 // The work behind the registration window: categories, loading a member for update, the
 // checks before a save, the member number, the member and category rows with the store
 // triggers at head office in one batch, and the member's text message. Reads and writes go to the
-// family of the session's branch.
+// family of the context's branch; the context is fixed when the work starts.
 class MemberRegistration {
 public:
     static constexpr const char* UnitName = "QRM100";
@@ -65,8 +72,9 @@ public:
     // in use mean the counter is behind the members, or the check itself fails.
     static constexpr int MaxNumberDraws = 10;
 
-    // xFunction 1 registers a new member; any other value updates the member xRecID.
-    MemberRegistration(int xFunction, int xRecID);
+    // xFunction 1 registers a new member; any other value updates the member xRecID, in the
+    // company, branch and user of `context`.
+    MemberRegistration(int xFunction, int xRecID, const SessionContext& context);
 
     bool registering() const { return function_ == 1; }
     const MemberFamily& family() const { return family_; }
@@ -87,23 +95,34 @@ public:
     // The member number of the last save (drawn, or the loaded member's).
     int vipNo() const { return vipNo_; }
 
-    // Everything Save does after the window has read its fields: checks, the question, the
-    // number, the writes, triggers and text message, and the closing message. The card number
-    // of `entry` may be filled from the cell number on the way (it stays filled whatever the
-    // outcome). `ticked` are the codes of the ticked categories in list order.
+    // The two halves of a save; the window asks "Save Data ?" between them. The card number
+    // of `entry` may be filled from the cell number by the checks (it stays filled whatever
+    // the outcome). `ticked` are the codes of the ticked categories in list order.
+    // The checks: NotValid with the failed check, or NeedsConfirmation.
+    SaveResult checkForSave(MemberDetails& entry);
+    // Writes a checked entry (number, member, categories, store triggers): Saved with the text
+    // message to send, or Failed (reported).
+    SaveResult saveChecked(const MemberDetails& entry, const QStringList& ticked);
+    // Both halves without a question, then the text message: for callers with nobody to ask.
     SaveResult save(MemberDetails& entry, const QStringList& ticked);
 
     // The steps of save, in its order.
     MemberCheck Validate_Member(MemberDetails& entry);
     bool Generate_VIPNo();
-    // At head office the member's batch also queues it for every active store: member,
-    // categories and triggers are written together or not at all.
-    bool Insert_Member(const MemberDetails& entry, const QStringList& ticked);
-    bool Update_Member(const MemberDetails& entry, const QStringList& ticked);
-    // Adds one trigger per active store to the member's batch; false when the stores could not
-    // be read (reported): the member is then not saved, as it would never reach the stores.
-    bool Write_Triggers();
-    void Send_MemberSMS(const QString& xMode, const QString& cellNo);
+    // The member's whole save as one batch, written together or not at all: the member row
+    // (Insert_Member or Update_Member) with its categories and, at head office, the member
+    // queued for every active store (Write_Triggers). Nothing when a part cannot be built (the
+    // failure is reported). Rows of further member tables are appended here.
+    std::optional<SqlBatch> memberBatch(const MemberDetails& entry, const QStringList& ticked);
+    std::optional<QStringList> Insert_Member(const MemberDetails& entry, const QStringList& ticked);
+    std::optional<QStringList> Update_Member(const MemberDetails& entry, const QStringList& ticked);
+    // One trigger per active store; nothing when the stores could not be read (reported): the
+    // member is then not saved, as it would never reach the stores.
+    std::optional<QStringList> Write_Triggers();
+    // The member's text message: "A" welcomes a new member, any other mode confirms an update.
+    TextMessage memberText(const QString& xMode, const QString& cellNo) const;
+    // False when it was not sent (reported); the save stands either way.
+    bool Send_MemberSMS(const TextMessage& message);
 
 private:
     // Who else holds this number (cell or identity): false with the message when one does,
@@ -114,6 +133,7 @@ private:
 
     int function_;
     int recId_;
+    SessionContext context_;
     MemberFamily family_;
     std::optional<StoredMember> member_;
     int vipNo_ = 0;

@@ -53,8 +53,9 @@ bool sli_OpenPeriod(int xAP)
                             QString::number(xAP) + QStringLiteral(" and After"));
         return false;
     }
-    sfg_SQLAdd(SecurityStatements::openPeriod(session().CO, xAP), QStringLiteral("NEW"));
-    return dataModules().main().orv_ExecSQL(1);
+    SqlBatch batch;
+    batch.add(SecurityStatements::openPeriod(session().CO, xAP));
+    return dataModules().main().orv_Execute(batch);
 }
 
 bool sli_GetPeriod()

@@ -90,12 +90,11 @@ bool sli_Process_Birthday_SMSsOn(const QString& xToday)
             if (SMSSend().GatewayUnreachable) return false;
             continue;
         }
-        sfg_SQLAdd(
-            SecurityStatements::birthdayRecord(s.CO, s.Branch, job.Account, xToday,
-                                               columnText(employee, QStringLiteral("CellPhone")),
-                                               columnText(employee, QStringLiteral("IDNo"))),
-            QStringLiteral("NEW"));
-        if (!dataModules().main().orv_ExecSQL(1)) return false;
+        SqlBatch record;
+        record.add(SecurityStatements::birthdayRecord(
+            s.CO, s.Branch, job.Account, xToday, columnText(employee, QStringLiteral("CellPhone")),
+            columnText(employee, QStringLiteral("IDNo"))));
+        if (!dataModules().main().orv_Execute(record)) return false;
     }
     return true;
 }

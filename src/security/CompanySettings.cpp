@@ -14,10 +14,9 @@
 #include "security/SecurityStatements.h"
 #include "security/SysLogIn.h"
 
-bool sli_GetCompanySettings()
+bool sli_GetCompanySettings(LogInWorkValues& work)
 {
     SessionState& s = session();
-    LogInWorkValues& work = logInWork();
     DbConnection& common = LogInUnit::common();
     std::optional<QSqlRecord> row;
     try {

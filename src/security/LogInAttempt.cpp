@@ -34,11 +34,12 @@ LogInAttempt attempt(const QString& userCode, const QString& password, const QSt
                         QStringLiteral("btnOKClick"));
         return {false, Field::None};
     }
-    const SessionState& s = session();
-    if (sli_LogIn(userCode, password, s.DBSettingsRecID, QString(), QString())) return {true};
-    if (!trimBlanks(s.LastErrorText).isEmpty())
+    const LogInOutcome outcome =
+        logInUser(userCode, password, session().DBSettingsRecID, QString(), QString());
+    if (outcome.passed) return {true};
+    if (!trimBlanks(outcome.failure).isEmpty())
         ui().messageBox(MessageBoxIcon::Error,
-                        QStringLiteral("System Log-In ERROR\r\r") + s.LastErrorText);
+                        QStringLiteral("System Log-In ERROR\r\r") + outcome.failure);
     return {false, Field::Password};
 }
 

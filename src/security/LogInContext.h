@@ -8,7 +8,11 @@
 // parameters and access rights, the currency and bank, and the suite's programs. Results go
 // into the session record; failures are reported, and most leave a reason in LastErrorText.
 
-bool sli_GetCompanySettings();
+struct LogInWorkValues;
+
+// The company database row of work.LogInRecID and its connections; its default company,
+// branch and head office go into work.
+bool sli_GetCompanySettings(LogInWorkValues& work);
 bool sli_DBConnect();
 // Company, branch, period and sharing branches (the first failure stops it), then the
 // parameters and the program list.

@@ -55,11 +55,7 @@ SingleOverride::SingleOverride(QString modCode, int accessNo)
 {
 }
 
-void SingleOverride::FormShow()
-{
-    xReturn = QStringLiteral("START");
-    session().WorkText[1].clear();
-}
+void SingleOverride::FormShow() { xReturn = QStringLiteral("START"); }
 
 void SingleOverride::btnCancelClick() { xReturn = QStringLiteral("CANCEL"); }
 
@@ -133,8 +129,6 @@ bool DoubleOverride::FormShow()
     for (QString* field :
          {&sSuperUser1, &sSuperPswd1, &sUserGroup1, &sSuperUser2, &sSuperPswd2, &sUserGroup2})
         field->clear();
-    session().WorkText[1].clear();
-    session().WorkText[2].clear();
     if (xAccessNo != 0) return true;
     sfg_ReportError(QStringLiteral("100412"),
                     QStringLiteral("No Access ID was passed for Verification"),
@@ -207,8 +201,6 @@ DoubleOverride::Reply DoubleOverride::btnOKClick(const Entry& first, const Entry
     xReturn = QStringLiteral("OK");
     xAuthUser1 = sSuperUser1;
     xAuthUser2 = sSuperUser2;
-    session().WorkText[1] = sSuperUser1;
-    session().WorkText[2] = sSuperUser2;
     return reply;
 }
 

@@ -5,7 +5,8 @@
 // The logic of the two supervisor override dialogs. A supervisor is checked against SysUser
 // and against the supervisor's own option letter for the same module and function, read live:
 // the user row for the session's company and branch when there is one, else the group row
-// for the company, else "N". The dialogs show the replies and move the focus.
+// for the company, else "N". The dialogs show the replies and move the focus; they also hand
+// the granting supervisors to the suite's shared work variables.
 
 // Single override (one supervisor): letters "Y" and "G" grant.
 class SingleOverride {

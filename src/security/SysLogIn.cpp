@@ -58,74 +58,82 @@ void closeLogInQueries()
     dataModules().till().OrvellaTILL.closeQuery(QStringLiteral("tLoadQuery1"));
 }
 
-bool logIn(const QString& xCO, const QString& xBranch)
+// The context routines leave their reason in LastErrorText: it is taken from there once.
+LogInOutcome refusedWithLastError() { return LogInOutcome::refused(session().LastErrorText); }
+
+LogInOutcome logIn(LogInWorkValues& work, const QString& xCO, const QString& xBranch)
 {
     SessionState& s = session();
-    LogInWorkValues& work = logInWork();
-    if (!sli_GetCompanySettings()) return false;
+    if (!sli_GetCompanySettings(work)) return refusedWithLastError();
     maintainTillSchema();
-    if (!sli_VerifyUser()) return false;
+    if (const LogInOutcome user = sli_VerifyUser(work); !user.passed) return user;
     if (!trimBlanks(xCO).isEmpty() && !trimBlanks(xBranch).isEmpty()) {
         work.LogInCO = xCO;
         work.LogInBranch = xBranch;
     }
-    if (!sli_VerifyUserCompany()) return false;
-    if (!sli_LoadContext()) return false;
+    if (const LogInOutcome company = sli_VerifyUserCompany(work); !company.passed) return company;
+    if (!sli_LoadContext()) return refusedWithLastError();
     const QStringList withoutModuleRight{"MNU", "SYS", "TSH"};
     if (!withoutModuleRight.contains(s.ModuleCode) &&
-        !sforv_CheckUserAccess(s.ModuleCode, s.ModuleAccessNo, QStringLiteral("N"))) {
-        s.LastErrorText = QStringLiteral("Access DENIED to this Module");
-        return false;
-    }
+        !sforv_CheckUserAccess(s.ModuleCode, s.ModuleAccessNo, QStringLiteral("N")))
+        return LogInOutcome::refused(QStringLiteral("Access DENIED to this Module"));
     sfg_WriteSession(QStringLiteral("DBDisplayName"), s.DBDisplayName);
     s.SessionID = trimBlanks(s.CO) + QStringLiteral("-") + trimBlanks(s.Branch) +
                   QStringLiteral("-") + s.UserCode;
     sli_Process_Birthday_SMSs();
-    return true;
+    return {};
 }
 
-}  // namespace
-
-LogInWorkValues& logInWork()
+LogInWorkValues& lastAttempt()
 {
     static LogInWorkValues values;
     return values;
 }
 
-bool sli_LogIn(const QString& xUserCode, const QString& xPassword, int xRecID, const QString& xCO,
-               const QString& xBranch)
+}  // namespace
+
+const LogInWorkValues& logInWork() { return lastAttempt(); }
+
+LogInOutcome logInUser(const QString& xUserCode, const QString& xPassword, int xRecID,
+                       const QString& xCO, const QString& xBranch)
 {
     SessionState& s = session();
     s.LastErrorText.clear();
     s.LogInStatus = QStringLiteral("0");
     s.SchemaVersion = QString::fromLatin1(ProgramSchemaVersion);
-    LogInWorkValues& work = logInWork();
-    work = LogInWorkValues();
+    LogInWorkValues work;
     work.LogInUserCode = xUserCode;
     work.LogInPswd = xPassword;
     work.LogInRecID = xRecID;
 
-    const bool ok = logIn(xCO, xBranch);
-    if (!ok) s.LogInStatus = QStringLiteral("1");
+    const LogInOutcome outcome = logIn(work, xCO, xBranch);
+    if (!outcome.passed) s.LogInStatus = QStringLiteral("1");
+    lastAttempt() = work;
     closeLogInQueries();
-    return ok;
+    return outcome;
 }
 
-bool sli_VerifyUser()
+bool sli_LogIn(const QString& xUserCode, const QString& xPassword, int xRecID, const QString& xCO,
+               const QString& xBranch)
+{
+    const LogInOutcome outcome = logInUser(xUserCode, xPassword, xRecID, xCO, xBranch);
+    if (!outcome.passed) session().LastErrorText = outcome.failure;
+    return outcome.passed;
+}
+
+LogInOutcome sli_VerifyUser(LogInWorkValues& work)
 {
     SessionState& s = session();
-    LogInWorkValues& work = logInWork();
     DbConnection& company = LogInUnit::company();
     std::optional<QSqlRecord> user;
     try {
         user = readUserRow(work.LogInUserCode);
     } catch (const DriverError& error) {
         reportUserRead(QStringLiteral("SysUser"), QStringLiteral("sli_VerifyUser"), error);
-        return false;
+        return LogInOutcome::refused();
     }
     if (!user) {
-        s.LastErrorText = QStringLiteral("The User Code is INVALID");
-        return false;
+        return LogInOutcome::refused(QStringLiteral("The User Code is INVALID"));
     }
     s.UserGroup = columnText(*user, QStringLiteral("UserGroup"));
 
@@ -136,13 +144,12 @@ bool sli_VerifyUser()
             SecurityStatements::userGroup(company.dialect(), work.LogInCO, s.UserGroup));
     } catch (const DriverError& error) {
         reportUserRead(QStringLiteral("SysUserGroup"), QStringLiteral("sli_VerifyUser"), error);
-        return false;
+        return LogInOutcome::refused();
     }
     if (!group) {
-        s.LastErrorText = QStringLiteral("User Group : [") + work.LogInCO + QStringLiteral("] ") +
-                          s.UserGroup + QStringLiteral(" for User : ") + work.LogInUserCode +
-                          QStringLiteral(" WAS NOT FOUND");
-        return false;
+        return LogInOutcome::refused(
+            QStringLiteral("User Group : [") + work.LogInCO + QStringLiteral("] ") + s.UserGroup +
+            QStringLiteral(" for User : ") + work.LogInUserCode + QStringLiteral(" WAS NOT FOUND"));
     }
     s.AllowViewCost = columnText(*group, QStringLiteral("AllowViewCost"));
     s.AllowViewProfit = columnText(*group, QStringLiteral("AllowViewProfit"));
@@ -151,15 +158,14 @@ bool sli_VerifyUser()
     s.PswdExpDays = columnInt(*group, QStringLiteral("PswdExpDays"));
 
     if (columnText(*user, QStringLiteral("UserPswd")) != trimBlanks(work.LogInPswd)) {
-        s.LastErrorText = QStringLiteral("Password INVALID");
         loginBox(QStringLiteral("Password is INVALID"));
-        return false;
+        return LogInOutcome::refused(QStringLiteral("Password INVALID"));
     }
     if (columnText(*user, QStringLiteral("Status")) != QLatin1String("A")) {
         loginBox(QStringLiteral("The User as marked as INACTIVE"));
-        return false;
+        return LogInOutcome::refused();
     }
-    takeUserRow(*user);
+    takeUserRow(*user, work);
     s.COFTillNo.clear();
     s.COFTillName.clear();
     if (trimBlanks(s.DefTillNo).isEmpty()) s.DefTillNo = QStringLiteral("999");
@@ -176,19 +182,18 @@ bool sli_VerifyUser()
         sfg_ReportError(QStringLiteral("999999"),
                         QStringLiteral("SQL Error on Table: POSCOFTillMst :-\r") + error.message(),
                         QStringLiteral("MAIN000"), QStringLiteral("Get_CashOffice_Data"));
-        return false;
+        return LogInOutcome::refused();
     }
-    return true;
+    return {};
 }
 
-bool sli_VerifyUserCompany()
+LogInOutcome sli_VerifyUserCompany(const LogInWorkValues& work)
 {
     SessionState& s = session();
-    const LogInWorkValues& work = logInWork();
     if (s.ModuleCode == QLatin1String("UTL")) {
         s.CO = work.LogInCO;
         s.Branch = work.LogInBranch;
-        return true;
+        return {};
     }
     DbConnection& company = LogInUnit::company();
     std::optional<QSqlRecord> row;
@@ -199,16 +204,16 @@ bool sli_VerifyUserCompany()
     } catch (const DriverError& error) {
         reportUserRead(QStringLiteral("SysUserComp"), QStringLiteral("sli_VerifyUserCompany"),
                        error);
-        return false;
+        return LogInOutcome::refused();
     }
     if (!row) {
-        s.LastErrorText = QStringLiteral("This User is NOT Allowed Access to :-\rCompany : ") +
-                          work.LogInCO + QStringLiteral(" - Branch : ") + work.LogInBranch;
-        return false;
+        return LogInOutcome::refused(
+            QStringLiteral("This User is NOT Allowed Access to :-\rCompany : ") + work.LogInCO +
+            QStringLiteral(" - Branch : ") + work.LogInBranch);
     }
     s.CO = columnText(*row, QStringLiteral("CO"));
     s.Branch = columnText(*row, QStringLiteral("Branch"));
     s.UserCompCO = s.CO;
     s.UserCompBranch = s.Branch;
-    return true;
+    return {};
 }

@@ -11,15 +11,28 @@ struct LogInWorkValues {
     QString LogInCO, LogInBranch;      // the company and branch to log in to
     QString LogInHQBranch, LogInDBName;
 };
-LogInWorkValues& logInWork();
+// The values of the last log-in attempt, kept when it ends; the steps get them passed.
+const LogInWorkValues& logInWork();
+
+// What came of the log-in or one of its steps: refused with its text for the log-in box,
+// empty when a report or a box has already told.
+struct LogInOutcome {
+    bool passed = true;
+    QString failure;
+    static LogInOutcome refused(const QString& failure = QString()) { return {false, failure}; }
+};
 
 // The module log-in: company and till databases, schema upgrade, user and password, company
-// and branch, context, module right, session file and the day's staff birthday messages. On
-// failure LastErrorText says why (empty when the failure was already reported) and whatever
-// the attempt filled stays for the next one. A company and branch that are both given, not
-// blank, replace the database row's defaults.
+// and branch, context, module right, session file and the day's staff birthday messages.
+// Whatever the attempt filled stays for the next one. A company and branch that are both
+// given, not blank, replace the database row's defaults.
+LogInOutcome logInUser(const QString& xUserCode, const QString& xPassword, int xRecID,
+                       const QString& xCO, const QString& xBranch);
+// logInUser for the suite's callers: on failure LastErrorText holds the outcome's text.
 bool sli_LogIn(const QString& xUserCode, const QString& xPassword, int xRecID, const QString& xCO,
                const QString& xBranch);
 
-bool sli_VerifyUser();
-bool sli_VerifyUserCompany();
+// The user of work.LogInUserCode with the typed password; fills the user's defaults into work.
+LogInOutcome sli_VerifyUser(LogInWorkValues& work);
+// The user is allowed at work.LogInCO and work.LogInBranch, which become the session's.
+LogInOutcome sli_VerifyUserCompany(const LogInWorkValues& work);

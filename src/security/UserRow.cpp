@@ -14,10 +14,9 @@ std::optional<QSqlRecord> readUserRow(const QString& userCode)
                         SecurityStatements::userByCode(company.dialect(), userCode));
 }
 
-void takeUserRow(const QSqlRecord& user)
+void takeUserRow(const QSqlRecord& user, LogInWorkValues& work)
 {
     SessionState& s = session();
-    LogInWorkValues& work = logInWork();
     const auto text = [&user](const char* column) {
         return columnText(user, QString::fromLatin1(column));
     };

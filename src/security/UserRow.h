@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+struct LogInWorkValues;
+
 // The user a session opens for: the row of a user code in the company database's user table,
 // and that row taken into the session. The module log-in and the administrator's session both
 // open a session this way (the log-in checks the group and the password in between).
@@ -12,4 +14,5 @@
 std::optional<QSqlRecord> readUserRow(const QString& userCode);
 // The user's code, name, defaults, tenders and limits into the session (the group's view flags
 // are replaced by the user's own); the password is the one the log-in was given.
-void takeUserRow(const QSqlRecord& user);
+// The user's default company and branch go into work.
+void takeUserRow(const QSqlRecord& user, LogInWorkValues& work);

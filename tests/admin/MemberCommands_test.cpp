@@ -14,6 +14,7 @@
 #include "admin/AdminRun.h"
 #include "admin/CsvReader.h"
 #include "site/MemberGenerator.h"
+#include "support/LocalHttpServer.h"
 #include "support/OpenUmask.h"
 #include "support/QtPrinters.h"
 #include "support/SiteTemplate.h"
@@ -249,6 +250,23 @@ TEST_F(MemberCommandsTest, ARowIsWrittenWholeOrNotAtAll)
     EXPECT_EQ(scalar(a, "SELECT group_concat(Name, ' ') FROM GSMVIPMembers"), "One Three");
     EXPECT_EQ(scalar(a, "SELECT group_concat(VIPNo, ' ') FROM GSMVIPMemCats"), "1001 1003");
     EXPECT_EQ(scalar(a, "SELECT group_concat(Account, ' ') FROM SvrTrig"), "1001 1001 1003 1003");
+}
+
+TEST_F(MemberCommandsTest, AnImportSendsNoTextMessageEvenWhereTheSiteWelcomesMembers)
+{
+    LocalHttpServer gateway;
+    gateway.answer(200, R"({"status":1})");
+    TempSite::execSqlite(a + "/common.db",
+                         "UPDATE vcSysParmControl SET DefaultValue = 'Y' WHERE ModCode = 'VIP' "
+                         "AND ParmNo = '12'; UPDATE vcSysParmControl SET DefaultValue = '" +
+                             gateway.address("/sms?") +
+                             "' WHERE ModCode = 'SYS' AND ParmNo = '104'");
+    writeFile(root.path("one.csv"),
+              "Title,Name,Gender,IDNo,CellNo,Categories\r\nMr.,One,M,ID1,0820000001,GOLD\r\n");
+    const AdminRun run = runAdmin(a, {"import-members", root.path("one.csv"), "--user", "DEMO"});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(scalar(a, "SELECT group_concat(Name, ' ') FROM GSMVIPMembers"), "One");
+    EXPECT_TRUE(gateway.requestLines.isEmpty());
 }
 
 struct Refusal {

@@ -182,8 +182,7 @@ TEST_F(SiteBackupTest, ABackupTakenWhileAnotherConnectionWritesIsAConsistentWork
     entry.birthDate = "1985/03/07";
     entry.idNo = "8503070123085";
     entry.cellNo = "0821234567";
-    ui.answerPrompt(true);
-    const SaveResult saved = MemberRegistration(1, 0).save(entry, {"GOLD"});
+    const SaveResult saved = MemberRegistration(1, 0, sessionContext()).save(entry, {"GOLD"});
     EXPECT_EQ(saved.status, SaveStatus::Saved) << saved.check.message;
     for (const ErrorDialogContent& error : ui.errors()) ADD_FAILURE() << error.message;
     const QString restored = site + "/orvella.db";

@@ -77,6 +77,31 @@ TEST_P(BatchTest, SuccessfulBatchCommitsEveryStatementAndClearsTheLogMessage)
     EXPECT_TRUE(ui.calls.isEmpty());
 }
 
+TEST_P(BatchTest, ABatchItsCallerBuiltRunsAsTheSharedOneAndLeavesThatAlone)
+{
+    sfg_SQLAdd("INSERT INTO T (a) VALUES ('shared')", "NEW");
+    SqlBatch refused;
+    refused.add("INSERT INTO T (a) VALUES ('one')");
+    refused.append({"INSERT INTO T (a) VALUES ('two')", "INSERT INTO T (a) VALUES ('one')"});
+    EXPECT_FALSE(main().orv_Execute(refused));
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(readFile(site.path("SQL/SQLError-Orvella.TXT")),
+              "INSERT INTO T (a) VALUES ('one') ;\r\nINSERT INTO T (a) VALUES ('two') ;\r\n"
+              "INSERT INTO T (a) VALUES ('one') ;\r\n");
+    ASSERT_EQ(ui.errors().size(), 1);
+    EXPECT_EQ(ui.errors().first().routine, "orv_ExecSQL");
+    EXPECT_TRUE(ui.errors().first().message.startsWith("\rSQL Error on Command[1] : \r"))
+        << ui.errors().first().message.toStdString();
+
+    session().LogMessage = "approved by SUPER";
+    SqlBatch written;
+    written.append({"INSERT INTO T (a) VALUES ('one')", "INSERT INTO T (a) VALUES ('two')"});
+    EXPECT_TRUE(main().orv_Execute(written));
+    EXPECT_EQ(rows(), 2);
+    EXPECT_TRUE(session().LogMessage.isEmpty());
+    EXPECT_EQ(session().SQLBatch1, QStringList{"INSERT INTO T (a) VALUES ('shared') ;"});
+}
+
 TEST_P(BatchTest, OnlyTheLastFailedBatchStaysInTheErrorFile)
 {
     sfg_SQLAdd("INSERT INTO Missing1 VALUES (1)", "NEW");

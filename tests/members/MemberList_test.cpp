@@ -38,7 +38,7 @@ protected:
 TEST_F(MemberListTest, UnfilteredListIsTheFirst2000ByNameReadAsTheGridScrolls)
 {
     addMembers("POSVIPMembers", 2100);
-    MemberList list;
+    MemberList list(sessionContext());
     ASSERT_TRUE(list.BuildGrid());
     EXPECT_FALSE(list.filtered());
     MemberListModel& model = list.model();
@@ -81,7 +81,7 @@ TEST_F(MemberListTest, PagesGoOnAcrossTiesAndNullsWithoutRepeatingOrSkippingARow
         {MemberSearch::CellNo, "08", "SELECT RecID FROM POSVIPMembers"},
         {MemberSearch::Name, "s", "SELECT RecID FROM POSVIPMembers WHERE Name LIKE 's%'"},
     };
-    MemberList list;
+    MemberList list(sessionContext());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         ASSERT_TRUE(list.BuildGrid(c.search, c.text));
@@ -113,7 +113,7 @@ TEST_F(MemberListTest, PagesGoOnAcrossTiesAndNullsWithoutRepeatingOrSkippingARow
 TEST_F(MemberListTest, AnIdleListHoldsNoSnapshotOfTheDatabase)
 {
     addMembers("POSVIPMembers", 450);
-    MemberList list;
+    MemberList list(sessionContext());
     int serial = 0;
     const auto walCanBeEmptied = [&] {
         site.addMember("POSVIPMembers", 9000 + ++serial, "Written meanwhile", "1", "1", "1");
@@ -131,7 +131,7 @@ TEST_F(MemberListTest, AnIdleListHoldsNoSnapshotOfTheDatabase)
 TEST_F(MemberListTest, AReadErrorWhileTheGridFetchesIsReportedAndTheRowsReadStay)
 {
     addMembers("POSVIPMembers", 450);
-    MemberList list;
+    MemberList list(sessionContext());
     ASSERT_EQ(list.search(MemberSearch::Name, "A"), MemberList::SearchOutcome::Shown);
     MemberListModel& model = list.model();
     model.fetchMore();
@@ -170,7 +170,7 @@ TEST_F(MemberListTest, EachSearchIsAPrefixSearchOnItsColumn)
         {MemberSearch::Name, "[v", "[VIP] Ann"},
         {MemberSearch::Name, "[a-z]", ""},
     };
-    MemberList list;
+    MemberList list(sessionContext());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         ASSERT_EQ(list.search(c.search, c.text), MemberList::SearchOutcome::Shown);
@@ -185,7 +185,7 @@ TEST_F(MemberListTest, EachSearchIsAPrefixSearchOnItsColumn)
 TEST_F(MemberListTest, BlankSearchDoesNothing)
 {
     site.addMember("POSVIPMembers", 1, "Alice", "0821000000", "7001015000000", "123");
-    MemberList list;
+    MemberList list(sessionContext());
     list.BuildGrid();
     EXPECT_EQ(list.search(MemberSearch::Name, " \t "), MemberList::SearchOutcome::Blank);
     EXPECT_FALSE(list.filtered());
@@ -197,7 +197,7 @@ TEST_F(MemberListTest, RowOfRecIdReadsOnUntilItFindsTheMember)
     addMembers("POSVIPMembers", 2100);
     const QString inList = site.scalarMain("SELECT RecID FROM POSVIPMembers WHERE Name = 'A1500'");
     const QString beyond = site.scalarMain("SELECT RecID FROM POSVIPMembers WHERE Name = 'A2050'");
-    MemberList list;
+    MemberList list(sessionContext());
     list.BuildGrid();
     EXPECT_EQ(list.model().rowOfRecId(inList.toInt()), 1500);
     EXPECT_EQ(list.model().recIdAt(1500), inList.toInt());
@@ -209,7 +209,7 @@ TEST_F(MemberListTest, HeadOfficeListsItsOwnFamily)
     site.addMember("POSVIPMembers", 1, "Store member", "1", "1", "1");
     site.addMember("GSMVIPMembers", 2, "Head member", "2", "2", "2");
     site.atHeadOffice();
-    MemberList list;
+    MemberList list(sessionContext());
     list.BuildGrid();
     ASSERT_EQ(list.model().rowCount(), 1);
     EXPECT_EQ(nameAt(list.model(), 0), "Head member");
@@ -219,7 +219,7 @@ TEST_F(MemberListTest, HeadOfficeListsItsOwnFamily)
 TEST_F(MemberListTest, FailedQueryIsReportedAndLeavesTheGridEmpty)
 {
     site.addMember("POSVIPMembers", 1, "Alice", "0821000000", "7001015000000", "123");
-    MemberList list;
+    MemberList list(sessionContext());
     list.BuildGrid();
     site.execMain("DROP TABLE POSVIPMembers");
     EXPECT_FALSE(list.BuildGrid());

@@ -7,12 +7,16 @@
 #include <functional>
 
 #include "base/SessionState.h"
+#include "data/DataModules.h"
 #include "data/SqlDialect.h"
 #include "data/TcData.h"
+#include "data/TgData.h"
+#include "members/ui/MemberSaveDialogue.h"
 #include "support/LocalHttpServer.h"
 #include "support/MemberSite.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -33,6 +37,16 @@ MemberDetails validEntry()
     e.telephone = "0214441234";
     e.email = "thandi@example.com";
     return e;
+}
+
+// A save from the registration window: its question, cursor and confirmation around the logic.
+SaveResult askAndSave(MemberRegistration& logic, MemberDetails& e, const QStringList& ticked)
+{
+    return saveAskingFirst(logic, e, ticked);
+}
+SaveResult askAndSave(MemberRegistration&& logic, MemberDetails& e, const QStringList& ticked)
+{
+    return saveAskingFirst(logic, e, ticked);
 }
 
 QString today() { return QDate::currentDate().toString("yyyy/MM/dd"); }
@@ -100,7 +114,7 @@ TEST_F(MemberRegistrationTest, EachCheckGivesItsMessagePageAndFieldInOrder)
         {"no gender", [](MemberDetails& e) { e.gender = ""; }, "Select the Members Gender",
          MemberField::Gender},
     };
-    MemberRegistration logic(1, 0);
+    MemberRegistration logic(1, 0, sessionContext());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MemberDetails e = validEntry();
@@ -118,7 +132,7 @@ TEST_F(MemberRegistrationTest, EachCheckGivesItsMessagePageAndFieldInOrder)
 
 TEST_F(MemberRegistrationTest, CardNumberIsTheCellNumberUnlessParameter11AsksForOne)
 {
-    MemberRegistration logic(1, 0);
+    MemberRegistration logic(1, 0, sessionContext());
     MemberDetails e = validEntry();
     e.cardNo = "  ";
     EXPECT_TRUE(logic.Validate_Member(e).passed);
@@ -135,7 +149,7 @@ TEST_F(MemberRegistrationTest, CardNumberIsTheCellNumberUnlessParameter11AsksFor
 TEST_F(MemberRegistrationTest, DuplicateChecksNameTheHolderCellFirstThenIdentityThenCard)
 {
     site.addMember("POSVIPMembers", 77, "Jane Doe", "0821234567", "8503070123085", "CARD-77");
-    MemberRegistration logic(1, 0);
+    MemberRegistration logic(1, 0, sessionContext());
 
     MemberDetails e = validEntry();
     MemberCheck check = logic.Validate_Member(e);
@@ -165,14 +179,14 @@ TEST_F(MemberRegistrationTest, DuplicateChecksNameTheHolderCellFirstThenIdentity
     // The head office checks its own family only.
     site.atHeadOffice();
     e = validEntry();
-    EXPECT_TRUE(MemberRegistration(1, 0).Validate_Member(e).passed);
+    EXPECT_TRUE(MemberRegistration(1, 0, sessionContext()).Validate_Member(e).passed);
 }
 
 TEST_F(MemberRegistrationTest, UpdateRunsNoDuplicateCheck)
 {
     site.addMember("POSVIPMembers", 77, "Jane Doe", "0821234567", "8503070123085", "CARD-77");
     const int recId = site.addMember("POSVIPMembers", 78, "Sam", "0830000000", "1", "C78");
-    MemberRegistration logic(2, recId);
+    MemberRegistration logic(2, recId, sessionContext());
     ASSERT_TRUE(logic.ExtractData());
     MemberDetails e = validEntry();
     EXPECT_TRUE(logic.Validate_Member(e).passed);
@@ -183,7 +197,7 @@ TEST_F(MemberRegistrationTest, RegisteringAtAStoreWritesTheMemberAndItsCategorie
     site.execMain(
         "INSERT INTO GSMVIPCategory (VIPCatCode, Description) VALUES "
         "('VIP-A', 'Top - tier'), ('SNR CIT', 'Senior citizen')");
-    MemberRegistration logic(1, 0);
+    MemberRegistration logic(1, 0, sessionContext());
     const QList<MemberCategory> categories = logic.Load_VIPCategory();
     ASSERT_FALSE(categories.isEmpty());
     const auto top =
@@ -195,7 +209,7 @@ TEST_F(MemberRegistrationTest, RegisteringAtAStoreWritesTheMemberAndItsCategorie
 
     ui.answerPrompt(true);
     MemberDetails e = validEntry();
-    const SaveResult result = logic.save(e, {"GOLD", "VIP-A", "SNR CIT"});
+    const SaveResult result = askAndSave(logic, e, {"GOLD", "VIP-A", "SNR CIT"});
     ASSERT_EQ(result.status, SaveStatus::Saved) << ui.errors().value(0).message.toStdString();
     EXPECT_EQ(logic.vipNo(), 1001);
 
@@ -229,7 +243,8 @@ TEST_F(MemberRegistrationTest, ASaveWithoutAServerDateSaysWhyAndWritesNothing)
     QFile::remove(site.path("common.db"));
     ui.answerPrompt(true);
     MemberDetails e = validEntry();
-    EXPECT_EQ(MemberRegistration(1, 0).save(e, {"GOLD"}).status, SaveStatus::Failed);
+    EXPECT_EQ(askAndSave(MemberRegistration(1, 0, sessionContext()), e, {"GOLD"}).status,
+              SaveStatus::Failed);
     ASSERT_FALSE(ui.errors().isEmpty());
     EXPECT_TRUE(ui.errors().last().message.startsWith("\rThe Server Date could NOT be read : "))
         << ui.errors().last().message.toStdString();
@@ -243,7 +258,8 @@ TEST_F(MemberRegistrationTest, DeclinedSaveWritesNothing)
 {
     ui.answerPrompt(false);
     MemberDetails e = validEntry();
-    EXPECT_EQ(MemberRegistration(1, 0).save(e, {"GOLD"}).status, SaveStatus::Declined);
+    EXPECT_EQ(askAndSave(MemberRegistration(1, 0, sessionContext()), e, {"GOLD"}).status,
+              SaveStatus::Declined);
     EXPECT_EQ(e.cardNo, "0821234567") << "the defaulted card number stays";
     EXPECT_EQ(row("SELECT count(*) FROM POSVIPMembers") + row("SELECT count(*) FROM POSVIPMemCats"),
               "00");
@@ -254,10 +270,10 @@ TEST_F(MemberRegistrationTest, HeadOfficeQueuesOneTriggerPerActiveStore)
 {
     site.atHeadOffice();
     site.execMain("INSERT INTO GSMVIPStores (CO, Branch, Status) VALUES ('01', '', 'A')");
-    MemberRegistration logic(1, 0);
+    MemberRegistration logic(1, 0, sessionContext());
     ui.answerPrompt(true);
     MemberDetails e = validEntry();
-    ASSERT_EQ(logic.save(e, {"GOLD"}).status, SaveStatus::Saved);
+    ASSERT_EQ(askAndSave(logic, e, {"GOLD"}).status, SaveStatus::Saved);
     EXPECT_EQ(row("SELECT VIPNo || SourceBranch FROM GSMVIPMembers"), "1001001");
     EXPECT_EQ(categoriesOf("GSMVIPMemCats", 1001), "GOLD");
     EXPECT_EQ(row("SELECT count(*) FROM POSVIPMembers"), "0");
@@ -272,9 +288,52 @@ TEST_F(MemberRegistrationTest, HeadOfficeQueuesOneTriggerPerActiveStore)
     e = validEntry();
     e.cellNo = "0830000001";
     e.idNo = "2";
-    ASSERT_EQ(MemberRegistration(1, 0).save(e, {}).status, SaveStatus::Saved);
+    ASSERT_EQ(askAndSave(MemberRegistration(1, 0, sessionContext()), e, {}).status,
+              SaveStatus::Saved);
     EXPECT_EQ(row("SELECT count(*) FROM GSMVIPMembers"), "2");
     EXPECT_EQ(row("SELECT count(*) FROM SvrTrig"), "2");
+}
+
+TEST_F(MemberRegistrationTest, StatementsAppendedToTheMemberBatchAreWrittenWithItOrNotAtAll)
+{
+    site.atHeadOffice();
+    MemberRegistration logic(1, 0, sessionContext());
+    MemberDetails e = validEntry();
+    ASSERT_TRUE(logic.Validate_Member(e).passed);
+    ASSERT_TRUE(logic.Generate_VIPNo());
+    std::optional<SqlBatch> batch = logic.memberBatch(e, {"GOLD"});
+    ASSERT_TRUE(batch.has_value());
+    EXPECT_EQ(batch->statements().size(), 4) << "member, category, a trigger for each store";
+    const QString written =
+        "SELECT (SELECT count(*) FROM GSMVIPMembers) || (SELECT count(*) FROM "
+        "GSMVIPMemCats) || (SELECT count(*) FROM SvrTrig)";
+
+    SqlBatch refused = *batch;
+    refused.append({"INSERT INTO NoSuchTable VALUES (1)"});
+    EXPECT_FALSE(site.modules().main().orv_Execute(refused));
+    EXPECT_EQ(row(written), "000");
+
+    site.execMain("CREATE TABLE MemberNotes (VIPNo INTEGER)");
+    batch->append({"INSERT INTO MemberNotes VALUES (1001)"});
+    EXPECT_TRUE(site.modules().main().orv_Execute(*batch));
+    EXPECT_EQ(row(written), "112");
+    EXPECT_EQ(row("SELECT VIPNo FROM MemberNotes"), "1001");
+}
+
+TEST_F(MemberRegistrationTest, ARegistrationKeepsTheContextItWasOpenedIn)
+{
+    MemberRegistration logic(1, 0, TestContext::clerkAtHeadOffice());
+    // The session moves on; the registration already open does not.
+    SessionContext elsewhere = TestContext::clerkAtStore();
+    elsewhere.UserCode = "SUPER";
+    establishSessionContext(elsewhere);
+    ui.answerPrompt(true);
+    MemberDetails e = validEntry();
+    ASSERT_EQ(askAndSave(logic, e, {}).status, SaveStatus::Saved);
+    EXPECT_EQ(row("SELECT CO || SourceBranch || DTOUser FROM GSMVIPMembers"), "01001CLERK");
+    EXPECT_EQ(row("SELECT group_concat(Branch || ':' || CreateUser, ' ') FROM SvrTrig"),
+              "002:CLERK 003:CLERK");
+    EXPECT_EQ(row("SELECT count(*) FROM POSVIPMembers"), "0");
 }
 
 TEST_F(MemberRegistrationTest, OnlyExactlyHIsHeadOffice)
@@ -282,12 +341,13 @@ TEST_F(MemberRegistrationTest, OnlyExactlyHIsHeadOffice)
     int serial = 0;
     for (const char* category : {"h", " H", "H ", ""}) {
         SCOPED_TRACE(category);
-        session().BranchCategory = QString::fromLatin1(category);
+        SessionContext context = TestContext::clerkAtStore();
+        context.BranchCategory = QString::fromLatin1(category);
         ui.answerPrompt(true);
         MemberDetails e = validEntry();
         e.cellNo = QStringLiteral("083000000") + QString::number(++serial);
         e.idNo = QString::number(serial);
-        ASSERT_EQ(MemberRegistration(1, 0).save(e, {}).status, SaveStatus::Saved);
+        ASSERT_EQ(askAndSave(MemberRegistration(1, 0, context), e, {}).status, SaveStatus::Saved);
         EXPECT_EQ(row("SELECT count(*) FROM POSVIPMembers"), QString::number(serial));
     }
     EXPECT_EQ(row("SELECT count(*) FROM GSMVIPMembers") + row("SELECT count(*) FROM SvrTrig"),
@@ -306,7 +366,7 @@ TEST_F(MemberRegistrationTest, UpdateRewritesTheEntryColumnsAndReplacesTheCatego
         "INSERT INTO POSVIPMemCats (CO, VIPNo, VIPCatCode) VALUES ('01', 500, 'GOLD'), "
         "('02', 500, 'STAFF'), ('01', 501, 'GOLD')");
 
-    MemberRegistration logic(2, recId);
+    MemberRegistration logic(2, recId, sessionContext());
     ASSERT_TRUE(logic.ExtractData());
     const StoredMember& stored = *logic.member();
     EXPECT_EQ(stored.vipNo, 500);
@@ -320,7 +380,7 @@ TEST_F(MemberRegistrationTest, UpdateRewritesTheEntryColumnsAndReplacesTheCatego
     e.birthDate = "";  // the picker cannot show the stored text; the user did not touch it
     e.birthDateChanged = false;
     ui.answerPrompt(true);
-    ASSERT_EQ(logic.save(e, {"PENS"}).status, SaveStatus::Saved);
+    ASSERT_EQ(askAndSave(logic, e, {"PENS"}).status, SaveStatus::Saved);
     EXPECT_EQ(row("SELECT Name || '|' || Address1 || '|' || BirthDate || '|' || VIPNo || '|' || "
                   "VIPCardNo || '|' || DateJoined || '|' || Status || '|' || DTOUser FROM "
                   "POSVIPMembers WHERE RecID = " +
@@ -333,7 +393,7 @@ TEST_F(MemberRegistrationTest, UpdateRewritesTheEntryColumnsAndReplacesTheCatego
     e.birthDate = "1990/01/02";
     e.birthDateChanged = true;
     ui.answerPrompt(true);
-    ASSERT_EQ(logic.save(e, {}).status, SaveStatus::Saved);
+    ASSERT_EQ(askAndSave(logic, e, {}).status, SaveStatus::Saved);
     EXPECT_EQ(row("SELECT BirthDate FROM POSVIPMembers WHERE RecID = " + QString::number(recId)),
               "1990/01/02");
     EXPECT_EQ(categoriesOf("POSVIPMemCats", 500), "");
@@ -344,11 +404,11 @@ TEST_F(MemberRegistrationTest, HeadOfficeUpdateQueuesTheStoresToo)
 {
     site.atHeadOffice();
     const int recId = site.addMember("GSMVIPMembers", 42, "Head", "0821110000", "ID42", "C42");
-    MemberRegistration logic(2, recId);
+    MemberRegistration logic(2, recId, sessionContext());
     ASSERT_TRUE(logic.ExtractData());
     ui.answerPrompt(true);
     MemberDetails e = logic.member()->details;
-    ASSERT_EQ(logic.save(e, {}).status, SaveStatus::Saved);
+    ASSERT_EQ(askAndSave(logic, e, {}).status, SaveStatus::Saved);
     EXPECT_EQ(row("SELECT group_concat(Branch || ':' || Account, ' ') FROM SvrTrig"),
               "002:42 003:42");
 }
@@ -364,7 +424,8 @@ TEST_F(MemberRegistrationTest, FailedMemberBatchShowsItsErrorQueuesAndSendsNothi
 
     ui.answerPrompt(true);
     MemberDetails e = validEntry();
-    EXPECT_EQ(MemberRegistration(1, 0).save(e, {"GOLD"}).status, SaveStatus::Failed);
+    EXPECT_EQ(askAndSave(MemberRegistration(1, 0, sessionContext()), e, {"GOLD"}).status,
+              SaveStatus::Failed);
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_EQ(ui.errors().first().errorNo, "900001");
     EXPECT_EQ(savedMessages(), 0);
@@ -381,12 +442,12 @@ TEST_F(MemberRegistrationTest, FailedUpdateLosesNothing)
     site.execMain(
         "CREATE TRIGGER refuse BEFORE UPDATE ON POSVIPMembers BEGIN SELECT "
         "RAISE(ABORT, 'refused'); END");
-    MemberRegistration logic(2, recId);
+    MemberRegistration logic(2, recId, sessionContext());
     ASSERT_TRUE(logic.ExtractData());
     MemberDetails e = logic.member()->details;
     e.name = "New Name";
     ui.answerPrompt(true);
-    EXPECT_EQ(logic.save(e, {"PENS"}).status, SaveStatus::Failed);
+    EXPECT_EQ(askAndSave(logic, e, {"PENS"}).status, SaveStatus::Failed);
     EXPECT_EQ(categoriesOf("POSVIPMemCats", 500), "GOLD");
     EXPECT_EQ(row("SELECT Name FROM POSVIPMembers"), "Old Name");
     EXPECT_EQ(savedMessages(), 0);
@@ -396,7 +457,7 @@ TEST_F(MemberRegistrationTest, MemberNumberSkipsNumbersInUseAndGivesUpAfterBound
 {
     site.addMember("POSVIPMembers", 1001, "A", "1", "1", "1");
     site.addMember("POSVIPMembers", 1002, "B", "2", "2", "2");
-    MemberRegistration logic(1, 0);
+    MemberRegistration logic(1, 0, sessionContext());
     ASSERT_TRUE(logic.Generate_VIPNo());
     EXPECT_EQ(logic.vipNo(), 1003);
     EXPECT_TRUE(ui.errors().isEmpty());
@@ -418,7 +479,7 @@ TEST_F(MemberRegistrationTest, FailedCellOrIdentityCheckBlocksTheSave)
         const char* routine;
         MemberField focus;
     };
-    MemberRegistration logic(1, 0);
+    MemberRegistration logic(1, 0, sessionContext());
     for (const Case c : {Case{"CellNo", "Validate_CellNumber", MemberField::CellNo},
                          Case{"IDNo", "Validate_IDNumber", MemberField::IDNo}}) {
         SCOPED_TRACE(c.column);
@@ -444,10 +505,10 @@ TEST_F(MemberRegistrationTest, UpdateWithoutALoadedMemberRefusesToSave)
 {
     site.execMain("INSERT INTO POSVIPMemCats (CO, VIPNo, VIPCatCode) VALUES ('01', 0, 'GOLD')");
     for (const int recId : {0, 4242}) {
-        MemberRegistration logic(2, recId);
+        MemberRegistration logic(2, recId, sessionContext());
         EXPECT_FALSE(logic.ExtractData());
         MemberDetails e = validEntry();
-        const SaveResult result = logic.save(e, {"PENS"});
+        const SaveResult result = askAndSave(logic, e, {"PENS"});
         EXPECT_EQ(result.status, SaveStatus::NotValid);
         EXPECT_EQ(result.check.message,
                   "The member to update could not be loaded: nothing can be saved");
@@ -462,7 +523,7 @@ TEST_F(MemberRegistrationTest, UpdateWhoseCategoriesCouldNotBeReadRefusesToSave)
     site.execMain("INSERT INTO POSVIPMemCats (CO, VIPNo, VIPCatCode) VALUES ('01', 500, 'GOLD')");
     // The categories cannot be read while the member is loaded, and can again by the save.
     site.execMain("ALTER TABLE POSVIPMemCats RENAME TO Away");
-    MemberRegistration logic(2, recId);
+    MemberRegistration logic(2, recId, sessionContext());
     ASSERT_TRUE(logic.ExtractData()) << "the member itself was read";
     site.execMain("ALTER TABLE Away RENAME TO POSVIPMemCats");
     ASSERT_EQ(ui.errors().size(), 1);
@@ -470,7 +531,7 @@ TEST_F(MemberRegistrationTest, UpdateWhoseCategoriesCouldNotBeReadRefusesToSave)
 
     MemberDetails e = logic.member()->details;
     e.name = "Changed";
-    const SaveResult result = logic.save(e, {});
+    const SaveResult result = askAndSave(logic, e, {});
     EXPECT_EQ(result.status, SaveStatus::NotValid);
     EXPECT_EQ(result.check.message,
               "The member's categories could not be read: nothing can be saved");
@@ -491,14 +552,14 @@ TEST_F(MemberRegistrationTest, UpdateOfAMemberDeletedMeanwhileFailsWholeAndSaysS
     site.atHeadOffice();
     const int recId = site.addMember("GSMVIPMembers", 42, "Head", "0821110000", "ID42", "C42");
     site.execMain("INSERT INTO GSMVIPMemCats (CO, VIPNo, VIPCatCode) VALUES ('01', 42, 'GOLD')");
-    MemberRegistration logic(2, recId);
+    MemberRegistration logic(2, recId, sessionContext());
     ASSERT_TRUE(logic.ExtractData());
     site.execMain("DELETE FROM GSMVIPMembers WHERE RecID = " + QString::number(recId));
 
     MemberDetails e = logic.member()->details;
     e.name = "Changed";
     ui.answerPrompt(true);
-    EXPECT_EQ(logic.save(e, {"PENS"}).status, SaveStatus::Failed);
+    EXPECT_EQ(askAndSave(logic, e, {"PENS"}).status, SaveStatus::Failed);
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_TRUE(ui.errors().first().message.contains(QString::fromLatin1(NoRowChangedMessage)))
         << ui.errors().first().message.toStdString();
@@ -518,19 +579,20 @@ TEST_F(MemberRegistrationTest, MemberTextMessageFollowsParameter12AndAFailureDoe
 
     ui.answerPrompt(true);
     MemberDetails e = validEntry();
-    MemberRegistration registration(1, 0);
-    ASSERT_EQ(registration.save(e, {}).status, SaveStatus::Saved);
+    MemberRegistration registration(1, 0, sessionContext());
+    ASSERT_EQ(askAndSave(registration, e, {}).status, SaveStatus::Saved);
     ASSERT_EQ(gateway.requestLines.size(), 1);
     EXPECT_EQ(sentValue(gateway.requestLines.first(), "to"), "0821234567");
     EXPECT_EQ(sentValue(gateway.requestLines.first(), "text"), "Welcome to Orvella Rewards");
     EXPECT_EQ(sentValue(gateway.requestLines.first(), "from"), "ORVELLA");
 
-    MemberRegistration update(2, site.scalarMain("SELECT RecID FROM POSVIPMembers").toInt());
+    MemberRegistration update(2, site.scalarMain("SELECT RecID FROM POSVIPMembers").toInt(),
+                              sessionContext());
     ASSERT_TRUE(update.ExtractData());
     gateway.answer(200, R"({"status":0,"message":"No credit"})");
     ui.answerPrompt(true);
     e = update.member()->details;
-    EXPECT_EQ(update.save(e, {}).status, SaveStatus::Saved);
+    EXPECT_EQ(askAndSave(update, e, {}).status, SaveStatus::Saved);
     ASSERT_EQ(gateway.requestLines.size(), 2);
     EXPECT_EQ(sentValue(gateway.requestLines.last(), "text"),
               "Orvella Rewards  Your Details have been successfully updated. Thank You");
@@ -545,12 +607,12 @@ TEST_F(MemberRegistrationTest, ReadFailuresAreReportedUnderTheirRoutine)
 {
     site.atHeadOffice();
     site.execMain("DROP TABLE GSMVIPStores; DROP TABLE GSMVIPCategory");
-    MemberRegistration logic(1, 0);
+    MemberRegistration logic(1, 0, sessionContext());
     EXPECT_TRUE(logic.Load_VIPCategory().isEmpty());
     ui.answerPrompt(true);
     MemberDetails e = validEntry();
     // Without the stores a head-office member could never reach them: it is not saved.
-    EXPECT_EQ(logic.save(e, {"GOLD"}).status, SaveStatus::Failed);
+    EXPECT_EQ(askAndSave(logic, e, {"GOLD"}).status, SaveStatus::Failed);
     ASSERT_EQ(ui.errors().size(), 2);
     EXPECT_EQ(ui.errors()[0].routine, "Load_VIPCategory");
     EXPECT_TRUE(ui.errors()[0].message.startsWith("\rSQL Error on Table: GSMVIPCategory :-\r"));
@@ -567,7 +629,8 @@ TEST_F(MemberRegistrationTest, AFailingTriggerTakesTheHeadOfficeMemberBackWithIt
     site.execMain("DROP TABLE SvrTrig");
     ui.answerPrompt(true);
     MemberDetails e = validEntry();
-    EXPECT_EQ(MemberRegistration(1, 0).save(e, {"GOLD"}).status, SaveStatus::Failed);
+    EXPECT_EQ(askAndSave(MemberRegistration(1, 0, sessionContext()), e, {"GOLD"}).status,
+              SaveStatus::Failed);
     EXPECT_EQ(row("SELECT count(*) FROM GSMVIPMembers") + row("SELECT count(*) FROM GSMVIPMemCats"),
               "00");
     EXPECT_EQ(savedMessages(), 0);
@@ -575,12 +638,12 @@ TEST_F(MemberRegistrationTest, AFailingTriggerTakesTheHeadOfficeMemberBackWithIt
     // An update is kept whole the same way: the old row and categories stay.
     const int recId = site.addMember("GSMVIPMembers", 42, "Head", "0821110000", "ID42", "C42");
     site.execMain("INSERT INTO GSMVIPMemCats (CO, VIPNo, VIPCatCode) VALUES ('01', 42, 'GOLD')");
-    MemberRegistration update(2, recId);
+    MemberRegistration update(2, recId, sessionContext());
     ASSERT_TRUE(update.ExtractData());
     MemberDetails changed = update.member()->details;
     changed.name = "Changed";
     ui.answerPrompt(true);
-    EXPECT_EQ(update.save(changed, {}).status, SaveStatus::Failed);
+    EXPECT_EQ(askAndSave(update, changed, {}).status, SaveStatus::Failed);
     EXPECT_EQ(row("SELECT Name FROM GSMVIPMembers WHERE VIPNo = 42"), "Head");
     EXPECT_EQ(categoriesOf("GSMVIPMemCats", 42), "GOLD");
 }

@@ -27,7 +27,7 @@ protected:
         e.cellNo = cellNo;
         e.idNo = idNo;
         e.cardNo = cardNo;
-        MemberRegistration registration(1, 0);
+        MemberRegistration registration(1, 0, sessionContext());
         ui.answerPrompt(true);
         const SaveResult saved = registration.save(e, {});
         EXPECT_EQ(saved.status, SaveStatus::Saved)
@@ -157,7 +157,7 @@ TEST_F(PossibleMatchesTest, AnUpdateMovesTheKeysWithTheMember)
     const int recId =
         site.scalarMain(QString("SELECT RecID FROM POSVIPMembers WHERE VIPNo = %1").arg(vipNo))
             .toInt();
-    MemberRegistration update(2, recId);
+    MemberRegistration update(2, recId, sessionContext());
     ASSERT_TRUE(update.ExtractData());
     MemberDetails e = update.member()->details;
     e.name = "Zoe Smith";

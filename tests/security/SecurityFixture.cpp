@@ -25,7 +25,6 @@ SecuritySite::SecuritySite()
     modules().common().OrvellaCommon.connect({QStringLiteral("SQLITE"), {}, commonDb, {}, {}});
     sforv_CreateWorkTables();
     SMSJob() = SmsJobRecord();
-    logInWork() = LogInWorkValues();
     // As the program's start-up does.
     setTillSchemaStep(sdb_MaintainTillSchema);
 }

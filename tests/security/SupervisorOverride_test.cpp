@@ -138,13 +138,10 @@ TEST_F(OverrideTest, DoubleNeedsTwoDifferentSupervisorsAndRecordsThem)
     EXPECT_EQ(dialog.xReturn, "OK");
     EXPECT_EQ(dialog.xAuthUser1, "SUPER");
     EXPECT_EQ(dialog.xAuthUser2, "SUPER2");
-    EXPECT_EQ(session().WorkText[1], "SUPER");
-    EXPECT_EQ(session().WorkText[2], "SUPER2");
 }
 
 TEST_F(OverrideTest, DoubleWithoutAccessNumberReportsAndCloses)
 {
-    session().WorkText[1] = "stale";
     DoubleOverride dialog("VIP", 0);
     EXPECT_FALSE(dialog.FormShow());
     EXPECT_NE(dialog.xReturn, "OK");
@@ -153,7 +150,6 @@ TEST_F(OverrideTest, DoubleWithoutAccessNumberReportsAndCloses)
     EXPECT_EQ(ui.errors().first().message, "\rNo Access ID was passed for Verification");
     EXPECT_EQ(ui.errors().first().prgName, "PQT995");
     EXPECT_EQ(ui.errors().first().routine, "FormShow");
-    EXPECT_TRUE(session().WorkText[1].isEmpty());
 }
 
 TEST_F(OverrideTest, UnknownInactiveAndBlankPasswordNeverGrant)

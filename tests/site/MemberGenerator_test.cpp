@@ -8,9 +8,10 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "admin/AdminCommands.h"
+#include "base/SessionState.h"
 #include "data/TgData.h"
 #include "members/MemberRegistration.h"
-#include "admin/AdminCommands.h"
 #include "site/MemberFaker.h"
 #include "support/MemberSite.h"
 #include "support/QtPrinters.h"
@@ -99,8 +100,7 @@ TEST(MemberGenerator, BothFamiliesNumberOnFromTheCounterAndARegistrationFollowsA
     entry.name = "After Generation";
     entry.idNo = "3001015000081";
     entry.cellNo = "0700000001";
-    MemberRegistration registration(1, 0);
-    ui.answerPrompt(true);
+    MemberRegistration registration(1, 0, sessionContext());
     EXPECT_EQ(registration.save(entry, {"GEN"}).status, SaveStatus::Saved)
         << ui.errors().value(0).message.toStdString();
     EXPECT_EQ(registration.vipNo(), 6501);

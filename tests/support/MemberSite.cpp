@@ -8,6 +8,7 @@
 #include "services/gateway/SmsSendRecord.h"
 #include "services/worktables/WorkTables.h"
 #include "support/SiteTemplate.h"
+#include "support/TestContext.h"
 
 MemberSite::MemberSite(const QString& parentFolder) : TempSite(parentFolder)
 {
@@ -17,11 +18,6 @@ MemberSite::MemberSite(const QString& parentFolder) : TempSite(parentFolder)
         {QStringLiteral("SQLITE"), {}, path(QStringLiteral("common.db")), {}, {}});
     modules().main().Orvella.connect({QStringLiteral("SQLITE"), {}, mainDb, {}, {}});
 
-    SessionState& s = session();
-    s.UserCode = QStringLiteral("CLERK");
-    s.ServiceDefCO = QStringLiteral("01");
-    s.ServiceDefBranch = QStringLiteral("001");
-    s.CO = QStringLiteral("01");
     atStore();
     sforv_CreateWorkTables();
     setParam(QStringLiteral("VIP"), 1, QStringLiteral("Orvella Rewards"));
@@ -33,19 +29,9 @@ MemberSite::MemberSite(const QString& parentFolder) : TempSite(parentFolder)
     sfg_SQLClear();
 }
 
-void MemberSite::atStore()
-{
-    session().Branch = QStringLiteral("002");
-    session().BRName = QStringLiteral("Orvella Mall Store");
-    session().BranchCategory = QStringLiteral("S");
-}
+void MemberSite::atStore() { establishSessionContext(TestContext::clerkAtStore()); }
 
-void MemberSite::atHeadOffice()
-{
-    session().Branch = QStringLiteral("001");
-    session().BRName = QStringLiteral("Orvella Head Office");
-    session().BranchCategory = QStringLiteral("H");
-}
+void MemberSite::atHeadOffice() { establishSessionContext(TestContext::clerkAtHeadOffice()); }
 
 void MemberSite::execMain(const QString& sql) const { execSqlite(mainDb, sql); }
 

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "base/SessionState.h"
 #include "base/TextHelpers.h"
 #include "base/ui/AccessibleNames.h"
 #include "base/ui/ComboBoxItems.h"
@@ -28,6 +29,7 @@
 #include "members/ui/ActionGuard.h"
 #include "members/ui/BirthDateEdit.h"
 #include "members/ui/EntryField.h"
+#include "members/ui/MemberSaveDialogue.h"
 #include "members/ui/MemberWindowLook.h"
 #include "members/ui/PossibleMatchPanel.h"
 
@@ -241,7 +243,7 @@ void TfrmQRM100::buildPageAddress(QWidget* page)
 
 void TfrmQRM100::FormShow()
 {
-    logic_ = std::make_unique<MemberRegistration>(xFunction, xRecID);
+    logic_ = std::make_unique<MemberRegistration>(xFunction, xRecID, sessionContext());
     setWindowTitle(logic_->caption());
     StatusBar1->setPanelText(1, logic_->statusTitle());
     lblBranch->setText(logic_->branchLabel());
@@ -347,7 +349,7 @@ void TfrmQRM100::btnSaveClick()
     if (!guard || !logic_) return;
     sfg_StatusReset(*StatusBar1, 1);
     MemberDetails entry = enteredDetails();
-    const SaveResult result = logic_->save(entry, tickedCodes());
+    const SaveResult result = saveAskingFirst(*logic_, entry, tickedCodes());
     // A card number taken from the cell number shows, whatever came of the save.
     if (entry.cardNo != edVIPCardNo->text()) edVIPCardNo->setText(entry.cardNo);
     if (logic_->vipNo() != 0) edVIPNo->setText(QString::number(logic_->vipNo()));

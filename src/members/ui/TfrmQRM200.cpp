@@ -143,7 +143,7 @@ void TfrmQRM200::done(int result)
 
 void TfrmQRM200::FormShow()
 {
-    list_ = std::make_unique<MemberList>();
+    list_ = std::make_unique<MemberList>(sessionContext());
     cxGrid1->setModel(&list_->model());
     for (int column = 0; column < MemberListModel::ColumnCount; ++column)
         cxGrid1->setColumnWidth(column, columnWidths[column]);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/SessionState.h"
 #include "base/ui/DialogParts.h"
 #include "base/ui/MessageStatusBar.h"
 #include "security/ui/SecurityDialogParts.h"
@@ -56,6 +57,8 @@ void TfrmCMN900::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     logic_.FormShow();
+    // The suite's shared work variable for the granting supervisor starts empty.
+    session().WorkText[1].clear();
     edSuperCode->setFocus();
 }
 

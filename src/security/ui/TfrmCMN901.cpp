@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "base/SessionState.h"
 #include "base/TextHelpers.h"
 #include "base/ui/DialogParts.h"
 #include "base/ui/MessageStatusBar.h"
@@ -85,6 +86,9 @@ void TfrmCMN901::showEvent(QShowEvent* event)
 void TfrmCMN901::FormShow()
 {
     if (!isVisible()) return;  // closed before its first turn of the event loop
+    // The suite's shared work variables for the two granting supervisors start empty.
+    session().WorkText[1].clear();
+    session().WorkText[2].clear();
     if (!logic_.FormShow()) {
         reject();
         return;
@@ -131,6 +135,8 @@ void TfrmCMN901::btnOKClick()
         reply = logic_.btnOKClick(entry(1), entry(2));
     }
     if (reply.passed) {
+        session().WorkText[1] = logic_.xAuthUser1;
+        session().WorkText[2] = logic_.xAuthUser2;
         accept();
         return;
     }

@@ -12,43 +12,57 @@
 
 void sysc_ResetSend() { SMSSend() = SmsSendRecord(); }
 
-bool sysc_SendText()
+TextSendOutcome sendTextMessage(const TextMessage& message)
 {
-    SmsSendRecord& send = SMSSend();
-    if (!sysc_IsCellNumber(send.CellNo)) {
-        send.ErrorText = QStringLiteral("CANNOT SEND SMS\rInvalid Cellphone Number Format");
-        return false;
+    TextSendOutcome outcome;
+    if (!sysc_IsCellNumber(message.CellNo)) {
+        outcome.errorText = QStringLiteral("CANNOT SEND SMS\rInvalid Cellphone Number Format");
+        return outcome;
     }
     const QString defaultSender = sforv_GetParamValue(QStringLiteral("SYS"), 99);
-    if (send.Sender.trimmed().isEmpty() && !defaultSender.trimmed().isEmpty())
-        send.Sender = defaultSender;
+    outcome.sender = message.Sender;
+    if (outcome.sender.trimmed().isEmpty() && !defaultSender.trimmed().isEmpty())
+        outcome.sender = defaultSender;
 
     ui().processEvents();
     const QString password = sforv_GetParamValue(QStringLiteral("SYS"), 106);
     const QUrl address = gatewayAddress(sforv_GetParamValue(QStringLiteral("SYS"), 104),
                                         sforv_GetParamValue(QStringLiteral("SYS"), 105), password,
-                                        send.CellNo, send.Text, send.Sender);
+                                        message.CellNo, message.Text, outcome.sender);
     const GatewayReply reply = GatewayClient::post(address);
     if (!reply.ok) {
-        send.GatewayUnreachable = reply.unreachable;
-        send.ErrorText =
+        outcome.gatewayUnreachable = reply.unreachable;
+        outcome.errorText =
             QStringLiteral("Error Sending Text Message\r") + withoutAddress(reply.error, address);
-        return false;
+        return outcome;
     }
 
     ui().processEvents();
     const QString answer = QString::fromUtf8(reply.body);
     const QString status = sysc_JSONValue(answer, QStringLiteral("status"));
-    if (status == QLatin1String("1")) return true;
+    if (status == QLatin1String("1")) {
+        outcome.sent = true;
+        return outcome;
+    }
     // A gateway that echoes the request must not bring the password into the text either.
-    const QString message =
+    const QString gatewayMessage =
         withoutEchoedPassword(sysc_JSONValue(answer, QStringLiteral("message")), address, password);
     const QString details =
         withoutEchoedPassword(sysc_JSONValue(answer, QStringLiteral("details")), address, password);
-    send.ErrorText = QStringLiteral("SMS Not Sent\r\rResponse Status = ") + status +
-                     QStringLiteral("\rMessage = ") + message + QStringLiteral("\rDetail = ") +
-                     details;
-    return false;
+    outcome.errorText = QStringLiteral("SMS Not Sent\r\rResponse Status = ") + status +
+                        QStringLiteral("\rMessage = ") + gatewayMessage +
+                        QStringLiteral("\rDetail = ") + details;
+    return outcome;
+}
+
+bool sysc_SendText()
+{
+    SmsSendRecord& send = SMSSend();
+    const TextSendOutcome outcome = sendTextMessage({send.Sender, send.CellNo, send.Text});
+    if (!outcome.sender.isNull()) send.Sender = outcome.sender;
+    send.GatewayUnreachable = outcome.gatewayUnreachable;
+    if (!outcome.sent) send.ErrorText = outcome.errorText;
+    return outcome.sent;
 }
 
 bool sysc_IsCellNumber(const QString& xCellNo)

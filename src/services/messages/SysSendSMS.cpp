@@ -208,6 +208,7 @@ bool syssms_WriteOTP(const QString& xCellNo)
     request.reqUser = s.UserCode;
     request.reqMacId = s.PCName;
     request.message = job.Message;
-    sfg_SQLAdd(SmsStatements::insertOtpRequest(request), QStringLiteral("NEW"));
-    return dataModules().main().orv_ExecSQL(1);
+    SqlBatch batch;
+    batch.add(SmsStatements::insertOtpRequest(request));
+    return dataModules().main().orv_Execute(batch);
 }

@@ -15,28 +15,20 @@ ServerTrigger& serverTrigger()
 
 void svt_ClearTrigger() { serverTrigger() = ServerTrigger{}; }
 
-bool svt_ValidateTrigger()
+namespace {
+
+// Company, branch and transaction type must not be blank (trimmed): the first blank one.
+QString triggerProblem(const ServerTrigger& t)
 {
-    ServerTrigger& t = serverTrigger();
-    if (t.CO.trimmed().isEmpty()) {
-        t.ErrorText = QStringLiteral("Company Code is Blank");
-        return false;
-    }
-    if (t.Branch.trimmed().isEmpty()) {
-        t.ErrorText = QStringLiteral("Branch Code is Blank");
-        return false;
-    }
-    if (t.TxTp.trimmed().isEmpty()) {
-        t.ErrorText = QStringLiteral("Transaction Type is Blank");
-        return false;
-    }
-    return true;
+    if (t.CO.trimmed().isEmpty()) return QStringLiteral("Company Code is Blank");
+    if (t.Branch.trimmed().isEmpty()) return QStringLiteral("Branch Code is Blank");
+    if (t.TxTp.trimmed().isEmpty()) return QStringLiteral("Transaction Type is Blank");
+    return QString();
 }
 
-void svt_BuildTriggerSQL()
+// Throws ConversionError when the server date cannot be read.
+QString triggerInsert(const ServerTrigger& t, const SessionContext& s)
 {
-    ServerTrigger& t = serverTrigger();
-    const SessionState& s = session();
     QStringList values{QStringLiteral("0"),
                        t.CO,
                        t.Branch,
@@ -59,32 +51,61 @@ void svt_BuildTriggerSQL()
     for (int i = 0; i < 10; ++i) values.append(QString());
     QStringList literals;
     for (const QString& value : values) literals.append(sqlQuote(value));
-    t.SQLText = QStringLiteral("INSERT INTO SVRTrig ( ") +
-                QStringLiteral(
-                    "[Status], [CO], [Branch], [TxTp], [StockCode], [LinkCode], [Description1], "
-                    "[PriceCode], ") +
-                QStringLiteral(
-                    "[Account], [SubAccount], [DocNo], [Text1], [Text2], [Text3], [CreateDate], "
-                    "[CreateTime], ") +
-                QStringLiteral(
-                    "[CreateUser], [CreateMacID], [ProcessDate], [ProcessTime], [ProcessUser], "
-                    "[ProcessMacID], ") +
-                QStringLiteral(
-                    "[ReturnMsg], [SAPRetnCode], [SAPRetnMsg], [SAPKey], [APIRequest], "
-                    "[APIResponse]") +
-                QStringLiteral(" ) VALUES ( ") + literals.join(QLatin1Char(',')) +
-                QStringLiteral(")");
+    return QStringLiteral("INSERT INTO SVRTrig ( ") +
+           QStringLiteral(
+               "[Status], [CO], [Branch], [TxTp], [StockCode], [LinkCode], [Description1], "
+               "[PriceCode], ") +
+           QStringLiteral(
+               "[Account], [SubAccount], [DocNo], [Text1], [Text2], [Text3], [CreateDate], "
+               "[CreateTime], ") +
+           QStringLiteral(
+               "[CreateUser], [CreateMacID], [ProcessDate], [ProcessTime], [ProcessUser], "
+               "[ProcessMacID], ") +
+           QStringLiteral(
+               "[ReturnMsg], [SAPRetnCode], [SAPRetnMsg], [SAPKey], [APIRequest], "
+               "[APIResponse]") +
+           QStringLiteral(" ) VALUES ( ") + literals.join(QLatin1Char(',')) + QStringLiteral(")");
+}
+
+}  // namespace
+
+TriggerStatement svt_TriggerStatement(const ServerTrigger& trigger, const SessionContext& context)
+{
+    TriggerStatement statement;
+    statement.errorText = triggerProblem(trigger);
+    if (!statement.written()) return statement;
+    try {
+        statement.sql = triggerInsert(trigger, context);
+    } catch (const ConversionError&) {
+        // The server date could not be read (already reported): no row without its stamp.
+        statement.errorText = QStringLiteral("Server Date NOT Found");
+    }
+    return statement;
+}
+
+bool svt_ValidateTrigger()
+{
+    ServerTrigger& t = serverTrigger();
+    const QString problem = triggerProblem(t);
+    if (problem.isEmpty()) return true;
+    t.ErrorText = problem;
+    return false;
+}
+
+void svt_BuildTriggerSQL()
+{
+    ServerTrigger& t = serverTrigger();
+    t.SQLText = triggerInsert(t, session());
 }
 
 bool svt_WriteTrigger()
 {
-    if (!svt_ValidateTrigger()) return false;
-    try {
-        svt_BuildTriggerSQL();
-    } catch (const ConversionError&) {
-        // The server date could not be read (already reported): no row without its stamp.
-        serverTrigger().ErrorText = QStringLiteral("Server Date NOT Found");
+    ServerTrigger& t = serverTrigger();
+    const TriggerStatement statement = svt_TriggerStatement(t, session());
+    if (!statement.written()) {
+        t.ErrorText = statement.errorText;
         return false;
     }
+    t.SQLText = statement.sql;
     return true;
 }

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// The process-wide server trigger record: a caller fills it, writes it (check and INSERT
-// statement) and adds the statement to the SQL batch; fields not set again keep their values
-// from one trigger to the next.
+struct SessionContext;
+
+// A server trigger: a caller fills it and takes its INSERT statement into its batch.
 struct ServerTrigger {
     QString CO, Branch, TxTp, StockCode, LinkCode, Description1, PriceCode, Account, SubAccount,
         DocNo, Text1, Text2, Text3;
@@ -12,6 +12,19 @@ struct ServerTrigger {
     QString SQLText;    // the last INSERT statement built
 };
 
+// The trigger's INSERT statement, or why it cannot be written.
+struct TriggerStatement {
+    QString sql;
+    QString errorText;
+    bool written() const { return errorText.isEmpty(); }
+};
+
+// Check, then build, for a trigger value; the create stamp names the user and machine of
+// `context`.
+TriggerStatement svt_TriggerStatement(const ServerTrigger& trigger, const SessionContext& context);
+
+// The suite's routines work on one process-wide record: fields not set again keep their
+// values from one trigger to the next.
 ServerTrigger& serverTrigger();
 
 // Empties every field, ErrorText and SQLText included.

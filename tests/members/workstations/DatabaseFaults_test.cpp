@@ -8,6 +8,7 @@
 #include "data/TcData.h"
 #include "data/TgData.h"
 #include "members/MemberRegistration.h"
+#include "members/ui/MemberSaveDialogue.h"
 #include "services/lookups/SysLoadCommon.h"
 #include "support/MemberSite.h"
 #include "support/QtPrinters.h"
@@ -90,11 +91,13 @@ protected:
         e.cellNo = cellNo;
         return e;
     }
+    // A save from the registration window, confirmed by the clerk.
     SaveStatus save(const QString& cellNo)
     {
         ui.answerPrompt(true);
         MemberDetails e = member(cellNo);
-        return MemberRegistration(1, 0).save(e, {"GOLD"}).status;
+        MemberRegistration registration(1, 0, sessionContext());
+        return saveAskingFirst(registration, e, {"GOLD"}).status;
     }
 
     MemberSite site;

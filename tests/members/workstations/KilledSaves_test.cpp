@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <random>
 
+#include "base/SessionState.h"
 #include "members/MemberRegistration.h"
 #include "members/workstations/Workstations.h"
 #include "support/ScriptedUserInterface.h"
@@ -115,8 +116,8 @@ TEST(Workstations, HeadOfficeSaveWhoseTriggersFailWritesNothing)
     e.name = "Sipho";
     e.idNo = "8001015009087";
     e.cellNo = "0821234567";
-    ui.answerPrompt(true);
-    EXPECT_EQ(MemberRegistration(1, 0).save(e, {"GOLD"}).status, SaveStatus::Failed);
+    EXPECT_EQ(MemberRegistration(1, 0, sessionContext()).save(e, {"GOLD"}).status,
+              SaveStatus::Failed);
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_EQ(ui.errors().first().errorNo, "900001");
     EXPECT_EQ(site.scalarMain("SELECT count(*) FROM GSMVIPMembers") +

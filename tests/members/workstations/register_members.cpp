@@ -118,7 +118,8 @@ int main(int argc, char** argv)
         !modules.main().ConnectDB_ORV(QStringLiteral("SQLITE"), QString(),
                                       folder + QStringLiteral("/orvella.db"), QString(), QString()))
         return 2;
-    const QList<MemberCategory> list = MemberRegistration(1, 0).Load_VIPCategory();
+    const QList<MemberCategory> list =
+        MemberRegistration(1, 0, sessionContext()).Load_VIPCategory();
     if (list.isEmpty()) return 2;
     say("ready\n");
 
@@ -126,7 +127,7 @@ int main(int argc, char** argv)
         MemberDetails entry = memberOf(serial);
         const QStringList ticked = categoriesOf(serial, list);
         entry.address1 = ticked.join(QLatin1Char(','));
-        MemberRegistration registration(1, 0);
+        MemberRegistration registration(1, 0, sessionContext());
         if (registration.save(entry, ticked).status != SaveStatus::Saved) return 1;
         say(QByteArray::number(serial) + ' ' + QByteArray::number(registration.vipNo()) + '\n');
     }

@@ -277,6 +277,7 @@ TEST_F(OverrideDialogTest, DoubleOverrideVerifiesEachSupervisorOnEnter)
             QTest::mouseClick(namedChild<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
         });
     EXPECT_TRUE(granted);
+    EXPECT_EQ(session().WorkText[1], "SUPER");
     EXPECT_EQ(session().WorkText[2], "SUPER2");
 }
 
@@ -296,9 +297,11 @@ TEST_F(OverrideDialogTest, DoubleOverrideClosedAfterAFailureGrantsNothing)
 
 TEST_F(OverrideDialogTest, DoubleOverrideWithoutAccessNumberClosesByItself)
 {
+    session().WorkText[1] = "stale";
     bool granted = true;
     ModalDriver::run([&] { granted = runDoubleSuperOverRideDialog("VIP", 0); }, [](QWidget*) {});
     EXPECT_FALSE(granted);
+    EXPECT_TRUE(session().WorkText[1].isEmpty());
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_EQ(ui.errors().first().errorNo, "100412");
 }

@@ -1,0 +1,26 @@
+#include "support/TestContext.h"
+
+namespace TestContext {
+
+SessionContext clerkAtStore(SessionContext base)
+{
+    base.UserCode = QStringLiteral("CLERK");
+    base.ServiceDefCO = QStringLiteral("01");
+    base.ServiceDefBranch = QStringLiteral("001");
+    base.CO = QStringLiteral("01");
+    base.Branch = QStringLiteral("002");
+    base.BRName = QStringLiteral("Orvella Mall Store");
+    base.BranchCategory = QStringLiteral("S");
+    return base;
+}
+
+SessionContext clerkAtHeadOffice(SessionContext base)
+{
+    base = clerkAtStore(base);
+    base.Branch = QStringLiteral("001");
+    base.BRName = QStringLiteral("Orvella Head Office");
+    base.BranchCategory = QStringLiteral("H");
+    return base;
+}
+
+}  // namespace TestContext

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "base/SessionState.h"
+
+// Session contexts as the log-in and the branch choice leave them, for tests: built whole and
+// established at once rather than assigned field by field. Each starts from `base`, by default
+// the context in force (the program folders and machine a test site has set).
+namespace TestContext {
+
+// The clerk CLERK of company 01 at store 002 ("S"), the services' company and branch 01 and 001.
+SessionContext clerkAtStore(SessionContext base = sessionContext());
+// The same clerk at head office 001 ("H").
+SessionContext clerkAtHeadOffice(SessionContext base = sessionContext());
+
+}  // namespace TestContext
