@@ -2,10 +2,11 @@
 // figure beside the same statements run straight through the SQLite C library on the same file
 // in the same run (argument sqlite:1): the list to its first screen, each prefix search to its
 // first screen with a narrow and a one-letter prefix, a one-letter search scrolled to row
-// 100,000, and a registration.
+// 100,000, a registration, and each possible-match lookup of the registration window.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -14,11 +15,14 @@
 #include "SqliteTwin.h"
 #include "base/SessionState.h"
 #include "data/DataModules.h"
+#include "data/DbConnection.h"
 #include "data/SqlDialect.h"
 #include "data/TcData.h"
 #include "data/TgData.h"
+#include "members/MatchKeyCatchUp.h"
 #include "members/MemberList.h"
 #include "members/MemberRegistration.h"
+#include "members/PossibleMatches.h"
 #include "services/worktables/WorkTables.h"
 #include "site/SqliteFile.h"
 
@@ -40,6 +44,8 @@ struct Family {
     QString category;
     // Narrow prefixes, from the member in the middle of the table: a few to a few hundred rows.
     QString narrow[4];
+    // The middle member's values, as a clerk registering that person again would type them.
+    MatchQuery middle;
 };
 
 // How SQLite answers the list, each search and the registration's lookups on this site.
@@ -56,7 +62,8 @@ void printPlans(const QString& file, const Family& family)
     statements << MemberStatements::cellNumberHolder(table, family.narrow[0])
                << MemberStatements::idNumberHolder(table, family.narrow[1])
                << MemberStatements::cardNumberInUse(table, family.narrow[2])
-               << MemberStatements::memberNumberInUse(table, 1);
+               << MemberStatements::memberNumberInUse(table, 1)
+               << PossibleMatches::statements(sqliteDialect(), table, family.middle);
     SqliteFile db(file);
     for (const QString& statement : statements) {
         SqliteFile::Statement plan(db, "EXPLAIN QUERY PLAN " + statement.toUtf8());
@@ -99,13 +106,33 @@ struct LargeSite {
         s.ServiceDefBranch = QStringLiteral("001");
         sforv_CreateWorkTables();
         workTables().ParamTable.append({"VIP", "1", "", "Orvella Rewards"});
-        families[0] = {MemberFamily::forBranchCategory(QStringLiteral("S")), "002", "S", {}};
-        families[1] = {MemberFamily::forBranchCategory(QStringLiteral("H")), "001", "H", {}};
+        families[0] = {MemberFamily::forBranchCategory(QStringLiteral("S")), "002", "S", {}, {}};
+        families[1] = {MemberFamily::forBranchCategory(QStringLiteral("H")), "001", "H", {}, {}};
         for (Family& family : families) {
             findNarrowPrefixes(site.mainDb, family);
             printPlans(site.mainDb, family);
+            if (!keepMatchKeys(site.mainDb, family)) return;
         }
         ready = true;
+    }
+
+    // A generated site has no possible-match keys yet: the catch-up writes them once.
+    bool keepMatchKeys(const QString& file, const Family& family)
+    {
+        const QByteArray table = family.tables.members.toUtf8();
+        if (SqliteFile(file).scalar("SELECT count(*) FROM QRMMemberKeys WHERE MemberTable = '" +
+                                    table + "'") != "0")
+            return true;
+        std::fprintf(stderr, "writing the possible-match keys of %s...\n", table.constData());
+        try {
+            const MatchKeyCatchUpCounts counts =
+                MatchKeyCatchUp(modules->main().Orvella, family.tables.members).run();
+            std::fprintf(stderr, "keys written for %d members\n", counts.missing);
+            return true;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "the keys could not be written: %s\n", error.what());
+            return false;
+        }
     }
 
     static void findNarrowPrefixes(const QString& file, Family& family)
@@ -113,14 +140,20 @@ struct LargeSite {
         SqliteFile db(file);
         const QByteArray table = family.tables.members.toUtf8();
         // The middle of the generated members: the same member on every run of the site.
-        SqliteFile::Statement middle(db, "SELECT CellNo, IDNo, VIPCardNo, Name FROM " + table +
-                                             " WHERE RecID >= (SELECT MIN(RecID) FROM " + table +
-                                             ") + " + QByteArray::number(benchSite().members / 2) +
-                                             " ORDER BY RecID LIMIT 1");
+        SqliteFile::Statement middle(
+            db, "SELECT CellNo, IDNo, VIPCardNo, Name, BirthDate FROM " + table +
+                    " WHERE RecID >= (SELECT MIN(RecID) FROM " + table + ") + " +
+                    QByteArray::number(benchSite().members / 2) + " ORDER BY RecID LIMIT 1");
         if (!middle.next()) return;
         const int lengths[] = {7, 6, 8, 100};
         for (int i = 0; i < 4; ++i)
             family.narrow[i] = QString::fromUtf8(middle.text(i)).left(lengths[i]);
+        // Typed in another order and case, as a near-duplicate would be.
+        QStringList words = QString::fromUtf8(middle.text(3)).split(' ', Qt::SkipEmptyParts);
+        std::reverse(words.begin(), words.end());
+        family.middle = {words.join(' ').toUpper(), QString::fromUtf8(middle.text(4)),
+                         QString::fromUtf8(middle.text(0)), QString::fromUtf8(middle.text(1)),
+                         QString::fromUtf8(middle.text(2))};
     }
 };
 
@@ -375,7 +408,8 @@ QList<CapturedStatement> withoutHistory(const QList<CapturedStatement>& statemen
     QList<CapturedStatement> kept;
     qsizetype lastClockRead = -1;
     for (const CapturedStatement& captured : statements) {
-        if (captured.sql.contains("QRMMember")) continue;
+        if (captured.sql.contains("QRMMemberHistory") || captured.sql.contains("QRMMemberConsent"))
+            continue;
         if (captured.sql == clockRead) lastClockRead = kept.size();
         kept << captured;
     }
@@ -408,6 +442,66 @@ void BM_RegisterHistory(benchmark::State& state)
 BENCHMARK(BM_RegisterHistory)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->ArgNames({"family", "history"})
+    ->Unit(benchmark::kMillisecond);
+
+// Each lookup the registration window runs while a member is typed, on the middle member's
+// values: one field at a time, then all of them, as the finder's thread runs them (its own
+// connection), beside the same statements through the SQLite library.
+const char* const lookupNames[] = {"cell",      "identity", "card", "name", "name and birth date",
+                                   "all fields"};
+
+MatchQuery lookupQuery(const MatchQuery& middle, int lookup)
+{
+    switch (lookup) {
+        case 0:
+            return {{}, {}, middle.cellNo, {}, {}};
+        case 1:
+            return {{}, {}, {}, middle.idNo, {}};
+        case 2:
+            return {{}, {}, {}, {}, middle.cardNo};
+        case 3:
+            return {middle.name, {}, {}, {}, {}};
+        case 4:
+            return {middle.name, middle.birthDate, {}, {}, {}};
+        default:
+            return middle;
+    }
+}
+
+// Arguments: family, lookup (see lookupNames), sqlite.
+void BM_PossibleMatch(benchmark::State& state)
+{
+    if (!site().ready) return state.SkipWithError("no site");
+    const Family& family = useFamily(state);
+    const MatchQuery query = lookupQuery(family.middle, static_cast<int>(state.range(1)));
+    int found = 0;
+    if (viaSqlite(state, 2)) {
+        QList<QByteArray> statements;
+        for (const QString& statement :
+             PossibleMatches::statements(sqliteDialect(), family.tables.members, query))
+            statements << statement.toUtf8();
+        for (auto _ : state) {
+            found = 0;
+            for (const QByteArray& sql : statements)
+                found += site().twin.firstRows(mainDb(), sql, 20);
+        }
+    } else {
+        // The finder's thread opens a connection of its own on the same file.
+        DbConnection connection(QStringLiteral("PossibleMatches"), {});
+        connection.connect({QStringLiteral("SQLITE"), {}, mainDb(), {}, {}});
+        for (auto _ : state)
+            found = static_cast<int>(
+                PossibleMatches::find(connection, family.tables.members, query).size());
+    }
+    if (found == 0) state.SkipWithError("the middle member was not found");
+    state.SetLabel(std::string(lookupNames[state.range(1)]) + " '" +
+                   (state.range(1) >= 3 ? query.name : query.cellNo + query.idNo + query.cardNo)
+                       .toStdString() +
+                   "' " + std::to_string(found) + " found");
+}
+BENCHMARK(BM_PossibleMatch)
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3, 4, 5}, {0, 1}})
+    ->ArgNames({"family", "lookup", "sqlite"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

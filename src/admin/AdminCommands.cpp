@@ -8,11 +8,13 @@
 
 #include "BuildVersion.h"
 #include "admin/CommandUsage.h"
+#include "admin/MatchKeyCommand.h"
 #include "admin/MemberCommands.h"
 #include "admin/PersonalDataCommands.h"
 #include "admin/SiteBackup.h"
 #include "catalogue/GsmMemberTables.h"
 #include "catalogue/ModuleTables.h"
+#include "data/DbConnection.h"
 #include "data/DbEngine.h"
 #include "dbmaint/TillSiteSettings.h"
 #include "dbmaint/UpgradeSchemaCommand.h"
@@ -71,6 +73,20 @@ int upgradeEmbeddedSiteTables(QTextStream& out, QTextStream& err)
             err << errorText << "\n";
             code = 1;
         }
+    }
+    // Members saved before the possible-match keys existed, or by other programs, get theirs.
+    if (code == 0) {
+        DbConnection site(QStringLiteral("Orvella"), {});
+        try {
+            site.connect({settings->connector, QString(), file, QString(), QString()});
+        } catch (const std::exception& error) {
+            err << "Cannot open " << file << ": " << error.what() << "\n";
+            return 1;
+        }
+        out << "Possible-match keys:\n";
+        if (!refreshMatchKeys(
+                site, {QStringLiteral("POSVIPMembers"), QStringLiteral("GSMVIPMembers")}, out, err))
+            code = 1;
     }
     return code;
 }
@@ -131,6 +147,8 @@ int runAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         code = memberDataCommand(arguments, out, err);
     } else if (command == QLatin1String("anonymise-member")) {
         code = anonymiseMemberCommand(arguments, out, err);
+    } else if (command == QLatin1String("refresh-match-keys")) {
+        code = refreshMatchKeysCommand(arguments, out, err);
     } else if (command == QLatin1String("backup-site")) {
         code = backupSiteCommand(arguments, out, err);
     } else if (command == QLatin1String("--version") && arguments.size() == 1) {

@@ -15,7 +15,8 @@ constexpr CommandHelp commands[] = {
     {"upgrade-schema", "",
      "bring the till database named in ./orvQRM.ini up to this\n"
      "program's schema (on an embedded site also the head-office\n"
-     "member tables)\n"},
+     "member tables, this module's tables and the possible-match\n"
+     "keys of every member)\n"},
     {"export-members", "[FILE] [--company CO] [--branch BR] [--server NAME]",
      "write the members of the branch's member family, with their categories,\n"
      "as CSV to FILE (standard output without FILE)\n"
@@ -42,6 +43,11 @@ constexpr CommandHelp commands[] = {
     {"generate-members", "COUNT",
      "fill the embedded site with COUNT made-up store members and\n"
      "as many head-office members (for measurements on large sites)\n"},
+    {"refresh-match-keys", "[--server NAME]",
+     "bring the possible-match keys of both member families up to date\n"
+     "(members saved before they existed, or imported, renamed or\n"
+     "deleted by other programs); safe to run again at any time\n"
+     "--server names the services server (default QRMSVR).\n"},
     {"backup-site", "DIR",
      "copy the embedded site, in use or not, into DIR (which must not\n"
      "exist yet or be empty)\n"},

@@ -2,13 +2,24 @@
 
 #include <QAtomicInt>
 #include <QSqlError>
+#include <mutex>
 
 #include "base/SqlLiteral.h"
+#include "data/ConnectionTargetOf.h"
 #include "data/DbError.h"
 #include "data/StatementTrace.h"
 #include "data/Transaction.h"
 
 namespace {
+
+// What each connection was last opened with; kept beside the class so that its layout stays.
+// Connections of worker threads come and go too, hence the lock.
+std::mutex lastTargetsLock;
+std::map<const DbConnection*, ConnectionTarget>& lastTargets()
+{
+    static std::map<const DbConnection*, ConnectionTarget> targets;
+    return targets;
+}
 
 QString uniqueQtName(const QString& name)
 {
@@ -28,6 +39,10 @@ DbConnection::DbConnection(QString name, QStringList queryNames)
 
 DbConnection::~DbConnection()
 {
+    {
+        const std::lock_guard lock(lastTargetsLock);
+        lastTargets().erase(this);
+    }
     queries_.clear();
     if (QSqlDatabase::contains(qtName_)) {
         {
@@ -36,6 +51,14 @@ DbConnection::~DbConnection()
         }
         QSqlDatabase::removeDatabase(qtName_);
     }
+}
+
+std::optional<ConnectionTarget> connectionTargetOf(const DbConnection& connection)
+{
+    const std::lock_guard lock(lastTargetsLock);
+    const auto found = lastTargets().find(&connection);
+    if (found == lastTargets().end()) return std::nullopt;
+    return found->second;
 }
 
 QSqlDatabase DbConnection::database() const { return QSqlDatabase::database(qtName_, false); }
@@ -68,6 +91,10 @@ void DbConnection::connect(const ConnectionTarget& target)
     close();
     const DbEngine& engine = dbEngineFor(target.connector);
     engine.checkSettings(target);
+    {
+        const std::lock_guard lock(lastTargetsLock);
+        lastTargets()[this] = target;
+    }
     engine_ = &engine;
     useDriver(engine.qtDriver());
     QSqlDatabase db = database();

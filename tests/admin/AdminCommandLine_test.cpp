@@ -10,8 +10,9 @@
 
 namespace {
 
-const char* const commands[] = {"init-site",      "upgrade-schema",   "export-members",
-                                "import-members", "generate-members", "backup-site"};
+const char* const commands[] = {"init-site",         "upgrade-schema",   "export-members",
+                                "import-members",    "generate-members", "backup-site",
+                                "refresh-match-keys"};
 
 TEST(AdminCommandLine, EachCommandPrintsItsOwnUsageForHelpAndDoesNothingElse)
 {
@@ -54,6 +55,8 @@ TEST(AdminCommandLine, RefusalsGoToStandardErrorWithExitCodeTwoAndUnknownOptions
         {{"backup-site", "copy", "--overwrite"}, "Unknown option: --overwrite"},
         {{"export-members", "--colour", "red"}, "Unknown option 'colour'"},
         {{"import-members", "f.csv", "--usr", "DEMO"}, "Unknown option 'usr'"},
+        {{"refresh-match-keys", "--all"}, "Unknown option 'all'"},
+        {{"refresh-match-keys", "extra"}, "refresh-match-keys takes no arguments."},
         {{"--frobnicate"}, "Unknown option: --frobnicate"},
         {{"--version", "now"}, "--version takes no arguments: now"},
         {{"frobnicate"}, "Unknown command: frobnicate"},
@@ -61,6 +64,7 @@ TEST(AdminCommandLine, RefusalsGoToStandardErrorWithExitCodeTwoAndUnknownOptions
         {{"upgrade-schema"}, "orvQRM.ini"},
         {{"export-members"}, "orvQRM.ini"},
         {{"generate-members", "10"}, "orvQRM.ini"},
+        {{"refresh-match-keys"}, "orvQRM.ini"},
     };
     for (const Refused& r : refusals) {
         const AdminRun run = runAdmin(site.path(), r.arguments);

@@ -103,7 +103,11 @@ protected:
                scalar(QStringLiteral("SELECT group_concat(coalesce(OldValue, '') || '|' || "
                                      "coalesce(NewValue, '') || '|' || coalesce(Reason, ''), '|') "
                                      "FROM QRMMemberHistory WHERE VIPNo = %1")
-                          .arg(vipNo));
+                          .arg(vipNo)) +
+               scalar(
+                   QStringLiteral("SELECT group_concat(KeyValue || '|' || coalesce(BirthDate, ''), "
+                                  "'|') FROM QRMMemberKeys WHERE VIPNo = %1")
+                       .arg(vipNo));
     }
 
     TempSite root;
@@ -211,7 +215,9 @@ TEST_F(PersonalDataTest, AnonymiseAtAStoreKeepsTheBusinessHistoryAndIdentifiesNo
     EXPECT_EQ(memberRow("POSVIPMembers", 1001),
               "Ms.|F|Anonymised member|ANON1001|0000001001|ANON1001||||||||");
     const QString left = everythingAbout(1001);
-    for (const QString& value : personalValues + QStringList{"Anele Mokoena"})
+    // The possible-match keys hold the name in capitals without blanks.
+    for (const QString& value :
+         personalValues + QStringList{"Anele Mokoena", "ANELE", "DLAMINI", "MOKOENA"})
         EXPECT_FALSE(left.contains(value))
             << value.toStdString() << " is left in " << left.toStdString();
     EXPECT_EQ(everythingAbout(1002), sipho) << "another member changed";

@@ -255,6 +255,38 @@ TEST_F(SqliteSchemaTest, RecordedVersionDecidesWhetherTheUpgradeRuns)
     EXPECT_TRUE(ui.errors().isEmpty());
 }
 
+// This module's tables follow no schema version: a database already at the program's version
+// gains the ones it lacks at the log-in, with their indexes, and the suite's upgrade stays away.
+TEST_F(SqliteSchemaTest, ModuleTablesAreMadeAtLogInWhateverTheRecordedVersion)
+{
+    ASSERT_TRUE(site.modules().main().ConnectDB_ORV("SQLITE", "", file, "", ""));
+    session().SchemaVersion = QStringLiteral("14.29.41");
+    TempSite::execSqlite(file,
+                         "CREATE TABLE SYSDBConfig (DBVersion text);"
+                         "CREATE TABLE SYSTillControl (RecID INTEGER PRIMARY KEY, "
+                         "PCName text, DBVersion text, LastMaint text, LastUpgrade text);"
+                         "INSERT INTO SYSTillControl (PCName, DBVersion) VALUES "
+                         "('TESTPC', '14.29.41')");
+    sdb_MaintainTillSchema();
+    EXPECT_EQ(scalar("SELECT count(*) FROM sqlite_master WHERE name = 'SYSTax'"), "0");
+    ASSERT_FALSE(moduleTables().isEmpty());
+    for (const TableDefinition& table : moduleTables())
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                                        "AND name = '%1'")
+                             .arg(table.name)),
+                  "1")
+            << table.name.toStdString();
+    for (const IndexDefinition& index : moduleIndexes())
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' "
+                                        "AND name = '%1'")
+                             .arg(index.name)),
+                  "1")
+            << index.name.toStdString();
+    EXPECT_EQ(scalar("SELECT group_concat(name, ',') FROM pragma_table_info('QRMMemberKeys')"),
+              "RecID,MemberTable,VIPNo,KeyKind,KeyValue,BirthDate");
+    EXPECT_TRUE(ui.errors().isEmpty());
+}
+
 TEST(SchemaVersionOrder, ComparesAsText)
 {
     EXPECT_FALSE(SchemaEngine::isNewer("14.29.41", "14.3.0"));

@@ -11,6 +11,7 @@
 #include "data/SqlDialect.h"
 #include "data/TcData.h"
 #include "data/TgData.h"
+#include "members/MatchKeyStatements.h"
 #include "members/ui/MemberSaveDialogue.h"
 #include "support/LocalHttpServer.h"
 #include "support/MemberSite.h"
@@ -303,8 +304,11 @@ TEST_F(MemberRegistrationTest, StatementsAppendedToTheMemberBatchAreWrittenWithI
     ASSERT_TRUE(logic.Generate_VIPNo());
     std::optional<SqlBatch> batch = logic.memberBatch(e, {"GOLD"});
     ASSERT_TRUE(batch.has_value());
-    EXPECT_EQ(batch->statements().size(), 6)
-        << "member, category, history entry, consent, a trigger for each store";
+    const QStringList keys = MatchKeyStatements::replaceKeys("GSMVIPMembers", logic.vipNo(), e.name,
+                                                             e.idNo, e.birthDate);
+    EXPECT_EQ(batch->statements().size(), 6 + keys.size())
+        << "member, category, its possible-match keys, history entry, consent, a trigger for each "
+           "store";
     const QString written =
         "SELECT (SELECT count(*) FROM GSMVIPMembers) || (SELECT count(*) FROM "
         "GSMVIPMemCats) || (SELECT count(*) FROM SvrTrig)";

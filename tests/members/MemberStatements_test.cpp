@@ -7,8 +7,10 @@
 
 #include "catalogue/MemberFamily.h"
 #include "data/SqlDialect.h"
+#include "members/MatchKeyStatements.h"
 #include "members/MemberAnonymiser.h"
 #include "members/MemberChanges.h"
+#include "members/PossibleMatches.h"
 #include "support/GoldenStatements.h"
 #include "support/SqlServerStandIn.h"
 
@@ -88,9 +90,26 @@ TEST(MemberStatements, SqlServerStatementsOfBothFamiliesMatchTheGoldenFile)
             MemberStatements::searchFilter(d, MemberSearch::Name, QString::fromUtf8("Zoë"))),
     };
 
+    // The possible-match keys a save writes, the lookups while a member is typed and the
+    // catch-up's reads, store family first.
+    QStringList matching;
+    for (const char* category : {"S", "H"}) {
+        const MemberFamily f = MemberFamily::forBranchCategory(QString::fromLatin1(category));
+        matching << MatchKeyStatements::replaceKeys(f.members, 1001, world.name, " 800101 5009-087",
+                                                    "1980/01/01")
+                 << PossibleMatches::statements(
+                        d, f.members,
+                        {"Botha Zoe", "1980/01/01", "0821234567", "8001015009087", "CARD'777777"})
+                 << PossibleMatches::statements(d, f.members, {"O'Neill", {}, {}, {}, {}})
+                 << MatchKeyStatements::keysOfNumbers(f.members, 1, 1000)
+                 << MatchKeyStatements::countOrphans(f.members)
+                 << MatchKeyStatements::deleteOrphans(f.members);
+    }
+
     SqlServerStandIn server;
     QStringList received;
-    for (const QString& statement : statements + nonAscii) received << server.send(statement);
+    for (const QString& statement : statements + nonAscii + matching)
+        received << server.send(statement);
     EXPECT_EQ(received.mid(0, statements.size()), statements) << "ASCII values are sent as built";
     expectGoldenStatements("members/golden/sqlserver_member_statements.sql", received,
                            "The registration window and the member list, store family first; "

@@ -21,14 +21,19 @@
 #include "base/ui/OnScreenKeyboard.h"
 #include "base/ui/StatusMessages.h"
 #include "base/ui/TouchCheckList.h"
+#include "data/ConnectionTargetOf.h"
+#include "data/DataModules.h"
 #include "data/ReportError.h"
+#include "data/TgData.h"
 #include "members/MemberEntryRules.h"
+#include "members/PossibleMatchFinder.h"
 #include "members/ui/ActionGuard.h"
 #include "members/ui/BirthDateEdit.h"
 #include "members/ui/EntryField.h"
 #include "members/ui/MemberHistoryPage.h"
 #include "members/ui/MemberSaveDialogue.h"
 #include "members/ui/MemberWindowLook.h"
+#include "members/ui/PossibleMatchPanel.h"
 
 namespace {
 
@@ -126,7 +131,13 @@ TfrmQRM100::TfrmQRM100(QWidget* parent) : QDialog(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(kbKeyboard);
-    layout->addWidget(pgMain, 1);
+    // The possible matches show beside the pages, only while there are some.
+    pnlMatches = new PossibleMatchPanel(this);
+    auto* pages = new QHBoxLayout;
+    pages->setSpacing(0);
+    pages->addWidget(pgMain, 1);
+    pages->addWidget(pnlMatches);
+    layout->addLayout(pages, 1);
     layout->addWidget(pnlBottom);
     layout->addWidget(StatusBar1);
     resize(784, 561);
@@ -271,6 +282,7 @@ void TfrmQRM100::FormShow()
             if (pgMain->widget(index) == grdHistory) showHistoryPage();
         });
     }
+    if (xFunction == 1) startMatching();
 
     kbKeyboard->hide();
     setOuterHeight(*this, keyboardHiddenHeight);
@@ -318,6 +330,43 @@ void TfrmQRM100::showHistoryPage()
     if (historyShown_ || !logic_) return;
     historyShown_ = true;
     grdHistory->showEntries(logic_->history());
+}
+
+void TfrmQRM100::startMatching()
+{
+    if (matchFinder_) return;
+    const std::optional<ConnectionTarget> target = connectionTargetOf(dataModules().main().Orvella);
+    if (!target) return;
+    matchFinder_ = new PossibleMatchFinder(*target, logic_->family().members, this);
+    connect(matchFinder_, &PossibleMatchFinder::found, pnlMatches,
+            &PossibleMatchPanel::showCandidates);
+    connect(matchFinder_, &PossibleMatchFinder::failed, pnlMatches,
+            &PossibleMatchPanel::showFailure);
+    connect(pnlMatches, &PossibleMatchPanel::memberChosen, this, &TfrmQRM100::openMatch);
+    for (QLineEdit* field :
+         {static_cast<QLineEdit*>(edName), static_cast<QLineEdit*>(edIDNo),
+          static_cast<QLineEdit*>(edCellNo), static_cast<QLineEdit*>(edVIPCardNo)})
+        connect(field, &QLineEdit::textChanged, this, &TfrmQRM100::matchFieldsEdited);
+    connect(edBirthDate->editor(), &QDateEdit::dateChanged, this, &TfrmQRM100::matchFieldsEdited);
+}
+
+void TfrmQRM100::matchFieldsEdited()
+{
+    matchFinder_->typed(MatchQuery{edName->text(), edBirthDate->text(), edCellNo->text(),
+                                   edIDNo->text(), edVIPCardNo->text()});
+}
+
+void TfrmQRM100::openMatch(int recId)
+{
+    // As Update Member in the member list: the member in the update window; nothing of this
+    // registration is touched, and it goes on when that window closes.
+    {
+        TfrmQRM100 update(this);
+        update.xFunction = 2;
+        update.xRecID = recId;
+        update.exec();
+    }
+    matchFinder_->findNow();
 }
 
 void TfrmQRM100::setVisible(bool visible)

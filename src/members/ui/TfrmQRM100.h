@@ -11,6 +11,8 @@ class QCheckBox;
 class EntryField;
 class MessageStatusBar;
 class OnScreenKeyboard;
+class PossibleMatchFinder;
+class PossibleMatchPanel;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -55,6 +57,10 @@ private:
     QStringList tickedCodes() const;
     void showCheck(const MemberCheck& check);
     QWidget* fieldWidget(MemberField field) const;
+    // New members only: who may already be the person typed.
+    void startMatching();
+    void matchFieldsEdited();
+    void openMatch(int recId);
 
     std::unique_ptr<MemberRegistration> logic_;
     QString sTitle;
@@ -91,4 +97,6 @@ private:
     QPushButton* btnCancel;
     QPushButton* btnSave;
     MessageStatusBar* StatusBar1;
+    PossibleMatchPanel* pnlMatches;
+    PossibleMatchFinder* matchFinder_ = nullptr;
 };

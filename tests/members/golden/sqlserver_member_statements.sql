@@ -219,3 +219,153 @@ SELECT RecID, Title, [Name], CellNo, VIPCardNo, VIPNo, IDNo
 FROM POSVIPMembers
 WHERE [Name] LIKE N'Zoë%'
 ORDER BY [Name]
+
+DELETE
+FROM QRMMemberKeys
+WHERE MemberTable = 'POSVIPMembers'
+AND VIPNo = '1001'
+
+INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] )
+VALUES ( 'POSVIPMembers','1001','N','MULLER NDLOVU ZOE','1980/01/01')
+
+INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] )
+VALUES ( 'POSVIPMembers','1001','N','MULLER ZOENDLOVU','1980/01/01')
+
+INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] )
+VALUES ( 'POSVIPMembers','1001','N','NDLOVUMULLER ZOE','1980/01/01')
+
+INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] )
+VALUES ( 'POSVIPMembers','1001','N','ZOENDLOVUMULLER','1980/01/01')
+
+INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] )
+VALUES ( 'POSVIPMembers','1001','I','8001015009087','1980/01/01')
+
+SELECT TOP(20) RecID, VIPNo, [Name], CellNo, IDNo, SourceBranch, DateJoined, '' AS KeyBirthDate
+FROM POSVIPMembers
+WITH (NOLOCK)
+WHERE CellNo = '0821234567'
+
+SELECT TOP(20) POSVIPMembers.RecID, POSVIPMembers.VIPNo, POSVIPMembers.[Name], POSVIPMembers.CellNo, POSVIPMembers.IDNo, POSVIPMembers.SourceBranch, POSVIPMembers.DateJoined, QRMMemberKeys.BirthDate AS KeyBirthDate
+FROM QRMMemberKeys
+WITH (NOLOCK) JOIN POSVIPMembers
+WITH (NOLOCK)
+ON POSVIPMembers.VIPNo = QRMMemberKeys.VIPNo
+WHERE QRMMemberKeys.MemberTable = 'POSVIPMembers'
+AND QRMMemberKeys.KeyKind = 'I'
+AND QRMMemberKeys.KeyValue = '8001015009087'
+
+SELECT TOP(20) RecID, VIPNo, [Name], CellNo, IDNo, SourceBranch, DateJoined, '' AS KeyBirthDate
+FROM POSVIPMembers
+WITH (NOLOCK)
+WHERE VIPCardNo = 'CARD''777777'
+
+SELECT TOP(20) POSVIPMembers.RecID, POSVIPMembers.VIPNo, POSVIPMembers.[Name], POSVIPMembers.CellNo, POSVIPMembers.IDNo, POSVIPMembers.SourceBranch, POSVIPMembers.DateJoined, QRMMemberKeys.BirthDate AS KeyBirthDate
+FROM QRMMemberKeys
+WITH (NOLOCK) JOIN POSVIPMembers
+WITH (NOLOCK)
+ON POSVIPMembers.VIPNo = QRMMemberKeys.VIPNo
+WHERE QRMMemberKeys.MemberTable = 'POSVIPMembers'
+AND QRMMemberKeys.KeyKind = 'N'
+AND QRMMemberKeys.KeyValue IN ('BOTHA ZOE','BOTHAZOE')
+AND QRMMemberKeys.BirthDate IN ('1980/01/01','')
+
+SELECT TOP(20) POSVIPMembers.RecID, POSVIPMembers.VIPNo, POSVIPMembers.[Name], POSVIPMembers.CellNo, POSVIPMembers.IDNo, POSVIPMembers.SourceBranch, POSVIPMembers.DateJoined, QRMMemberKeys.BirthDate AS KeyBirthDate
+FROM QRMMemberKeys
+WITH (NOLOCK) JOIN POSVIPMembers
+WITH (NOLOCK)
+ON POSVIPMembers.VIPNo = QRMMemberKeys.VIPNo
+WHERE QRMMemberKeys.MemberTable = 'POSVIPMembers'
+AND QRMMemberKeys.KeyKind = 'N'
+AND QRMMemberKeys.KeyValue IN ('ONEILL')
+
+SELECT VIPNo, KeyKind, KeyValue, BirthDate
+FROM QRMMemberKeys
+WHERE MemberTable = 'POSVIPMembers'
+AND VIPNo >= '1'
+AND VIPNo <= '1000'
+ORDER BY VIPNo, KeyKind, KeyValue
+
+SELECT COUNT(*) AS Orphans
+FROM QRMMemberKeys
+WHERE MemberTable = 'POSVIPMembers'
+AND NOT EXISTS ( SELECT 1 FROM POSVIPMembers WHERE POSVIPMembers.VIPNo = QRMMemberKeys.VIPNo )
+
+DELETE
+FROM QRMMemberKeys
+WHERE MemberTable = 'POSVIPMembers'
+AND NOT EXISTS ( SELECT 1 FROM POSVIPMembers WHERE POSVIPMembers.VIPNo = QRMMemberKeys.VIPNo )
+
+DELETE
+FROM QRMMemberKeys
+WHERE MemberTable = 'GSMVIPMembers'
+AND VIPNo = '1001'
+
+INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] )
+VALUES ( 'GSMVIPMembers','1001','N','MULLER NDLOVU ZOE','1980/01/01')
+
+INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] )
+VALUES ( 'GSMVIPMembers','1001','N','MULLER ZOENDLOVU','1980/01/01')
+
+INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] )
+VALUES ( 'GSMVIPMembers','1001','N','NDLOVUMULLER ZOE','1980/01/01')
+
+INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] )
+VALUES ( 'GSMVIPMembers','1001','N','ZOENDLOVUMULLER','1980/01/01')
+
+INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] )
+VALUES ( 'GSMVIPMembers','1001','I','8001015009087','1980/01/01')
+
+SELECT TOP(20) RecID, VIPNo, [Name], CellNo, IDNo, SourceBranch, DateJoined, '' AS KeyBirthDate
+FROM GSMVIPMembers
+WITH (NOLOCK)
+WHERE CellNo = '0821234567'
+
+SELECT TOP(20) GSMVIPMembers.RecID, GSMVIPMembers.VIPNo, GSMVIPMembers.[Name], GSMVIPMembers.CellNo, GSMVIPMembers.IDNo, GSMVIPMembers.SourceBranch, GSMVIPMembers.DateJoined, QRMMemberKeys.BirthDate AS KeyBirthDate
+FROM QRMMemberKeys
+WITH (NOLOCK) JOIN GSMVIPMembers
+WITH (NOLOCK)
+ON GSMVIPMembers.VIPNo = QRMMemberKeys.VIPNo
+WHERE QRMMemberKeys.MemberTable = 'GSMVIPMembers'
+AND QRMMemberKeys.KeyKind = 'I'
+AND QRMMemberKeys.KeyValue = '8001015009087'
+
+SELECT TOP(20) RecID, VIPNo, [Name], CellNo, IDNo, SourceBranch, DateJoined, '' AS KeyBirthDate
+FROM GSMVIPMembers
+WITH (NOLOCK)
+WHERE VIPCardNo = 'CARD''777777'
+
+SELECT TOP(20) GSMVIPMembers.RecID, GSMVIPMembers.VIPNo, GSMVIPMembers.[Name], GSMVIPMembers.CellNo, GSMVIPMembers.IDNo, GSMVIPMembers.SourceBranch, GSMVIPMembers.DateJoined, QRMMemberKeys.BirthDate AS KeyBirthDate
+FROM QRMMemberKeys
+WITH (NOLOCK) JOIN GSMVIPMembers
+WITH (NOLOCK)
+ON GSMVIPMembers.VIPNo = QRMMemberKeys.VIPNo
+WHERE QRMMemberKeys.MemberTable = 'GSMVIPMembers'
+AND QRMMemberKeys.KeyKind = 'N'
+AND QRMMemberKeys.KeyValue IN ('BOTHA ZOE','BOTHAZOE')
+AND QRMMemberKeys.BirthDate IN ('1980/01/01','')
+
+SELECT TOP(20) GSMVIPMembers.RecID, GSMVIPMembers.VIPNo, GSMVIPMembers.[Name], GSMVIPMembers.CellNo, GSMVIPMembers.IDNo, GSMVIPMembers.SourceBranch, GSMVIPMembers.DateJoined, QRMMemberKeys.BirthDate AS KeyBirthDate
+FROM QRMMemberKeys
+WITH (NOLOCK) JOIN GSMVIPMembers
+WITH (NOLOCK)
+ON GSMVIPMembers.VIPNo = QRMMemberKeys.VIPNo
+WHERE QRMMemberKeys.MemberTable = 'GSMVIPMembers'
+AND QRMMemberKeys.KeyKind = 'N'
+AND QRMMemberKeys.KeyValue IN ('ONEILL')
+
+SELECT VIPNo, KeyKind, KeyValue, BirthDate
+FROM QRMMemberKeys
+WHERE MemberTable = 'GSMVIPMembers'
+AND VIPNo >= '1'
+AND VIPNo <= '1000'
+ORDER BY VIPNo, KeyKind, KeyValue
+
+SELECT COUNT(*) AS Orphans
+FROM QRMMemberKeys
+WHERE MemberTable = 'GSMVIPMembers'
+AND NOT EXISTS ( SELECT 1 FROM GSMVIPMembers WHERE GSMVIPMembers.VIPNo = QRMMemberKeys.VIPNo )
+
+DELETE
+FROM QRMMemberKeys
+WHERE MemberTable = 'GSMVIPMembers'
+AND NOT EXISTS ( SELECT 1 FROM GSMVIPMembers WHERE GSMVIPMembers.VIPNo = QRMMemberKeys.VIPNo )

@@ -1,0 +1,118 @@
+#include "members/MatchKeys.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace MatchKeys {
+
+namespace {
+
+// Letters that Unicode does not decompose into a base letter and marks.
+QString foldedByHand(QChar c)
+{
+    switch (c.unicode()) {
+        case 0x00D8:  // Ø
+            return QStringLiteral("O");
+        case 0x00C6:  // Æ
+            return QStringLiteral("AE");
+        case 0x0152:  // Œ
+            return QStringLiteral("OE");
+        case 0x0141:  // Ł
+            return QStringLiteral("L");
+        case 0x0110:  // Đ
+            return QStringLiteral("D");
+        case 0x00DE:  // Þ
+            return QStringLiteral("TH");
+        default:
+            return QString(c);
+    }
+}
+
+bool isMark(QChar c)
+{
+    const QChar::Category category = c.category();
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+           category == QChar::Mark_Enclosing;
+}
+
+// Capitals first ("ß" becomes "SS"), then the decomposition drops the accents.
+QString folded(const QString& text)
+{
+    const QString decomposed = text.toUpper().normalized(QString::NormalizationForm_KD);
+    QString out;
+    out.reserve(decomposed.size());
+    for (const QChar c : decomposed)
+        if (!isMark(c)) out += foldedByHand(c);
+    return out;
+}
+
+// Every way of joining neighbouring words: a bit per gap between two words says "joined".
+QStringList groupedKeys(const QStringList& words)
+{
+    QStringList keys;
+    QSet<QString> seen;
+    const int gaps = static_cast<int>(words.size()) - 1;
+    for (int joins = 0; joins < (1 << gaps); ++joins) {
+        QStringList groups{words.first()};
+        for (int gap = 0; gap < gaps; ++gap) {
+            if (joins & (1 << gap))
+                groups.last() += words.at(gap + 1);
+            else
+                groups << words.at(gap + 1);
+        }
+        std::sort(groups.begin(), groups.end());
+        const QString key = groups.join(QLatin1Char(' ')).left(keyLength);
+        if (!seen.contains(key)) {
+            seen.insert(key);
+            keys << key;
+        }
+    }
+    return keys;
+}
+
+}  // namespace
+
+QStringList nameWords(const QString& name)
+{
+    QStringList words;
+    QString word;
+    for (const QChar c : folded(name)) {
+        if (c.isLetterOrNumber()) {
+            word += c;
+        } else if (c == QLatin1Char('\'') || c == QChar(0x2019) || c == QChar(0x2018) ||
+                   c == QChar(0x02BC) || c == QLatin1Char('`')) {
+            // An apostrophe joins: O'Neill is ONEILL, never "O NEILL".
+        } else if (!word.isEmpty()) {
+            words << word;
+            word.clear();
+        }
+    }
+    if (!word.isEmpty()) words << word;
+    return words;
+}
+
+QStringList nameKeys(const QString& name)
+{
+    const QStringList words = nameWords(name);
+    if (words.isEmpty()) return {};
+    if (words.size() <= maxGroupedWords) return groupedKeys(words);
+    QStringList sorted = words;
+    std::sort(sorted.begin(), sorted.end());
+    return {words.join(QString()).left(keyLength), sorted.join(QLatin1Char(' ')).left(keyLength)};
+}
+
+QString identityKey(const QString& idNo)
+{
+    QString key;
+    for (const QChar c : folded(idNo))
+        if (c.isLetterOrNumber()) key += c;
+    return key.left(keyLength);
+}
+
+int digitCount(const QString& text)
+{
+    return static_cast<int>(
+        std::count_if(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }));
+}
+
+}  // namespace MatchKeys

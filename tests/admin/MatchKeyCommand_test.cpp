@@ -1,0 +1,106 @@
+#include "admin/MatchKeyCommand.h"
+
+#include <gtest/gtest.h>
+
+#include "admin/AdminRun.h"
+#include "support/QtPrinters.h"
+#include "support/SiteTemplate.h"
+#include "support/TempSite.h"
+
+namespace {
+
+class MatchKeyCommandTest : public ::testing::Test {
+protected:
+    MatchKeyCommandTest()
+    {
+        qputenv("ORVQRM_WORK_FOLDER", root.path("work").toUtf8());
+        copyTemplateSite(site);
+    }
+    ~MatchKeyCommandTest() override { qunsetenv("ORVQRM_WORK_FOLDER"); }
+
+    QString scalar(const QString& sql) const
+    {
+        return TempSite::scalarSqlite(site + "/orvella.db", sql);
+    }
+    void exec(const QString& sql) const { TempSite::execSqlite(site + "/orvella.db", sql); }
+    // A member written by another program, without keys.
+    void addMember(const QString& table, int vipNo, const QString& name, const QString& idNo) const
+    {
+        exec(QString("INSERT INTO %1 (CO, VIPNo, SourceBranch, Name, IDNo, BirthDate) VALUES "
+                     "('01', %2, '002', '%3', '%4', '1980/01/01')")
+                 .arg(table)
+                 .arg(vipNo)
+                 .arg(name, idNo));
+    }
+    QString keysOf(const QString& table, int vipNo) const
+    {
+        return scalar(QString("SELECT group_concat(KeyKind || ':' || KeyValue, '|') FROM (SELECT "
+                              "KeyKind, KeyValue FROM QRMMemberKeys WHERE MemberTable = '%1' AND "
+                              "VIPNo = %2 ORDER BY KeyKind, KeyValue)")
+                          .arg(table)
+                          .arg(vipNo));
+    }
+    static QString line(const QString& out, const QString& start)
+    {
+        for (const QString& l : out.split('\n'))
+            if (l.startsWith(start)) return l;
+        return QString();
+    }
+
+    TempSite root;
+    QString site = root.path("site");
+};
+
+// A site from before the keys: upgrade-schema makes their table and writes the keys of every
+// member of both families, and a second run has nothing left to do.
+TEST_F(MatchKeyCommandTest, UpgradeSchemaGivesAnOlderSiteTheTableAndEveryMembersKeys)
+{
+    exec("DROP TABLE QRMMemberKeys");
+    addMember("POSVIPMembers", 91001, "Zoe Botha", "8001010001081");
+    addMember("GSMVIPMembers", 92001, "Sean O''Neill", "7001010001083");
+    const AdminRun first = runAdmin(site, {"upgrade-schema"});
+    ASSERT_EQ(first.code, 0) << first.err.toStdString();
+    EXPECT_EQ(line(first.out, "This module's tables"),
+              "This module's tables: 1 tables and 2 indexes created.");
+    EXPECT_EQ(keysOf("POSVIPMembers", 91001), "I:8001010001081|N:BOTHA ZOE|N:ZOEBOTHA");
+    EXPECT_EQ(keysOf("GSMVIPMembers", 92001), "I:7001010001083|N:ONEILL SEAN|N:SEANONEILL");
+    EXPECT_TRUE(line(first.out, "POSVIPMembers: ").contains(" members without keys"))
+        << first.out.toStdString();
+    EXPECT_FALSE(line(first.out, "POSVIPMembers: ").contains("keys written for 0 members"));
+
+    const AdminRun second = runAdmin(site, {"upgrade-schema"});
+    ASSERT_EQ(second.code, 0) << second.err.toStdString();
+    for (const char* family : {"POSVIPMembers: ", "GSMVIPMembers: "})
+        EXPECT_TRUE(line(second.out, family)
+                        .endsWith("keys written for 0 members without keys and 0 with outdated "
+                                  "keys; 0 key rows of members no longer there removed."))
+            << second.out.toStdString();
+}
+
+// Renamed and deleted by another program: the command rewrites what no longer fits, says how
+// much, and a run right after finds nothing.
+TEST_F(MatchKeyCommandTest, RefreshMatchKeysCatchesUpRenamedAndDeletedMembers)
+{
+    addMember("POSVIPMembers", 91001, "Zoe Botha", "8001010001081");
+    addMember("POSVIPMembers", 91002, "Pieter Venter", "6001010001082");
+    ASSERT_EQ(runAdmin(site, {"refresh-match-keys"}).code, 0);
+    exec("UPDATE POSVIPMembers SET Name = 'Zoe Smith' WHERE VIPNo = 91001");
+    exec("DELETE FROM POSVIPMembers WHERE VIPNo = 91002");
+
+    const AdminRun run = runAdmin(site, {"refresh-match-keys"});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_TRUE(line(run.out, "POSVIPMembers: ")
+                    .endsWith("keys written for 0 members without keys and 1 with outdated keys; "
+                              "3 key rows of members no longer there removed."))
+        << run.out.toStdString();
+    EXPECT_EQ(keysOf("POSVIPMembers", 91001), "I:8001010001081|N:SMITH ZOE|N:ZOESMITH");
+    EXPECT_EQ(keysOf("POSVIPMembers", 91002), "");
+
+    const AdminRun again = runAdmin(site, {"refresh-match-keys"});
+    EXPECT_TRUE(line(again.out, "POSVIPMembers: ")
+                    .endsWith("keys written for 0 members without keys and 0 with outdated keys; "
+                              "0 key rows of members no longer there removed."))
+        << again.out.toStdString();
+}
+
+}  // namespace
