@@ -9,6 +9,7 @@
 #include "base/SqlLiteral.h"
 #include "catalogue/MemberFamily.h"
 #include "data/DbConnection.h"
+#include "members/MatchKeyStatements.h"
 #include "members/MemberHistoryStatements.h"
 
 namespace {
@@ -51,6 +52,8 @@ QList<MemberDataPart> memberDataParts(const MemberFamily& family, int vipNo,
          QStringLiteral("SELECT * FROM ") + QLatin1String(H::HistoryTable) + ofThisMember},
         {QStringLiteral("consent"),
          QStringLiteral("SELECT * FROM ") + QLatin1String(H::ConsentTable) + ofThisMember},
+        {QStringLiteral("matchKeys"), QStringLiteral("SELECT * FROM ") +
+                                          QLatin1String(MatchKeyStatements::Table) + ofThisMember},
         {QStringLiteral("storeTriggers"),
          QStringLiteral("SELECT * FROM SVRTrig WHERE [TxTp] = 'VIPVMX' AND [Account] = ") +
              sqlQuote(vipNo) + QStringLiteral(" ORDER BY [RecID]")},

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 #include <random>
 
@@ -186,6 +187,14 @@ TEST_F(PersonalDataTest, MemberDataWritesEverythingAboutTheMemberPrivatelyOrNoth
     EXPECT_EQ(data["history"].toArray().size(), 2);
     ASSERT_EQ(data["consent"].toArray().size(), 1);
     EXPECT_EQ(data["consent"].toArray()[0].toObject()["MarketingSMS"].toString(), "Y");
+    // The possible-match keys are made of her name and identity number: they are hers too.
+    QStringList keys;
+    for (const QJsonValue& key : data["matchKeys"].toArray())
+        keys << key.toObject()["MemberTable"].toString() + "|" +
+                    QString::number(key.toObject()["VIPNo"].toInt()) + "|" +
+                    key.toObject()["KeyValue"].toString();
+    EXPECT_TRUE(keys.contains("GSMVIPMembers|1001|8001015009087")) << keys.join(", ").toStdString();
+    EXPECT_EQ(keys.filter(QRegularExpression("^GSMVIPMembers\\|1001\\|")).size(), keys.size());
     EXPECT_EQ(data["storeTriggers"].toArray().size(), stores);
     for (const QJsonValue& trigger : data["storeTriggers"].toArray())
         EXPECT_EQ(trigger.toObject()["Account"].toString(), "1001");
@@ -387,7 +396,7 @@ TEST(MemberDataStatements, EveryPartReadsOnBothEngines)
     for (const char* category : {"S", "H"}) {
         const MemberFamily family = MemberFamily::forBranchCategory(QString::fromLatin1(category));
         const QList<MemberDataPart> parts = memberDataParts(family, 1001, {"0821000001", "O'1"});
-        EXPECT_EQ(parts.size(), 6);
+        EXPECT_EQ(parts.size(), 7);
         for (const MemberDataPart& part : parts) {
             SCOPED_TRACE(part.statement.toStdString());
             EXPECT_NO_THROW(main.openOwned(traced(part.statement)));
