@@ -12,6 +12,7 @@
 #include "base/SessionState.h"
 #include "support/OpenUmask.h"
 #include "support/TempSite.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -43,13 +44,15 @@ protected:
 
 TEST_F(InitGlobalsTest, FillsTheSessionAndCreatesTheWorkingFolders)
 {
+    TestContext::establishChanged([](SessionContext& context) {
+        context.VisProgs << "stale";
+        context.UserName = "left over";
+        context.SessionID = "CO-BR-USER";
+        context.CommonDBConnector = "SQLITE";
+    });
     SessionState& s = session();
     s.SQLBatch1 << "stale";
     s.SQLBatch2 << "stale";
-    s.VisProgs << "stale";
-    s.UserName = "left over";
-    s.SessionID = "CO-BR-USER";
-    s.CommonDBConnector = "SQLITE";
 
     sfg_InitGlobals();
 

@@ -8,6 +8,7 @@
 
 #include "base/SessionState.h"
 #include "support/TempSite.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -21,8 +22,10 @@ QString contents(const QString& file)
 TEST(SessionFile, WritesKeyIntoModuleSectionOfTheSessionsFile)
 {
     TempSite site;
-    session().SessionID = " Default ";
-    session().ModuleCode = " VIP ";
+    TestContext::establishChanged([](SessionContext& context) {
+        context.SessionID = " Default ";
+        context.ModuleCode = " VIP ";
+    });
     sfg_WriteSession("DBDisplayName", "Head Office");
     sfg_WriteSession("Branch", "001");
 
@@ -37,7 +40,8 @@ TEST(SessionFile, WritesKeyIntoModuleSectionOfTheSessionsFile)
 TEST(SessionFile, OverwritesAKeyAndKeepsTheOthers)
 {
     TempSite site;
-    session().SessionID = "CO1-001-CLERK";
+    TestContext::establishChanged(
+        [](SessionContext& context) { context.SessionID = "CO1-001-CLERK"; });
     sfg_WriteSession("DBDisplayName", "First");
     sfg_WriteSession("Other", "kept");
     sfg_WriteSession("DBDisplayName", "Second");
@@ -50,7 +54,8 @@ TEST(SessionFile, OverwritesAKeyAndKeepsTheOthers)
 TEST(SessionFile, SessionNameFromDataStaysInTheSessionFolder)
 {
     TempSite site;
-    session().SessionID = "CO/../../evil\\x";
+    TestContext::establishChanged(
+        [](SessionContext& context) { context.SessionID = "CO/../../evil\\x"; });
     sfg_WriteSession("DBDisplayName", "x");
     EXPECT_EQ(sessionFilePath(), site.path("Session/orvSSN-CO_.._.._evil_x.ini"));
     EXPECT_TRUE(QFile::exists(site.path("Session/orvSSN-CO_.._.._evil_x.ini")));

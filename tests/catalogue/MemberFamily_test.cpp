@@ -9,6 +9,7 @@
 #include "dbmaint/TillSchemaLink.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
+#include "support/TestContext.h"
 
 TEST(MemberFamily, OnlyExactlyHUsesTheHeadOfficeTables)
 {
@@ -25,7 +26,8 @@ TEST(MemberFamily, OnlyExactlyHUsesTheHeadOfficeTables)
         EXPECT_EQ(family.queuesStoreTriggers, c.headOffice) << c.category;
     }
     TempSite site;
-    session().BranchCategory = QStringLiteral("H");
+    TestContext::establishChanged(
+        [](SessionContext& context) { context.BranchCategory = QStringLiteral("H"); });
     EXPECT_EQ(MemberFamily::current().members, "GSMVIPMembers");
 }
 
@@ -34,8 +36,7 @@ TEST(MemberFamily, BothFamiliesCanBeBuiltAndHoldTheSameMember)
     TempSite site;
     ScriptedUserInterface ui;
     const QString file = site.newDatabase(QStringLiteral("orvella.db"));
-    session().TillDBConnector = QStringLiteral("SQLITE");
-    session().LocalDBName = file;
+    establishSessionContext(TestContext::embeddedTill(file));
     ASSERT_TRUE(site.modules().till().ConnectDB_TIL());
     TillSchemaLink link(site.modules().till());
     SchemaEngine engine(link, [] { return QStringLiteral("2026/12/13"); });

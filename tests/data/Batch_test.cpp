@@ -15,6 +15,7 @@
 #include "data/TtData.h"
 #include "support/EngineFixture.h"
 #include "support/OpenUmask.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -296,7 +297,9 @@ TEST_F(BatchRulesTest, UnwritableSqlFolderStillReportsTheFailure)
     ASSERT_TRUE(site.modules().main().ConnectDB_ORV("SQLITE", "", file, "", ""));
     QFile blocker(site.path("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    session().SQLFolder = site.path("blocker/SQL/");  // below a file: cannot be created
+    // A folder below a file: it cannot be created.
+    TestContext::establishChanged(
+        [&](SessionContext& context) { context.SQLFolder = site.path("blocker/SQL/"); });
     sfg_SQLAdd("INSERT INTO Missing VALUES (1)", "NEW");
     EXPECT_FALSE(site.modules().main().orv_ExecSQL(1));
     EXPECT_EQ(ui.errors().size(), 1);
@@ -313,7 +316,8 @@ TEST_F(BatchRulesTest, TheErrorFileAndAFolderMadeForItAreTheOwnersOnlyUnderAnOpe
     };
 
     // A folder made for the file, below a parent that is missing too.
-    session().SQLFolder = site.path("work/SQL/");
+    TestContext::establishChanged(
+        [&](SessionContext& context) { context.SQLFolder = site.path("work/SQL/"); });
     failBatch();
     EXPECT_EQ(readFile(site.path("work/SQL/SQLError-Orvella.TXT")),
               "INSERT INTO Missing VALUES ('a member''s name') ;\r\n");
@@ -327,7 +331,8 @@ TEST_F(BatchRulesTest, TheErrorFileAndAFolderMadeForItAreTheOwnersOnlyUnderAnOpe
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.close();
     ASSERT_EQ(permissionBits(old.fileName()), 0666);
-    session().SQLFolder = site.path("old/SQL/");
+    TestContext::establishChanged(
+        [&](SessionContext& context) { context.SQLFolder = site.path("old/SQL/"); });
     failBatch();
     EXPECT_EQ(permissionBits(site.path("old/SQL")), 0777);
     EXPECT_EQ(permissionBits(old.fileName()), 0600);

@@ -5,6 +5,7 @@
 #include "base/SessionState.h"
 #include "data/DbError.h"
 #include "data/OdbcConnectionString.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ protected:
     void SetUp() override
     {
         resetSession();
-        session().ExeName = "orvQRM.exe";
+        TestContext::establishChanged(
+            [](SessionContext& context) { context.ExeName = "orvQRM.exe"; });
     }
 };
 
@@ -83,11 +85,11 @@ TEST_F(ConnectionStringTest, ArgumentsAreTrimmedOfBlanksAndControlCharacters)
 
 TEST_F(ConnectionStringTest, ApplicationNameComesFromTheProgramFileName)
 {
-    session().ExeName = "";
+    TestContext::establishChanged([](SessionContext& context) { context.ExeName = ""; });
     EXPECT_TRUE(sfg_BuildConnectionString("SQLNCLI", "H", "D", "", "").endsWith("Application Name=Orvella;"));
-    session().ExeName = "my prog.exe";
+    TestContext::establishChanged([](SessionContext& context) { context.ExeName = "my prog.exe"; });
     EXPECT_TRUE(sfg_BuildConnectionString("SQLNCLI", "H", "D", "", "").endsWith("Application Name=my prog;"));
-    session().ExeName = "orvQRM";
+    TestContext::establishChanged([](SessionContext& context) { context.ExeName = "orvQRM"; });
     EXPECT_TRUE(sfg_BuildConnectionString("SQLNCLI", "H", "D", "", "").endsWith("Application Name=orvQRM;"));
 }
 
@@ -114,7 +116,7 @@ TEST_F(ConnectionStringTest, IncompleteSettingsRaiseTheFourMessagesInOrder)
 
 TEST(OdbcConnectionStringTest, OleDbKeysMapToOdbcAndValuesCannotAddKeys)
 {
-    session().ExeName = "orvQRM";
+    TestContext::establishChanged([](SessionContext& context) { context.ExeName = "orvQRM"; });
     const ConnectionItems items =
         buildConnectionItems("SQLOLEDB", "db1,1433", "Orvella", "sa", "p;w}d");
     EXPECT_EQ(odbcConnectionString(items, "FreeTDS"),

@@ -11,6 +11,7 @@
 #include "data/TtData.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ protected:
 
 TEST_F(ConnectionTest, CommonDatabaseThatRefusesGivesThreeReportsOneSecondApart)
 {
-    session().CommonDBConnector = "SQLITE";
-    session().CommonDBName = "missing.db";
+    establishSessionContext(TestContext::embeddedCommon("missing.db"));
     EXPECT_FALSE(common().ConnectDB_Common());
 
     const auto errors = ui.errors();
@@ -76,8 +76,11 @@ TEST_F(ConnectionTest, CommonDatabaseThatRefusesGivesThreeReportsOneSecondApart)
 
 TEST_F(ConnectionTest, CommonDatabaseOpensAndEnablesTheHeartbeat)
 {
-    session().CommonDBConnector = "sqlite";
-    session().CommonDBName = QFileInfo(site.newDatabase("common.db")).fileName();  // relative path
+    // A relative path.
+    TestContext::establishChanged([&](SessionContext& context) {
+        context.CommonDBConnector = "sqlite";
+        context.CommonDBName = QFileInfo(site.newDatabase("common.db")).fileName();
+    });
     common().HeartbeatTimer.stop();
     ASSERT_TRUE(common().ConnectDB_Common());
     EXPECT_TRUE(common().HeartbeatTimer.isActive());
@@ -145,7 +148,7 @@ TEST_F(ConnectionTest, ClosedServerPortGivesTheDriversCodeAndMessageAndNeverTheP
 
 TEST_F(ConnectionTest, ReconnectWaitsOneThenTwoSecondsAndReportsAfterTheThirdFailure)
 {
-    session().DBConnector = "SQLITE";
+    TestContext::establishChanged([](SessionContext& context) { context.DBConnector = "SQLITE"; });
     EXPECT_FALSE(main().ReconnectDB_ORV("", "missing.db", "", ""));
     const auto waits = ui.ofKind("wait");
     ASSERT_EQ(waits.size(), 2);
@@ -163,8 +166,7 @@ TEST_F(ConnectionTest, ReconnectWaitsOneThenTwoSecondsAndReportsAfterTheThirdFai
 
 TEST_F(ConnectionTest, TillDatabaseWithoutANameRaisesToTheCaller)
 {
-    session().TillDBConnector = "SQLITE";
-    session().LocalDBName = " ";
+    establishSessionContext(TestContext::embeddedTill(" "));
     try {
         site.modules().till().ConnectDB_TIL();
         FAIL() << "no error raised";
@@ -176,8 +178,7 @@ TEST_F(ConnectionTest, TillDatabaseWithoutANameRaisesToTheCaller)
 
 TEST_F(ConnectionTest, TillDatabaseErrorIsReportedAs999991)
 {
-    session().TillDBConnector = "SQLITE";
-    session().LocalDBName = "nowhere.db";
+    establishSessionContext(TestContext::embeddedTill("nowhere.db"));
     EXPECT_FALSE(site.modules().till().ConnectDB_TIL());
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_EQ(ui.errors().first().errorNo, "999991");
@@ -189,7 +190,8 @@ TEST_F(ConnectionTest, LogFolderThatCannotBeCreatedLosesTheLineSilently)
 {
     QFile blocker(site.path("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    session().LogFolder = site.path("blocker/LOGS/");
+    TestContext::establishChanged(
+        [&](SessionContext& context) { context.LogFolder = site.path("blocker/LOGS/"); });
     EXPECT_FALSE(main().ConnectDB_ORV("", "h", "d", "", ""));
     EXPECT_EQ(ui.errors().size(), 1) << "the report still comes";
 }

@@ -26,10 +26,11 @@ protected:
                                  "'Blank advice', '   ');"
                                  "INSERT INTO vcErrorMessages VALUES ('OTHER', '44', "
                                  "'Another suite', 'Not ours');");
-        SessionState& s = session();
+        SessionContext s = sessionContext();
         s.CommonDBConnector = "SQLITE";
         s.CommonDBName = file;
         s.CommonDBHost = "ignored";
+        establishSessionContext(s);
         ASSERT_TRUE(dataModules().common().ConnectDB_Common());
         ui.calls.clear();
     }

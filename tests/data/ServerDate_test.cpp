@@ -11,6 +11,7 @@
 #include "data/TcData.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -18,9 +19,10 @@ class ServerDateTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SessionState& s = session();
+        SessionContext s = sessionContext();
         s.CommonDBConnector = "SQLITE";
         s.CommonDBName = site.newDatabase("common.db");
+        establishSessionContext(s);
         ASSERT_TRUE(site.modules().common().ConnectDB_Common());
     }
 
@@ -80,7 +82,7 @@ TEST_F(ServerDateTest, AuditValuesCloseAnInsertThatRuns)
     site.execSqlite(site.path("common.db"),
                     "CREATE TABLE Stamp (Code TEXT, DTODate TEXT, DTOTime TEXT, DTOUser TEXT, "
                     "DTOMacID TEXT)");
-    session().UserCode = "O'NEIL";
+    TestContext::establishChanged([](SessionContext& context) { context.UserCode = "O'NEIL"; });
     const QString sql =
         "INSERT INTO Stamp (Code, DTODate, DTOTime, DTOUser, DTOMacID) VALUES ('A'," +
         sfg_DTOValues();
@@ -93,7 +95,7 @@ TEST_F(ServerDateTest, AuditValuesCloseAnInsertThatRuns)
 
 TEST_F(ServerDateTest, AuditSetListFromTheServer)
 {
-    session().UserCode = "CLERK";
+    TestContext::establishChanged([](SessionContext& context) { context.UserCode = "CLERK"; });
     const QRegularExpression form(
         R"(^\[DTODate\]  = '\d{4}/\d{2}/\d{2}',\[DTOTime\]  = '\d{2}:\d{2}:\d{2}',)"
         R"(\[DTOUser\]  = 'CLERK',\[DTOMacID\] = 'TESTPC'$)");

@@ -187,10 +187,11 @@ protected:
 
 TEST_F(HeartbeatTest, FailingProbeReconnectsTheCommonDatabase)
 {
-    SessionState& s = session();
+    SessionContext s = sessionContext();
     s.CommonDBConnector = "SQLOLEDB.1";
     s.CommonDBHost = "db1";
     s.CommonDBName = "OrvellaCommon";
+    establishSessionContext(s);
     TcData& common = site.modules().common();
     ASSERT_TRUE(common.ConnectDB_Common());
     driver.failStatement("SELECT 1 AS Heartbeat", "08S01", 10054, "Communication link failure", 1);

@@ -16,6 +16,7 @@
 #include "support/SchemaLinkRecorder.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -100,8 +101,7 @@ protected:
     void SetUp() override
     {
         file = site.newDatabase(QStringLiteral("orvella.db"));
-        session().TillDBConnector = QStringLiteral("SQLITE");
-        session().LocalDBName = file;
+        establishSessionContext(TestContext::embeddedTill(file));
         ASSERT_TRUE(site.modules().till().ConnectDB_TIL());
     }
 

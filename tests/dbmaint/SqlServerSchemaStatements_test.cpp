@@ -12,6 +12,7 @@
 #include "support/ScriptedUserInterface.h"
 #include "support/SqlServerStandIn.h"
 #include "support/TempSite.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ TEST_F(SqlServerSchemaTest, StatementFormsAreTheSuiteOwn)
               "STATISTICS_NORECOMPUTE = OFF,  SORT_IN_TEMPDB = OFF,  ONLINE = OFF,  "
               "ALLOW_ROW_LOCKS = ON,  ALLOW_PAGE_LOCKS = ON)  ON [PRIMARY] ");
 
-    session().PCName = QStringLiteral("TILL'01");
+    TestContext::establishChanged(
+        [](SessionContext& context) { context.PCName = QStringLiteral("TILL'01"); });
     SchemaEngine engine = engineOn(link);
     engine.sdb_RecordDBVersion(QStringLiteral("14.29.41"));
     ASSERT_EQ(link.executed.size(), 1);

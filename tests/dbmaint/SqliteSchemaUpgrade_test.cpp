@@ -11,6 +11,7 @@
 #include "dbmaint/TillSchemaLink.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ protected:
     void SetUp() override
     {
         file = site.newDatabase(QStringLiteral("orvella.db"));
-        session().TillDBConnector = QStringLiteral("SQLITE");
-        session().LocalDBName = file;
+        establishSessionContext(TestContext::embeddedTill(file));
         ASSERT_TRUE(site.modules().till().ConnectDB_TIL());
     }
 

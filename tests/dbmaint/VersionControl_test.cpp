@@ -9,6 +9,7 @@
 #include "support/OdbcTestDriver.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -18,12 +19,13 @@ protected:
     {
         commonFile = site.path("common.db");
         ASSERT_TRUE(SiteBuilder().createCommonDatabase(commonFile));
-        session().CommonDBConnector = "SQLITE";
-        session().CommonDBName = commonFile;
+        establishSessionContext(TestContext::embeddedCommon(commonFile));
         ASSERT_TRUE(site.modules().common().ConnectDB_Common());
-        session().ExeName = "orvQRM";
-        session().ExeTitle = "ORVELLA : VIP Web Registration";
-        session().ProgramVersion = "14.02.07";
+        TestContext::establishChanged([](SessionContext& context) {
+            context.ExeName = "orvQRM";
+            context.ExeTitle = "ORVELLA : VIP Web Registration";
+            context.ProgramVersion = "14.02.07";
+        });
     }
     void registered(const QString& name, const QString& version)
     {
@@ -44,7 +46,8 @@ protected:
 
 TEST_F(VersionControlTest, SameVersionShowsNoDialogAndLetterCaseDoesNotCount)
 {
-    session().ProgramVersion = "14.02.07a";
+    TestContext::establishChanged(
+        [](SessionContext& context) { context.ProgramVersion = "14.02.07a"; });
     registered("orvQRM", "14.02.07A");
     EXPECT_TRUE(sg_CheckEXEVersion());
     EXPECT_TRUE(ui.ofKind("version").isEmpty());
@@ -53,7 +56,7 @@ TEST_F(VersionControlTest, SameVersionShowsNoDialogAndLetterCaseDoesNotCount)
 
 TEST_F(VersionControlTest, UnlistedProgramIsRegisteredWithoutDialog)
 {
-    session().PCName = "TILL-07";
+    TestContext::establishChanged([](SessionContext& context) { context.PCName = "TILL-07"; });
     EXPECT_TRUE(sg_CheckEXEVersion());
     EXPECT_TRUE(ui.calls.isEmpty());
     EXPECT_EQ(column("orvQRM", "Description || '|' || Version || '|' || LastUpd || '|' || LastPCName"),
@@ -63,8 +66,10 @@ TEST_F(VersionControlTest, UnlistedProgramIsRegisteredWithoutDialog)
 
 TEST_F(VersionControlTest, OlderRegisteredVersionIsRaisedOnEnter)
 {
-    session().PCName = "TILL-07";
-    session().ExeTitle = "";
+    TestContext::establishChanged([](SessionContext& context) {
+        context.PCName = "TILL-07";
+        context.ExeTitle = "";
+    });
     registered("orvQRM", "14.2.9");  // 1429 < 140207: digits compare as one number
     EXPECT_TRUE(sg_CheckEXEVersion());
     ASSERT_EQ(ui.ofKind("version").size(), 1);
@@ -117,13 +122,14 @@ class VersionControlServerDateTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SessionState& s = session();
+        SessionContext s = sessionContext();
         s.CommonDBConnector = "SQLOLEDB.1";
         s.CommonDBHost = "db1";
         s.CommonDBName = "OrvellaCommon";
         s.Suite = "ORVELLA";
         s.ExeName = "orvQRM";
         s.ProgramVersion = "14.02.07";
+        establishSessionContext(s);
         ASSERT_TRUE(site.modules().common().ConnectDB_Common());
         driver.failStatement("current_timestamp", "08S01", 10054, "Communication link failure");
     }
@@ -154,7 +160,8 @@ TEST_F(VersionControlServerDateTest, UnlistedProgramEndsTheCheckAsAFailedRead)
 
 TEST_F(VersionControlServerDateTest, RaiseCheckFailsAndTheDialogEndsWithStart)
 {
-    session().SystemVersion = "14.02.05";
+    TestContext::establishChanged(
+        [](SessionContext& context) { context.SystemVersion = "14.02.05"; });
     bool result = true;
     EXPECT_NO_THROW(result = sfg_ShowVersionMismatch());
     EXPECT_FALSE(result) << "the dialog ended with START";

@@ -14,6 +14,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/OdbcTestDriver.h"
 #include "support/QtPrinters.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -24,11 +25,12 @@ protected:
     void signOn()
     {
         site.connectCompany();
-        SessionState& s = session();
+        SessionContext s = sessionContext();
         s.CO = Demo::Company;
         s.Branch = Demo::HeadOffice;
         s.UserCode = Demo::User;
         s.UserGroup = "ADMIN";
+        establishSessionContext(s);
     }
     void setPeriodFlags(const QString& open, const QString& active)
     {
@@ -87,7 +89,7 @@ TEST_F(ContextTest, InactiveOrMissingPeriodRefuses)
 TEST_F(ContextTest, MaintenanceModulesUseTheCalendarMonthWithoutAPeriod)
 {
     signOn();
-    session().ModuleCode = "UTL";
+    TestContext::establishChanged([](SessionContext& context) { context.ModuleCode = "UTL"; });
     site.execMain("DELETE FROM SYSAP");
     ASSERT_TRUE(sli_GetPeriod());
     const QDate today = QDate::currentDate();
@@ -145,7 +147,7 @@ TEST_F(ContextTest, NumberParametersThatAreNotNumbersKeepTheirDefaults)
                               "ParamValue) VALUES ('01', '', '', '', 40, '%1'), "
                               "('01', '', 'GLG', '', 29, '%2'), ('01', '', 'GLG', '', 30, '%3')")
                           .arg(c.co40, c.glg29, c.glg30));
-        session().COParam40 = 0;
+        TestContext::establishChanged([](SessionContext& context) { context.COParam40 = 0; });
         sli_LoadParameters();
         EXPECT_EQ(session().COParam40, c.expect40) << c.co40;
         EXPECT_EQ(session().GLGParam29, c.expect29) << c.glg29;
@@ -159,7 +161,7 @@ TEST_F(ContextTest, BranchChangeReloadsCompanyAndBranchOnly)
 {
     ASSERT_TRUE(logIn());
     const int period = session().AP;
-    session().Branch = "002";
+    TestContext::establishChanged([](SessionContext& context) { context.Branch = "002"; });
     ASSERT_TRUE(sli_LoadCompany());
     ASSERT_TRUE(sli_LoadBranch());
     EXPECT_EQ(session().BRName, "Demo Store 002");

@@ -11,6 +11,7 @@
 #include "security/SysLogIn.h"
 #include "site/SiteBuilder.h"
 #include "support/QtPrinters.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -22,10 +23,9 @@ TEST(FreshSite, DemoUserLogsInOnANewSite)
     const QString folder = site.path("new-site");
     ASSERT_TRUE(builder.create(folder)) << builder.errorText();
     QDir::setCurrent(folder);
-    SessionState& s = session();
-    s.CommonDBConnector = s.TillDBConnector = "SQLITE";
-    s.CommonDBName = "common.db";
-    s.LocalDBName = "orvella.db";
+    establishSessionContext(
+        TestContext::embeddedTill("orvella.db", TestContext::embeddedCommon("common.db")));
+    const SessionState& s = session();
     ASSERT_TRUE(site.modules().common().ConnectDB_Common());
 
     ASSERT_TRUE(sli_LogIn("DEMO", "DEMO1", 1, QString(), QString())) << s.LastErrorText;

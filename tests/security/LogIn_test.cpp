@@ -12,6 +12,7 @@
 #include "security/SysLogIn.h"
 #include "services/worktables/WorkTableGetters.h"
 #include "support/QtPrinters.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LogInTest, UnknownDatabaseRowIsRefused)
 {
-    session().DBName = "orvella.db";
+    TestContext::establishChanged([](SessionContext& context) { context.DBName = "orvella.db"; });
     EXPECT_FALSE(sli_LogIn(Demo::User, Demo::Password, 7, QString(), QString()));
     EXPECT_EQ(session().LastErrorText, "Database Settings NOT FOUND for : orvella.db");
 }
@@ -195,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LogInTest, MaintenanceModuleNeedsNoUserCompanyRow)
 {
-    session().ModuleCode = "UTL";
+    TestContext::establishChanged([](SessionContext& context) { context.ModuleCode = "UTL"; });
     site.execMain(
         "INSERT INTO SYSUser (UserCode, UserPswd, UserName, Status, UserGroup) VALUES "
         "('KWENTO', 'K1', 'Maintenance', 'A', 'ADMIN')");
@@ -231,7 +232,8 @@ TEST_F(LogInTest, EntryLetterSOpensTheSingleOverride)
 TEST_F(LogInTest, MenuSystemAndTouchModulesHaveNoEntryRightToCheck)
 {
     for (const char* module : {"MNU", "SYS", "TSH"}) {
-        session().ModuleCode = module;
+        TestContext::establishChanged(
+            [&](SessionContext& context) { context.ModuleCode = module; });
         EXPECT_TRUE(logIn("CLERK", "CLERK1")) << module << ": " << session().LastErrorText;
     }
     EXPECT_TRUE(ui.ofKind("override").isEmpty());

@@ -10,6 +10,7 @@
 #include "services/worktables/WorkTableGetters.h"
 #include "services/worktables/WorkTables.h"
 #include "support/QtPrinters.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -18,11 +19,12 @@ protected:
     ParamsAccessTest()
     {
         site.connectCompany();
-        SessionState& s = session();
+        SessionContext s = sessionContext();
         s.CO = Demo::Company;
         s.Branch = Demo::HeadOffice;
         s.UserCode = Demo::User;
         s.UserGroup = "ADMIN";
+        establishSessionContext(s);
     }
     void loadParams() { par_LoadAllParams(Demo::Company, Demo::HeadOffice); }
     void loadAccess() { acc_LoadAllAccess(Demo::Company, Demo::HeadOffice, session().UserCode); }
@@ -138,7 +140,7 @@ TEST_F(ParamsAccessTest, UserLettersBeatGroupLettersOfTheirBranchOnly)
 
 TEST_F(ParamsAccessTest, MaintenanceUsersComeFromTheSetting)
 {
-    session().UserCode = "KWENTO";
+    TestContext::establishChanged([](SessionContext& context) { context.UserCode = "KWENTO"; });
     loadAccess();
     EXPECT_EQ(sforv_GetAccessOption("UTL", 1), "Y");
     EXPECT_EQ(sforv_GetAccessOption("SYS", 1), "N");
@@ -146,7 +148,7 @@ TEST_F(ParamsAccessTest, MaintenanceUsersComeFromTheSetting)
     qputenv("ORVQRM_MAINTENANCE_USERS", "TECH1, TECH2");
     loadAccess();
     EXPECT_EQ(sforv_GetAccessOption("UTL", 1), "N");
-    session().UserCode = "TECH2";
+    TestContext::establishChanged([](SessionContext& context) { context.UserCode = "TECH2"; });
     loadAccess();
     EXPECT_EQ(sforv_GetAccessOption("UTL", 1), "Y");
     qunsetenv("ORVQRM_MAINTENANCE_USERS");

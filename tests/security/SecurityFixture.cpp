@@ -17,11 +17,12 @@ SecuritySite::SecuritySite()
     copyTemplateSite(path());
     commonDb = path(QStringLiteral("common.db"));
     mainDb = path(QStringLiteral("orvella.db"));
-    SessionState& s = session();
+    SessionContext s = sessionContext();
     s.CommonDBConnector = QStringLiteral("SQLITE");
     s.CommonDBName = commonDb;
     s.TillDBConnector = QStringLiteral("SQLITE");
     s.LocalDBName = mainDb;
+    establishSessionContext(s);
     modules().common().OrvellaCommon.connect({QStringLiteral("SQLITE"), {}, commonDb, {}, {}});
     sforv_CreateWorkTables();
     SMSJob() = SmsJobRecord();

@@ -7,6 +7,7 @@
 #include "SecurityFixture.h"
 #include "base/SessionState.h"
 #include "support/QtPrinters.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -17,8 +18,10 @@ protected:
     OverrideTest()
     {
         site.connectCompany();
-        session().CO = Demo::Company;
-        session().Branch = Demo::HeadOffice;
+        TestContext::establishChanged([&](SessionContext& context) {
+            context.CO = Demo::Company;
+            context.Branch = Demo::HeadOffice;
+        });
     }
 
     static SingleOverride::Reply single(const QString& code, const QString& password,

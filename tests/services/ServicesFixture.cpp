@@ -52,11 +52,12 @@ ServicesSite::ServicesSite()
     modules().common().OrvellaCommon.connect({QStringLiteral("SQLITE"), {}, commonDb, {}, {}});
     modules().main().Orvella.connect({QStringLiteral("SQLITE"), {}, mainDb, {}, {}});
 
-    SessionState& s = session();
+    SessionContext s = sessionContext();
     s.CO = QStringLiteral("C01");
     s.Branch = QStringLiteral("B01");
     s.DEBBranch = QStringLiteral("B01");
     s.UserCode = QStringLiteral("CLERK");
+    establishSessionContext(s);
     sforv_CreateWorkTables();
     SMSJob() = SmsJobRecord();
     SMSSend() = SmsSendRecord();

@@ -21,13 +21,14 @@ class SqlServerServicesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SessionState& s = session();
+        SessionContext s = sessionContext();
         s.CommonDBConnector = "SQLOLEDB.1";
         s.CommonDBHost = "db1";
         s.CommonDBName = "OrvellaCommon";
         s.CO = "C01";
         s.Branch = "B01";
         s.UserCode = "CLERK";
+        establishSessionContext(s);
         ASSERT_TRUE(site.modules().common().ConnectDB_Common());
         ASSERT_TRUE(site.modules().main().ConnectDB_ORV("SQLOLEDB", "db1", "Orvella", "sa", "pw"));
         driver.answerStatement("current_timestamp",

@@ -8,6 +8,7 @@
 #include "support/MemberSite.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -153,9 +154,10 @@ TEST(BranchChoice, FailedChangeKeepsThePreviousBranchAndShowsTheError)
 TEST_F(BranchChoiceTest, MemberWindowsNeedACompanyOrABranch)
 {
     EXPECT_TRUE(BranchChoice::branchSelected());
-    session().Branch = QStringLiteral("  ");
+    TestContext::establishChanged(
+        [](SessionContext& context) { context.Branch = QStringLiteral("  "); });
     EXPECT_TRUE(BranchChoice::branchSelected()) << "a company alone will do";
-    session().CO = QString();
+    TestContext::establishChanged([](SessionContext& context) { context.CO = QString(); });
     EXPECT_FALSE(BranchChoice::branchSelected());
 }
 

@@ -12,6 +12,7 @@
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -20,8 +21,10 @@ protected:
     void SetUp() override
     {
         // The connectors' first values, as the session initialisation gives them.
-        session().CommonDBConnector = "SQLOLEDB.1";
-        session().TillDBConnector = "SQLOLEDB.1";
+        TestContext::establishChanged([](SessionContext& context) {
+            context.CommonDBConnector = "SQLOLEDB.1";
+            context.TillDBConnector = "SQLOLEDB.1";
+        });
     }
     void readIni(const QByteArray& text)
     {

@@ -15,6 +15,7 @@
 #include "support/ScriptedUserInterface.h"
 #include "support/SiteTemplate.h"
 #include "support/TempSite.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_F(StartupTest, HandsTheLogInTheSchemaMaintenance)
     const QString till = site.path("site/orvella.db");
     TempSite::execSqlite(till, "DROP TABLE SYSCoinMaster; DELETE FROM SYSTillControl");
     session().SchemaVersion = QString::fromLatin1(ProgramSchemaVersion);
-    session().TillDBVersion.clear();
+    TestContext::establishChanged([](SessionContext& context) { context.TillDBVersion.clear(); });
     ASSERT_TRUE(site.modules().till().ConnectDB_TIL());
     runTillSchemaStep(nullptr);
     EXPECT_EQ(TempSite::scalarSqlite(

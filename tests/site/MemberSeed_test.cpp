@@ -11,6 +11,7 @@
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST(MemberSeed, NewSiteHoldsTheRowsTheMemberWindowsRead)
 
     // The main window's picture is found the way the program looks for it.
     site.modules().main().Orvella.connect({"SQLITE", {}, main, {}, {}});
-    session().CO = "01";
+    TestContext::establishChanged([](SessionContext& context) { context.CO = "01"; });
     ASSERT_TRUE(sld_LoadSmallImage("QRMIMGMAIN"));
     const QImage picture = QImage::fromData(SmallImageStream().data());
     EXPECT_EQ(picture.size(), QSize(784, 139));

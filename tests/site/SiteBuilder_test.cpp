@@ -14,6 +14,7 @@
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -59,8 +60,7 @@ TEST(SiteBuilderTest, InitSiteMakesASiteWhoseCommonDatabaseAnswersTheServicesQue
 
     // The program's own connection opens the Common database the site names.
     QDir::setCurrent(site.path("demo"));
-    session().CommonDBConnector = "SQLITE";
-    session().CommonDBName = "common.db";
+    establishSessionContext(TestContext::embeddedCommon("common.db"));
     EXPECT_TRUE(site.modules().common().ConnectDB_Common());
     EXPECT_TRUE(ui.calls.isEmpty());
 
@@ -153,7 +153,7 @@ TEST(SiteBuilderTest, ASchemaFailureNamesTheErrorFileOnlyWhenOneWasWritten)
         const QString file = site.newDatabase(folder.isEmpty() ? "a.db" : "b.db");
         // An index of the schema cannot be made where a table has its name.
         TempSite::execSqlite(file, "CREATE TABLE SYSUser_idx01 (x)");
-        session().SQLFolder = folder;
+        TestContext::establishChanged([&](SessionContext& context) { context.SQLFolder = folder; });
         QString error;
         EXPECT_FALSE(buildSiteSchema(file, &error));
         const QString errorFile = QDir(sqlFolder).filePath("SQLError-TIL.TXT");

@@ -15,7 +15,7 @@ TempSite::TempSite(const QString& parentFolder)
     previousDir_ = QDir::currentPath();
     QDir::setCurrent(dir_.path());
     resetSession();
-    SessionState& s = session();
+    SessionContext s = sessionContext();
     s.ExeFolder = dir_.path() + "/";
     s.ExeName = "orvQRM";
     s.TempFolder = s.ExeFolder + "Temp/";
@@ -24,6 +24,7 @@ TempSite::TempSite(const QString& parentFolder)
     s.PDFFolder = s.ExeFolder + "PDF/";
     s.PCName = "TESTPC";
     s.ProgramVersion = "14.29.41";
+    establishSessionContext(s);
     modules_ = std::make_unique<DataModules>();
 }
 

@@ -23,4 +23,18 @@ SessionContext clerkAtHeadOffice(SessionContext base)
     return base;
 }
 
+SessionContext embeddedCommon(const QString& file, SessionContext base)
+{
+    base.CommonDBConnector = QStringLiteral("SQLITE");
+    base.CommonDBName = file;
+    return base;
+}
+
+SessionContext embeddedTill(const QString& file, SessionContext base)
+{
+    base.TillDBConnector = QStringLiteral("SQLITE");
+    base.LocalDBName = file;
+    return base;
+}
+
 }  // namespace TestContext

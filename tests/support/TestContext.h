@@ -12,4 +12,19 @@ SessionContext clerkAtStore(SessionContext base = sessionContext());
 // The same clerk at head office 001 ("H").
 SessionContext clerkAtHeadOffice(SessionContext base = sessionContext());
 
+// A Common database in the embedded SQLite file `file`.
+SessionContext embeddedCommon(const QString& file, SessionContext base = sessionContext());
+// A till database in the embedded SQLite file `file`.
+SessionContext embeddedTill(const QString& file, SessionContext base = sessionContext());
+
+// Establishes the context in force with `change` made to it, as one whole: for a test that
+// needs a single setting of its own.
+template <typename Change>
+void establishChanged(Change&& change)
+{
+    SessionContext context = sessionContext();
+    change(context);
+    establishSessionContext(context);
+}
+
 }  // namespace TestContext

@@ -13,6 +13,7 @@
 #include "support/MemberSite.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ class DatabaseFaultsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        session().CommonDBConnector = "SQLITE";
-        session().CommonDBName = site.path("common.db");
+        establishSessionContext(TestContext::embeddedCommon(site.path("common.db")));
         ASSERT_TRUE(common().ConnectDB_Common());
         QDir().mkpath(site.path("aside"));
     }

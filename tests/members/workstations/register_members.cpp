@@ -49,7 +49,7 @@ public:
 void logIn(const QString& folder, bool headOffice, const QString& workstation)
 {
     resetSession();
-    SessionState& s = session();
+    SessionContext s = sessionContext();
     s.ExeFolder = folder + QLatin1Char('/');
     s.SQLFolder = s.ExeFolder + QStringLiteral("SQL/");
     s.LogFolder = s.ExeFolder + QStringLiteral("LOGS/");
@@ -62,6 +62,7 @@ void logIn(const QString& folder, bool headOffice, const QString& workstation)
     s.CO = QStringLiteral("01");
     s.Branch = headOffice ? QStringLiteral("001") : QStringLiteral("002");
     s.BranchCategory = headOffice ? QStringLiteral("H") : QStringLiteral("S");
+    establishSessionContext(s);
     sforv_CreateWorkTables();
     const auto param = [](const char* scope, int number, const char* value) {
         workTables().ParamTable.append({QString::fromLatin1(scope), QString::number(number),

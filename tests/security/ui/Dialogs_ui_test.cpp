@@ -18,6 +18,7 @@
 #include "support/ModalDriver.h"
 #include "support/NamedChild.h"
 #include "support/QtPrinters.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -185,8 +186,10 @@ protected:
     OverrideDialogTest()
     {
         site.connectCompany();
-        session().CO = Demo::Company;
-        session().Branch = Demo::HeadOffice;
+        TestContext::establishChanged([&](SessionContext& context) {
+            context.CO = Demo::Company;
+            context.Branch = Demo::HeadOffice;
+        });
     }
     static void type(QWidget* dialog, const char* field, const char* text, bool enter)
     {

@@ -7,6 +7,7 @@
 #include "services/lookups/SysLoadData.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ protected:
             "INSERT INTO SYSAP (CO, AP, FromDate, ToDate) VALUES "
             "('C01', 1, '2026/01/01', '2026/01/31'), ('C01', 2, '2026/02/01', '2026/02/28'), "
             "('C01', 3, '2026/03/01', '2026/03/31'), ('C02', 4, '2026/04/01', '2026/04/30');");
-        session().CO = "C01";
+        TestContext::establishChanged([](SessionContext& context) { context.CO = "C01"; });
         session().WorkText[1] = "untouched";
         session().WorkInt[1] = -5;
     }

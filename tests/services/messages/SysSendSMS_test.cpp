@@ -12,6 +12,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -236,7 +237,7 @@ TEST_F(MessageLayerTest, UnreadableServerDateEndsTheRunWithoutSending)
 
 TEST(SmsJob, ResetKeepsTheMessageAndTakesTheSessionUser)
 {
-    session().UserCode = "CLERK";
+    TestContext::establishChanged([](SessionContext& context) { context.UserCode = "CLERK"; });
     SmsJobRecord& job = SMSJob();
     job.TxTp = "T";
     job.Mode = "O";

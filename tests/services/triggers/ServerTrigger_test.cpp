@@ -13,6 +13,7 @@
 #include "dbmaint/TillSchemaLink.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ void fill(const char* co, const char* branch, const char* txtp)
 // The create date is the Common database's date.
 void openCommon(TempSite& site)
 {
-    session().CommonDBConnector = QStringLiteral("SQLITE");
-    session().CommonDBName = site.newDatabase(QStringLiteral("common.db"));
+    establishSessionContext(
+        TestContext::embeddedCommon(site.newDatabase(QStringLiteral("common.db"))));
     ASSERT_TRUE(site.modules().common().ConnectDB_Common());
 }
 
@@ -65,7 +66,8 @@ TEST(ServerTrigger, StatementWritesEveryFieldAsALiteral)
 {
     TempSite site;
     openCommon(site);
-    session().UserCode = QStringLiteral("KWENTO");
+    TestContext::establishChanged(
+        [](SessionContext& context) { context.UserCode = QStringLiteral("KWENTO"); });
     svt_ClearTrigger();
     fill("01", "ST1", "VIPVMX");
     serverTrigger().Account = QStringLiteral("1234");
@@ -126,8 +128,7 @@ TEST(ServerTrigger, RowsLandInTheQueueTableTheSchemaCreates)
     ScriptedUserInterface ui;
     openCommon(site);
     const QString file = site.newDatabase(QStringLiteral("orvella.db"));
-    session().TillDBConnector = QStringLiteral("SQLITE");
-    session().LocalDBName = file;
+    establishSessionContext(TestContext::embeddedTill(file));
     ASSERT_TRUE(site.modules().till().ConnectDB_TIL());
     TillSchemaLink link(site.modules().till());
     SchemaEngine(link, [] { return QStringLiteral("2026/12/13"); }).sdb_UpgradeSchema();

@@ -21,6 +21,7 @@
 #include "support/ScriptedUserInterface.h"
 #include "support/SiteTemplate.h"
 #include "support/TempSite.h"
+#include "support/TestContext.h"
 
 namespace {
 
@@ -189,8 +190,10 @@ TEST_F(MainWindowTest, FirstBranchThatCannotBeTakenLeavesTheLogInBranchAndSaysWh
 TEST_F(MainWindowTest, WithoutACompanyAndBranchTheMemberButtonsAskForOne)
 {
     start();
-    session().CO.clear();
-    session().Branch = QStringLiteral(" ");
+    TestContext::establishChanged([](SessionContext& context) {
+        context.CO.clear();
+        context.Branch = QStringLiteral(" ");
+    });
     MessageStatusBar* bar = child<MessageStatusBar>("StatusBar1");
     for (const char* button : {"btnRegister", "btnViewMembers"}) {
         SCOPED_TRACE(button);
