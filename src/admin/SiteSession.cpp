@@ -83,8 +83,10 @@ bool SiteSession::adoptUser(const QString& userCode)
     if (!user) return failed(QStringLiteral("The User Code is INVALID: ") + userCode);
     if (columnText(*user, QStringLiteral("Status")) != QLatin1String("A"))
         return failed(QStringLiteral("The User as marked as INACTIVE: ") + userCode);
-    session().UserGroup = columnText(*user, QStringLiteral("UserGroup"));
-    takeUserRow(*user, work_);
+    SessionContext context = sessionContext();
+    context.UserGroup = columnText(*user, QStringLiteral("UserGroup"));
+    takeUserRow(*user, work_, context);
+    establishSessionContext(context);
     return true;
 }
 

@@ -15,69 +15,69 @@ namespace {
 
 const QString LoadQuery = QStringLiteral("vLoadQuery1");
 
-// A column copied into the session field of the same name.
+// A column copied into the context field of the same name.
 struct Copied {
     const char* column;
-    QString SessionState::*field;
+    QString SessionContext::*field;
 };
 
-// The session fields sli_LoadCompany and sli_LoadBranch fill, with their columns.
+// The context fields loadCompany and loadBranch fill, with their columns.
 const std::initializer_list<Copied> companyColumns = {
-    {"CO", &SessionState::CO},
-    {"COName", &SessionState::COName},
-    {"COBusAddress1", &SessionState::COBusAddress1},
-    {"COBusAddress2", &SessionState::COBusAddress2},
-    {"COBusAddress3", &SessionState::COBusAddress3},
-    {"COBusAddress4", &SessionState::COBusAddress4},
-    {"COPostAddress1", &SessionState::COPostAddress1},
-    {"COPostAddress2", &SessionState::COPostAddress2},
-    {"COPostAddress3", &SessionState::COPostAddress3},
-    {"COPostAddress4", &SessionState::COPostAddress4},
-    {"COPhone", &SessionState::COPhone},
-    {"COFax", &SessionState::COFax},
-    {"COEMail", &SessionState::COEMail},
-    {"CORegNo", &SessionState::CORegNo},
-    {"COVatNo", &SessionState::COVatNo},
-    {"COWebSite", &SessionState::COWebSite},
-    {"COBankName", &SessionState::COBankName},
-    {"COBranchName", &SessionState::COBranchName},
-    {"COBranchCode", &SessionState::COBranchCode},
-    {"COAccNo", &SessionState::COAccNo},
-    {"COAccName", &SessionState::COAccName}};
+    {"CO", &SessionContext::CO},
+    {"COName", &SessionContext::COName},
+    {"COBusAddress1", &SessionContext::COBusAddress1},
+    {"COBusAddress2", &SessionContext::COBusAddress2},
+    {"COBusAddress3", &SessionContext::COBusAddress3},
+    {"COBusAddress4", &SessionContext::COBusAddress4},
+    {"COPostAddress1", &SessionContext::COPostAddress1},
+    {"COPostAddress2", &SessionContext::COPostAddress2},
+    {"COPostAddress3", &SessionContext::COPostAddress3},
+    {"COPostAddress4", &SessionContext::COPostAddress4},
+    {"COPhone", &SessionContext::COPhone},
+    {"COFax", &SessionContext::COFax},
+    {"COEMail", &SessionContext::COEMail},
+    {"CORegNo", &SessionContext::CORegNo},
+    {"COVatNo", &SessionContext::COVatNo},
+    {"COWebSite", &SessionContext::COWebSite},
+    {"COBankName", &SessionContext::COBankName},
+    {"COBranchName", &SessionContext::COBranchName},
+    {"COBranchCode", &SessionContext::COBranchCode},
+    {"COAccNo", &SessionContext::COAccNo},
+    {"COAccName", &SessionContext::COAccName}};
 const std::initializer_list<Copied> branchColumns = {
-    {"Branch", &SessionState::Branch},
-    {"BRName", &SessionState::BRName},
-    {"BRBusAddress1", &SessionState::BRBusAddress1},
-    {"BRBusAddress2", &SessionState::BRBusAddress2},
-    {"BRBusAddress3", &SessionState::BRBusAddress3},
-    {"BRBusAddress4", &SessionState::BRBusAddress4},
-    {"BRPostAddress1", &SessionState::BRPostAddress1},
-    {"BRPostAddress2", &SessionState::BRPostAddress2},
-    {"BRPostAddress3", &SessionState::BRPostAddress3},
-    {"BRPostAddress4", &SessionState::BRPostAddress4},
-    {"BRTel", &SessionState::BRTel},
-    {"BREmail", &SessionState::BREmail},
-    {"BRFax", &SessionState::BRFax},
-    {"BRWebSite", &SessionState::BRWebSite},
-    {"BRRegNo", &SessionState::BRRegNo},
-    {"BRVATNo", &SessionState::BRVATNo},
-    {"Online", &SessionState::Online},
-    {"BranchType", &SessionState::BranchType},
-    {"TradingBranch", &SessionState::TradingBranch},
-    {"BranchCategory", &SessionState::BranchCategory},
-    {"ShortName", &SessionState::ShortName},
-    {"BRBankName", &SessionState::BRBankName},
-    {"BRBranchName", &SessionState::BRBranchName},
-    {"BRBranchCode", &SessionState::BRBranchCode},
-    {"BRAccNo", &SessionState::BRAccNo},
-    {"BRAccName", &SessionState::BRAccName},
-    {"BRStatusBarColor", &SessionState::BRStatusBarColor}};
+    {"Branch", &SessionContext::Branch},
+    {"BRName", &SessionContext::BRName},
+    {"BRBusAddress1", &SessionContext::BRBusAddress1},
+    {"BRBusAddress2", &SessionContext::BRBusAddress2},
+    {"BRBusAddress3", &SessionContext::BRBusAddress3},
+    {"BRBusAddress4", &SessionContext::BRBusAddress4},
+    {"BRPostAddress1", &SessionContext::BRPostAddress1},
+    {"BRPostAddress2", &SessionContext::BRPostAddress2},
+    {"BRPostAddress3", &SessionContext::BRPostAddress3},
+    {"BRPostAddress4", &SessionContext::BRPostAddress4},
+    {"BRTel", &SessionContext::BRTel},
+    {"BREmail", &SessionContext::BREmail},
+    {"BRFax", &SessionContext::BRFax},
+    {"BRWebSite", &SessionContext::BRWebSite},
+    {"BRRegNo", &SessionContext::BRRegNo},
+    {"BRVATNo", &SessionContext::BRVATNo},
+    {"Online", &SessionContext::Online},
+    {"BranchType", &SessionContext::BranchType},
+    {"TradingBranch", &SessionContext::TradingBranch},
+    {"BranchCategory", &SessionContext::BranchCategory},
+    {"ShortName", &SessionContext::ShortName},
+    {"BRBankName", &SessionContext::BRBankName},
+    {"BRBranchName", &SessionContext::BRBranchName},
+    {"BRBranchCode", &SessionContext::BRBranchCode},
+    {"BRAccNo", &SessionContext::BRAccNo},
+    {"BRAccName", &SessionContext::BRAccName},
+    {"BRStatusBarColor", &SessionContext::BRStatusBarColor}};
 
-void copyColumns(const QSqlRecord& row, std::initializer_list<Copied> columns)
+void copyColumns(const QSqlRecord& row, std::initializer_list<Copied> columns,
+                 SessionContext& context)
 {
-    SessionState& s = session();
     for (const Copied& copied : columns)
-        s.*copied.field = columnText(row, QString::fromLatin1(copied.column));
+        context.*copied.field = columnText(row, QString::fromLatin1(copied.column));
 }
 
 // The row a context step reads; `failed` after a reported database error.
@@ -100,51 +100,52 @@ ContextRead readContextRow(const QString& sql, const QString& errorNo, const QSt
 
 }  // namespace
 
-bool sli_LoadCompany()
+bool loadCompany(SessionContext& context)
 {
-    SessionState& s = session();
-    const ContextRead read = readContextRow(
-        SecurityStatements::company(LogInUnit::company().dialect(), s.CO), QStringLiteral("999999"),
-        QStringLiteral("SQL Error on Table: SysCompany:"), QStringLiteral("sli_LoadCompany"));
+    const ContextRead read =
+        readContextRow(SecurityStatements::company(LogInUnit::company().dialect(), context.CO),
+                       QStringLiteral("999999"), QStringLiteral("SQL Error on Table: SysCompany:"),
+                       QStringLiteral("sli_LoadCompany"));
     if (read.failed) return false;
     if (!read.row) {
-        s.LastErrorText = QStringLiteral("Company Data NOT FOUND for Company: ") + s.CO;
+        session().LastErrorText =
+            QStringLiteral("Company Data NOT FOUND for Company: ") + context.CO;
         return false;
     }
-    copyColumns(*read.row, companyColumns);
+    copyColumns(*read.row, companyColumns, context);
+    return true;
+}
+
+bool loadBranch(SessionContext& context)
+{
+    const ContextRead read = readContextRow(
+        SecurityStatements::branch(LogInUnit::company().dialect(), context.CO, context.Branch),
+        QStringLiteral("999999"), QStringLiteral("SQL Error on Table: SysBranch:"),
+        QStringLiteral("sli_LoadBranch"));
+    if (read.failed) return false;
+    if (!read.row) {
+        session().LastErrorText = QStringLiteral("Branch Data NOT FOUND for Branch : [") +
+                                  context.CO + QStringLiteral("] - ") + context.Branch;
+        return false;
+    }
+    copyColumns(*read.row, branchColumns, context);
+    return true;
+}
+
+bool sli_LoadCompany()
+{
+    SessionContext context = sessionContext();
+    if (!loadCompany(context)) return false;
+    establishSessionContext(context);
     return true;
 }
 
 bool sli_LoadBranch()
 {
-    SessionState& s = session();
-    const ContextRead read =
-        readContextRow(SecurityStatements::branch(LogInUnit::company().dialect(), s.CO, s.Branch),
-                       QStringLiteral("999999"), QStringLiteral("SQL Error on Table: SysBranch:"),
-                       QStringLiteral("sli_LoadBranch"));
-    if (read.failed) return false;
-    if (!read.row) {
-        s.LastErrorText = QStringLiteral("Branch Data NOT FOUND for Branch : [") + s.CO +
-                          QStringLiteral("] - ") + s.Branch;
-        return false;
-    }
-    copyColumns(*read.row, branchColumns);
+    SessionContext context = sessionContext();
+    if (!loadBranch(context)) return false;
+    establishSessionContext(context);
     return true;
-}
-
-CompanyBranchDetails CompanyBranchDetails::current()
-{
-    CompanyBranchDetails kept;
-    for (const auto& columns : {companyColumns, branchColumns})
-        for (const Copied& copied : columns) kept.values_ << session().*copied.field;
-    return kept;
-}
-
-void CompanyBranchDetails::restore() const
-{
-    qsizetype next = 0;
-    for (const auto& columns : {companyColumns, branchColumns})
-        for (const Copied& copied : columns) session().*copied.field = values_.value(next++);
 }
 
 bool sli_SharedBranches()
@@ -162,11 +163,13 @@ bool sli_SharedBranches()
     if (read.failed) return false;
     // Taken as they stand: a blank column gives a blank branch.
     if (read.row)
-        copyColumns(*read.row, {{"SHSTK", &SessionState::STKBranch},
-                                {"SHCRD", &SessionState::CRDBranch},
-                                {"SHDEB", &SessionState::DEBBranch},
-                                {"SHGLG", &SessionState::GLGBranch},
-                                {"SHPUR", &SessionState::PURBranch},
-                                {"SHVIP", &SessionState::VIPBranch}});
+        copyColumns(*read.row,
+                    {{"SHSTK", &SessionContext::STKBranch},
+                     {"SHCRD", &SessionContext::CRDBranch},
+                     {"SHDEB", &SessionContext::DEBBranch},
+                     {"SHGLG", &SessionContext::GLGBranch},
+                     {"SHPUR", &SessionContext::PURBranch},
+                     {"SHVIP", &SessionContext::VIPBranch}},
+                    s);
     return true;
 }

@@ -9,6 +9,7 @@
 // into the session record; failures are reported, and most leave a reason in LastErrorText.
 
 struct LogInWorkValues;
+struct SessionContext;
 
 // The company database row of work.LogInRecID and its connections; its default company,
 // branch and head office go into work.
@@ -18,22 +19,15 @@ bool sli_DBConnect();
 // parameters and the program list.
 bool sli_LoadContext();
 
-// Company and branch details of the session's CO and Branch. A change of branch in the main
-// window sets Branch and runs these two only: period, sharing branches, parameters and rights
-// stay those of the log-in.
+// Company and branch details of the context's CO and Branch, filled into it; a missing row
+// leaves its reason in LastErrorText and the context as it was read so far. A change of branch
+// in the main window runs these two only: period, sharing branches, parameters and rights stay
+// those of the log-in.
+bool loadCompany(SessionContext& context);
+bool loadBranch(SessionContext& context);
+// The same for the session's context, which takes the details when they are found.
 bool sli_LoadCompany();
 bool sli_LoadBranch();
-
-// The session's company and branch fields as those two fill them, CO and Branch included: kept
-// before a change of branch and put back when the change fails half way.
-class CompanyBranchDetails {
-public:
-    static CompanyBranchDetails current();
-    void restore() const;
-
-private:
-    QStringList values_;
-};
 
 bool sli_GetPeriod();
 // Opens the period (both flags "Y") when an earlier period exists; false otherwise.

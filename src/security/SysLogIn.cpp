@@ -123,7 +123,8 @@ bool sli_LogIn(const QString& xUserCode, const QString& xPassword, int xRecID, c
 
 LogInOutcome sli_VerifyUser(LogInWorkValues& work)
 {
-    SessionState& s = session();
+    // The user's part of the context, established once the user has passed.
+    SessionContext s = sessionContext();
     DbConnection& company = LogInUnit::company();
     std::optional<QSqlRecord> user;
     try {
@@ -165,7 +166,7 @@ LogInOutcome sli_VerifyUser(LogInWorkValues& work)
         loginBox(QStringLiteral("The User as marked as INACTIVE"));
         return LogInOutcome::refused();
     }
-    takeUserRow(*user, work);
+    takeUserRow(*user, work, s);
     s.COFTillNo.clear();
     s.COFTillName.clear();
     if (trimBlanks(s.DefTillNo).isEmpty()) s.DefTillNo = QStringLiteral("999");
@@ -184,15 +185,18 @@ LogInOutcome sli_VerifyUser(LogInWorkValues& work)
                         QStringLiteral("MAIN000"), QStringLiteral("Get_CashOffice_Data"));
         return LogInOutcome::refused();
     }
+    establishSessionContext(s);
     return {};
 }
 
 LogInOutcome sli_VerifyUserCompany(const LogInWorkValues& work)
 {
-    SessionState& s = session();
+    // The user's company and branch, established once they are allowed.
+    SessionContext s = sessionContext();
     if (s.ModuleCode == QLatin1String("UTL")) {
         s.CO = work.LogInCO;
         s.Branch = work.LogInBranch;
+        establishSessionContext(s);
         return {};
     }
     DbConnection& company = LogInUnit::company();
@@ -215,5 +219,6 @@ LogInOutcome sli_VerifyUserCompany(const LogInWorkValues& work)
     s.Branch = columnText(*row, QStringLiteral("Branch"));
     s.UserCompCO = s.CO;
     s.UserCompBranch = s.Branch;
+    establishSessionContext(s);
     return {};
 }

@@ -14,9 +14,8 @@ std::optional<QSqlRecord> readUserRow(const QString& userCode)
                         SecurityStatements::userByCode(company.dialect(), userCode));
 }
 
-void takeUserRow(const QSqlRecord& user, LogInWorkValues& work)
+void takeUserRow(const QSqlRecord& user, LogInWorkValues& work, SessionContext& s)
 {
-    SessionState& s = session();
     const auto text = [&user](const char* column) {
         return columnText(user, QString::fromLatin1(column));
     };

@@ -5,6 +5,7 @@
 #include <optional>
 
 struct LogInWorkValues;
+struct SessionContext;
 
 // The user a session opens for: the row of a user code in the company database's user table,
 // and that row taken into the session. The module log-in and the administrator's session both
@@ -12,7 +13,7 @@ struct LogInWorkValues;
 
 // Empty when no user has the code; throws DriverError when the table cannot be read.
 std::optional<QSqlRecord> readUserRow(const QString& userCode);
-// The user's code, name, defaults, tenders and limits into the session (the group's view flags
-// are replaced by the user's own); the password is the one the log-in was given.
+// The user's code, name, defaults, tenders and limits into the context being built (the group's
+// view flags are replaced by the user's own); the password is the one the log-in was given.
 // The user's default company and branch go into work.
-void takeUserRow(const QSqlRecord& user, LogInWorkValues& work);
+void takeUserRow(const QSqlRecord& user, LogInWorkValues& work, SessionContext& context);

@@ -58,7 +58,6 @@ bool BranchChoice::chooseBranch(const QString& co, const QString& branch)
                     routine);
         return false;
     }
-    SessionState& s = session();
     if (!row) {
         reportError(QStringLiteral("Branch Data NOT FOUND for Branch : [") + co +
                         QStringLiteral("] - ") + branch,
@@ -66,20 +65,24 @@ bool BranchChoice::chooseBranch(const QString& co, const QString& branch)
         return false;
     }
 
-    const CompanyBranchDetails previous = CompanyBranchDetails::current();
-    s.CO = columnText(*row, QStringLiteral("CO"));
-    s.Branch = columnText(*row, QStringLiteral("Branch"));
-    s.LastErrorText.clear();
-    if (sli_LoadCompany() && sli_LoadBranch()) return true;
-    // Half a change would pair one branch's company with another's details.
-    previous.restore();
+    // The chosen branch is built aside and established whole: a change that fails half way
+    // leaves the context in force as it was.
+    SessionContext chosen = sessionContext();
+    chosen.CO = columnText(*row, QStringLiteral("CO"));
+    chosen.Branch = columnText(*row, QStringLiteral("Branch"));
+    QString& reason = session().LastErrorText;
+    reason.clear();
+    if (loadCompany(chosen) && loadBranch(chosen)) {
+        establishSessionContext(chosen);
+        return true;
+    }
     // A database failure was reported where it happened; a missing row left its reason.
-    if (!trimBlanks(s.LastErrorText).isEmpty()) reportError(s.LastErrorText, routine);
+    if (!trimBlanks(reason).isEmpty()) reportError(reason, routine);
     return false;
 }
 
 bool BranchChoice::branchSelected()
 {
-    const SessionState& s = session();
+    const SessionContext& s = sessionContext();
     return !(trimBlanks(s.CO).isEmpty() && trimBlanks(s.Branch).isEmpty());
 }
