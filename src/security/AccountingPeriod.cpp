@@ -54,7 +54,7 @@ bool sli_OpenPeriod(int xAP)
         return false;
     }
     SqlBatch batch;
-    batch.add(SecurityStatements::openPeriod(session().CO, xAP));
+    batch.add(SecurityStatements::openPeriod(sessionContext().CO, xAP));
     return dataModules().main().orv_Execute(batch);
 }
 

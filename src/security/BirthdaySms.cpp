@@ -52,7 +52,7 @@ bool sli_Process_Birthday_SMSs()
 
 bool sli_Process_Birthday_SMSsOn(const QString& xToday)
 {
-    const SessionState& s = session();
+    const SessionContext& s = sessionContext();
     DbConnection& company = LogInUnit::company();
     QList<QSqlRecord> employees;
     try {

@@ -105,7 +105,7 @@ SingleOverride::Reply SingleOverride::btnProceedClick(const QString& code, const
 
 bool SingleOverride::LoadSuperAccess(const QString& code)
 {
-    const SessionState& s = session();
+    const SessionContext& s = sessionContext();
     const SqlDialect& d = LogInUnit::company().dialect();
     const auto letter = effectiveLetter(
         SecurityStatements::supervisorGroupLetter(d, s.CO, sSuperGroupCode, xModCode, xAccessNo),
@@ -206,7 +206,7 @@ DoubleOverride::Reply DoubleOverride::btnOKClick(const Entry& first, const Entry
 
 bool DoubleOverride::Allowed_To_OverRide(int n)
 {
-    const SessionState& s = session();
+    const SessionContext& s = sessionContext();
     const SqlDialect& d = LogInUnit::company().dialect();
     const QString& user = n == 1 ? sSuperUser1 : sSuperUser2;
     const QString& group = n == 1 ? sUserGroup1 : sUserGroup2;

@@ -86,11 +86,11 @@ void acc_LoadAccessGrid()
 {
     WorkTable& table = workTables().AccessTable;
     table.reset();
-    const bool maintenanceUser = maintenanceUserCodes().contains(session().UserCode);
+    const bool maintenanceUser = maintenanceUserCodes().contains(sessionContext().UserCode);
     DbConnection& common = dataModules().common().OrvellaCommon;
     try {
         forEachRow(common, QStringLiteral("vcLoadQuery1"),
-                   SecurityStatements::accessCatalogue(common.dialect(), session().Suite),
+                   SecurityStatements::accessCatalogue(common.dialect(), sessionContext().Suite),
                    [&](const QSqlRecord& row) {
                        const QString module = columnText(row, "ModCode");
                        const bool allowed = maintenanceUser && module == QLatin1String("UTL");
@@ -109,7 +109,7 @@ void acc_LoadGroupAccess(const QString& xModule)
 {
     try {
         overlayLetters(SecurityStatements::groupAccess(dataModules().main().Orvella.dialect(),
-                                                       runCO, session().UserGroup, xModule),
+                                                       runCO, sessionContext().UserGroup, xModule),
                        xModule);
     } catch (const DriverError& error) {
         sfg_ReportError(QStringLiteral("800004"),
@@ -137,7 +137,7 @@ void acc_LoadAccess(const QString& xModule)
 
 void acc_Load_RepAccess()
 {
-    const SessionState& s = session();
+    const SessionContext& s = sessionContext();
     WorkTable& table = workTables().RepAccessTable;
     table.reset();
     DbConnection& main = dataModules().main().Orvella;

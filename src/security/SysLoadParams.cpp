@@ -86,7 +86,7 @@ void par_Load_ParamControl()
     try {
         forEachRow(
             common, QStringLiteral("vcLoadQuery1"),
-            SecurityStatements::parameterCatalogue(common.dialect(), session().Suite),
+            SecurityStatements::parameterCatalogue(common.dialect(), sessionContext().Suite),
             [&table](const QSqlRecord& row) {
                 table.append({scopeOfType(columnText(row, "ParmType"), columnText(row, "ModCode")),
                               columnText(row, "ParmNo"), columnText(row, "ParmName"),
@@ -121,7 +121,7 @@ void par_LoadParam_UserGroup()
     // Group rows carry no name; their module is not looked at, so two rows of one number
     // land on the same row and the last one read wins.
     overlayStored(SecurityStatements::groupParameters(dataModules().main().Orvella.dialect(), runCO,
-                                                      session().UserGroup),
+                                                      sessionContext().UserGroup),
                   QStringLiteral("USER"), QStringLiteral("800003"), QStringLiteral("SYSGrpParam"),
                   QStringLiteral("par_LoadParam_UserGroup"), false);
 }

@@ -93,7 +93,8 @@ bool sld_LoadSmallImage(const QString& xImageCode)
     bool loaded = false;
     try {
         QSqlQuery& query = main.open(
-            queryName, LookupStatements::smallImage(main.dialect(), session().CO, xImageCode));
+            queryName,
+            LookupStatements::smallImage(main.dialect(), sessionContext().CO, xImageCode));
         if (query.next()) {
             QBuffer& stream = SmallImageStream();
             stream.close();

@@ -75,7 +75,7 @@ bool pinRun() { return SMSJob().Mode == QLatin1String("O"); }
 
 bool syssms_GetUsers(const QString& xMsgType)
 {
-    const SessionState& s = session();
+    const SessionContext& s = sessionContext();
     RecipientRule rule{QStringLiteral("CellNo"), true, pinRun(), false};
     return sendToRecipients(
         SmsStatements::users(dialect(), s.CO, s.Branch, SMSJob().TxTp, xMsgType), rule,
@@ -84,7 +84,7 @@ bool syssms_GetUsers(const QString& xMsgType)
 
 bool sysc_SendSMS_By_TxTp()
 {
-    const SessionState& s = session();
+    const SessionContext& s = sessionContext();
     RecipientRule rule{QStringLiteral("CellPhone"), true, false, false};
     return sendToRecipients(SmsStatements::contacts(dialect(), s.CO, s.DEBBranch, SMSJob().Account,
                                                     QStringLiteral("SMSTxans")),
@@ -94,7 +94,7 @@ bool sysc_SendSMS_By_TxTp()
 
 bool sysc_SendOTP_By_TxTp()
 {
-    const SessionState& s = session();
+    const SessionContext& s = sessionContext();
     RecipientRule rule{QStringLiteral("CellPhone"), false, pinRun(), false};
     return sendToRecipients(SmsStatements::contacts(dialect(), s.CO, s.DEBBranch, SMSJob().Account,
                                                     QStringLiteral("SMSOTP")),

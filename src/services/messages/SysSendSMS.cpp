@@ -76,12 +76,12 @@ void syssms_ResetJob()
     const QString message = job.Message;
     job = SmsJobRecord();
     job.Message = message;
-    job.User = session().UserCode;
+    job.User = sessionContext().UserCode;
 }
 
 bool syssms_GetTxTp()
 {
-    const SessionState& s = session();
+    const SessionContext& s = sessionContext();
     const SmsJobRecord& job = SMSJob();
     DbConnection& main = dataModules().main().Orvella;
     try {
@@ -189,7 +189,7 @@ QString syssms_FillTemplate(const QString& xTemplate)
 
 bool syssms_WriteOTP(const QString& xCellNo)
 {
-    const SessionState& s = session();
+    const SessionContext& s = sessionContext();
     const SmsJobRecord& job = SMSJob();
     SmsStatements::OtpRequest request;
     request.company = s.CO;
