@@ -4,6 +4,7 @@
 
 #include "admin/CommandLineUserInterface.h"
 #include "admin/CommandUsage.h"
+#include "admin/KeyOrderIndexDeferral.h"
 #include "admin/SiteSession.h"
 #include "catalogue/MemberFamily.h"
 #include "data/DataModules.h"
@@ -19,10 +20,8 @@ namespace {
 
 const QStringList familyTables{QStringLiteral("POSVIPMembers"), QStringLiteral("GSMVIPMembers")};
 
-}  // namespace
-
-bool refreshMatchKeys(DbConnection& connection, const QStringList& memberTables, QTextStream& out,
-                      QTextStream& err)
+bool refreshFamilies(DbConnection& connection, const QStringList& memberTables, QTextStream& out,
+                     QTextStream& err)
 {
     bool ok = true;
     for (const QString& table : memberTables) {
@@ -38,6 +37,24 @@ bool refreshMatchKeys(DbConnection& connection, const QStringList& memberTables,
                 << "\n";
             ok = false;
         }
+    }
+    return ok;
+}
+
+}  // namespace
+
+bool refreshMatchKeys(DbConnection& connection, const QStringList& memberTables, QTextStream& out,
+                      QTextStream& err)
+{
+    bool ok = true;
+    try {
+        KeyOrderIndexDeferral index(connection);
+        ok = refreshFamilies(connection, memberTables, out, err);
+        index.finish();
+    } catch (const DriverError& error) {
+        err << "The possible-match keys' index could not be dropped or rebuilt: " << error.message()
+            << "\n";
+        ok = false;
     }
     out.flush();
     err.flush();
