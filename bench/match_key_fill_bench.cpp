@@ -12,8 +12,10 @@
 
 #include "BenchSite.h"
 #include "admin/MatchKeyCommand.h"
+#include "catalogue/ModuleTables.h"
 #include "data/DbConnection.h"
 #include "members/MatchKeyCatchUp.h"
+#include "site/SiteSchema.h"
 
 namespace {
 
@@ -48,11 +50,17 @@ bool catchUpAlone(DbConnection& connection)
     return true;
 }
 
-bool refreshCommand(DbConnection& connection)
+bool refreshCommand(DbConnection& connection, const QString& file)
 {
     QString out, err;
     QTextStream outStream(&out), errStream(&err);
-    return refreshMatchKeys(connection, families, outStream, errStream);
+    const auto keepModuleTables = [&file] {
+        QString errorText;
+        SchemaUpgradeStats stats;
+        return upgradeSiteTables(file, moduleTables(), moduleIndexes(), QStringLiteral("module"),
+                                 &errorText, &stats);
+    };
+    return refreshMatchKeys(connection, families, keepModuleTables, outStream, errStream);
 }
 
 // Argument 0: the catch-up alone (the index kept); 1: refresh-match-keys.
@@ -67,7 +75,7 @@ void BM_FirstFill(benchmark::State& state)
         if (!copy.make()) return state.SkipWithError("the site could not be copied");
         const double before = writtenMiB();
         state.ResumeTiming();
-        if (!(command ? refreshCommand(copy.connection) : catchUpAlone(copy.connection)))
+        if (!(command ? refreshCommand(copy.connection, copy.file) : catchUpAlone(copy.connection)))
             return state.SkipWithError("the fill failed");
         state.PauseTiming();
         written += writtenMiB() - before;
@@ -85,12 +93,13 @@ void BM_NothingToDo(benchmark::State& state)
 {
     if (!benchSite().ready()) return state.SkipWithError(qPrintable(benchSite().error));
     FreshCopy copy;
-    if (!copy.make() || !refreshCommand(copy.connection))
+    if (!copy.make() || !refreshCommand(copy.connection, copy.file))
         return state.SkipWithError("the site could not be filled");
     double written = 0;
     for (auto _ : state) {
         const double before = writtenMiB();
-        if (!refreshCommand(copy.connection)) return state.SkipWithError("the run failed");
+        if (!refreshCommand(copy.connection, copy.file))
+            return state.SkipWithError("the run failed");
         written += writtenMiB() - before;
     }
     state.counters["written_MiB"] = written / static_cast<double>(state.iterations());

@@ -4,8 +4,6 @@
 
 #include "catalogue/ModuleTables.h"
 #include "data/DbConnection.h"
-#include "data/DbEngine.h"
-#include "data/SchemaDdl.h"
 #include "data/SqlDialect.h"
 #include "members/MatchKeyStatements.h"
 
@@ -27,11 +25,13 @@ bool tableIsEmpty(DbConnection& connection)
 
 }  // namespace
 
-KeyOrderIndexDeferral::KeyOrderIndexDeferral(DbConnection& connection)
-    : connection_(connection), index_(keyOrderIndex())
+KeyOrderIndexDeferral::KeyOrderIndexDeferral(DbConnection& connection,
+                                             std::function<bool()> keepTables)
+    : keepTables_(std::move(keepTables))
 {
-    if (index_.name.isEmpty() || !tableIsEmpty(connection_)) return;
-    connection_.executeCommand(connection_.dialect().dropIndexSql(index_.table, index_.name));
+    const IndexDefinition index = keyOrderIndex();
+    if (index.name.isEmpty() || !tableIsEmpty(connection)) return;
+    connection.executeCommand(connection.dialect().dropIndexSql(index.table, index.name));
     dropped_ = true;
 }
 
@@ -39,16 +39,15 @@ KeyOrderIndexDeferral::~KeyOrderIndexDeferral()
 {
     if (!dropped_) return;
     try {
-        finish();
+        keepTables_();
     } catch (...) {
-        // Already on the way out of a failure; the next keeping of the tables makes it.
+        // On the way out of a failure already reported; the next keeping makes the index.
     }
 }
 
-void KeyOrderIndexDeferral::finish()
+bool KeyOrderIndexDeferral::finish()
 {
-    if (!dropped_) return;
-    connection_.executeCommand(
-        connection_.engine().schemaDdl().createIndexSql(index_.table, index_.name, index_.columns));
+    if (!dropped_) return true;
     dropped_ = false;
+    return keepTables_();
 }

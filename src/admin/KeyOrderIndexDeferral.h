@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "data/IndexDefinition.h"
 
 class DbConnection;
@@ -7,24 +9,23 @@ class DbConnection;
 // The possible-match keys of a first fill arrive in member-number order, while the key-order
 // index (QRMMemberKeys_idx01) is in key order: kept during the fill, nearly every batch would
 // rewrite pages all over it. When the keys' table holds no row of any family, the index is
-// dropped here and built once by finish(), with the schema engine's own statement. A run that is
-// broken off leaves it missing only until the module's tables are next kept (log-in,
-// upgrade-schema, refresh-match-keys), which make a missing index again.
+// dropped here and made once at the end by the keeping of the module's tables (the schema
+// engine, which makes the indexes a table lacks). A run that is broken off leaves it missing
+// only until the tables are next kept (log-in, upgrade-schema, refresh-match-keys).
 class KeyOrderIndexDeferral {
 public:
+    // `keepTables` keeps the module's tables on the same database, true when it succeeded.
     // Drops the index when the table is empty; throws DriverError when the check or drop fails.
-    explicit KeyOrderIndexDeferral(DbConnection& connection);
-    // Builds the index when it was dropped and finish() has not: a failure goes unreported here.
+    KeyOrderIndexDeferral(DbConnection& connection, std::function<bool()> keepTables);
+    // Makes the index when it was dropped and finish() has not run (a failure is not reported).
     ~KeyOrderIndexDeferral();
     KeyOrderIndexDeferral(const KeyOrderIndexDeferral&) = delete;
     KeyOrderIndexDeferral& operator=(const KeyOrderIndexDeferral&) = delete;
 
-    bool deferred() const { return dropped_; }
-    // Builds the dropped index; throws DriverError when it cannot.
-    void finish();
+    // Makes the dropped index again; false when the keeping failed.
+    bool finish();
 
 private:
-    DbConnection& connection_;
-    IndexDefinition index_;
+    std::function<bool()> keepTables_;
     bool dropped_ = false;
 };

@@ -43,17 +43,22 @@ bool refreshFamilies(DbConnection& connection, const QStringList& memberTables, 
 
 }  // namespace
 
-bool refreshMatchKeys(DbConnection& connection, const QStringList& memberTables, QTextStream& out,
+bool refreshMatchKeys(DbConnection& connection, const QStringList& memberTables,
+                      const std::function<bool()>& keepModuleTables, QTextStream& out,
                       QTextStream& err)
 {
     bool ok = true;
     try {
-        KeyOrderIndexDeferral index(connection);
+        KeyOrderIndexDeferral index(connection, keepModuleTables);
         ok = refreshFamilies(connection, memberTables, out, err);
-        index.finish();
+        if (!index.finish()) {
+            err << "The possible-match keys' index could not be made again; the next log-in or "
+                   "upgrade-schema makes it.\n";
+            ok = false;
+        }
     } catch (const DriverError& error) {
-        err << "The possible-match keys' index could not be dropped or rebuilt: " << error.message()
-            << "\n";
+        err << "The possible-match keys' index could not be dropped for the first fill: "
+            << error.message() << "\n";
         ok = false;
     }
     out.flush();
@@ -97,5 +102,5 @@ int refreshMatchKeysCommand(const QStringList& arguments, QTextStream& out, QTex
         else
             out << table << ": not in this database, nothing to do.\n";
     }
-    return refreshMatchKeys(main.Orvella, present, out, err) ? 0 : 1;
+    return refreshMatchKeys(main.Orvella, present, sdb_KeepModuleTables, out, err) ? 0 : 1;
 }
