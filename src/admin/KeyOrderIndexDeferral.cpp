@@ -4,6 +4,7 @@
 
 #include "catalogue/ModuleTables.h"
 #include "data/DbConnection.h"
+#include "data/IndexDefinition.h"
 #include "data/SqlDialect.h"
 #include "members/MatchKeyStatements.h"
 

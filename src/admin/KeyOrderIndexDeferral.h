@@ -2,8 +2,6 @@
 
 #include <functional>
 
-#include "data/IndexDefinition.h"
-
 class DbConnection;
 
 // The possible-match keys of a first fill arrive in member-number order, while the key-order
