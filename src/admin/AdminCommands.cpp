@@ -84,8 +84,15 @@ int upgradeEmbeddedSiteTables(QTextStream& out, QTextStream& err)
             return 1;
         }
         out << "Possible-match keys:\n";
-        if (!refreshMatchKeys(
-                site, {QStringLiteral("POSVIPMembers"), QStringLiteral("GSMVIPMembers")}, out, err))
+        const auto keepModuleTables = [&file] {
+            QString errorText;
+            SchemaUpgradeStats stats;
+            return upgradeSiteTables(file, moduleTables(), moduleIndexes(),
+                                     QStringLiteral("module's own tables"), &errorText, &stats);
+        };
+        if (!refreshMatchKeys(site,
+                              {QStringLiteral("POSVIPMembers"), QStringLiteral("GSMVIPMembers")},
+                              keepModuleTables, out, err))
             code = 1;
     }
     return code;

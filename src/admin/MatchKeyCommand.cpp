@@ -4,6 +4,7 @@
 
 #include "admin/CommandLineUserInterface.h"
 #include "admin/CommandUsage.h"
+#include "admin/KeyOrderIndexDeferral.h"
 #include "admin/SiteSession.h"
 #include "catalogue/MemberFamily.h"
 #include "data/DataModules.h"
@@ -19,10 +20,8 @@ namespace {
 
 const QStringList familyTables{QStringLiteral("POSVIPMembers"), QStringLiteral("GSMVIPMembers")};
 
-}  // namespace
-
-bool refreshMatchKeys(DbConnection& connection, const QStringList& memberTables, QTextStream& out,
-                      QTextStream& err)
+bool refreshFamilies(DbConnection& connection, const QStringList& memberTables, QTextStream& out,
+                     QTextStream& err)
 {
     bool ok = true;
     for (const QString& table : memberTables) {
@@ -38,6 +37,29 @@ bool refreshMatchKeys(DbConnection& connection, const QStringList& memberTables,
                 << "\n";
             ok = false;
         }
+    }
+    return ok;
+}
+
+}  // namespace
+
+bool refreshMatchKeys(DbConnection& connection, const QStringList& memberTables,
+                      const std::function<bool()>& keepModuleTables, QTextStream& out,
+                      QTextStream& err)
+{
+    bool ok = true;
+    try {
+        KeyOrderIndexDeferral index(connection, keepModuleTables);
+        ok = refreshFamilies(connection, memberTables, out, err);
+        if (!index.finish()) {
+            err << "The possible-match keys' index could not be made again; the next log-in or "
+                   "upgrade-schema makes it.\n";
+            ok = false;
+        }
+    } catch (const DriverError& error) {
+        err << "The possible-match keys' index could not be dropped for the first fill: "
+            << error.message() << "\n";
+        ok = false;
     }
     out.flush();
     err.flush();
@@ -80,5 +102,5 @@ int refreshMatchKeysCommand(const QStringList& arguments, QTextStream& out, QTex
         else
             out << table << ": not in this database, nothing to do.\n";
     }
-    return refreshMatchKeys(main.Orvella, present, out, err) ? 0 : 1;
+    return refreshMatchKeys(main.Orvella, present, sdb_KeepModuleTables, out, err) ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QTextStream>
+#include <functional>
 
 class DbConnection;
 
@@ -13,5 +14,8 @@ int refreshMatchKeysCommand(const QStringList& arguments, QTextStream& out, QTex
 
 // The same for the families named, on a connection already open (upgrade-schema's embedded
 // site): a line per family on `out`, a failure on `err`. False when one failed.
-bool refreshMatchKeys(DbConnection& connection, const QStringList& memberTables, QTextStream& out,
+// `keepModuleTables` keeps the module's tables on that database (true when it succeeded): it
+// makes the key-order index again after a first fill, which fills without it.
+bool refreshMatchKeys(DbConnection& connection, const QStringList& memberTables,
+                      const std::function<bool()>& keepModuleTables, QTextStream& out,
                       QTextStream& err);

@@ -50,6 +50,8 @@ public:
     // A statement of a batch that fails the batch (nothing of it is written) when the
     // statement before it changed no row: the row it meant is gone, deleted by another program.
     virtual QString failUnlessRowChanged() const = 0;
+    // Drops an index of a table (the schema engine's createIndexSql makes it again).
+    virtual QString dropIndexSql(const QString& table, const QString& index) const = 0;
 
     // Updates the rows existsQuery finds, or inserts one row when it finds none: one batch.
     virtual QStringList updateElseInsertSql(const QString& existsQuery, const QString& update,

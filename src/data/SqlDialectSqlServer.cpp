@@ -57,3 +57,9 @@ QStringList SqlDialectSqlServer::updateElseInsertSql(const QString& existsQuery,
             QStringLiteral(" (") + columns + QStringLiteral(") VALUES (") + values +
             QStringLiteral(")")};
 }
+
+QString SqlDialectSqlServer::dropIndexSql(const QString& table, const QString& index) const
+{
+    return QStringLiteral("DROP INDEX ") + sqlQuoteName(index) + QStringLiteral(" ON [dbo].") +
+           sqlQuoteName(table);
+}

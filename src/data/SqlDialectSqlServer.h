@@ -28,6 +28,7 @@ public:
     QString likeText(const QString& text) const override;
     QString failUnlessRowChanged() const override;
 
+    QString dropIndexSql(const QString& table, const QString& index) const override;
     QStringList updateElseInsertSql(const QString& existsQuery, const QString& update,
                                     const QString& table, const QString& columns,
                                     const QString& values) const override;

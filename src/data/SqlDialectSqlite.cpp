@@ -50,3 +50,10 @@ QStringList SqlDialectSqlite::updateElseInsertSql(const QString& existsQuery, co
                         QStringLiteral(" WHERE NOT EXISTS ( ") + existsQuery +
                         QStringLiteral(" )")};
 }
+
+QString SqlDialectSqlite::dropIndexSql(const QString& table, const QString& index) const
+{
+    // SQLite's index names are the database's; the table is not named.
+    Q_UNUSED(table);
+    return QStringLiteral("DROP INDEX ") + sqlQuoteName(index);
+}

@@ -35,6 +35,7 @@ public:
         return QStringLiteral("INSERT INTO temp.NoRowChanged SELECT 1 WHERE changes() = 0");
     }
 
+    QString dropIndexSql(const QString& table, const QString& index) const override;
     QStringList updateElseInsertSql(const QString& existsQuery, const QString& update,
                                     const QString& table, const QString& columns,
                                     const QString& values) const override;

@@ -1,6 +1,7 @@
 #include "members/MatchKeyStatements.h"
 
 #include "base/SqlLiteral.h"
+#include "data/SqlDialect.h"
 #include "members/MatchKeys.h"
 
 namespace MatchKeyStatements {
@@ -76,6 +77,11 @@ QString countOrphans(const QString& memberTable)
 {
     return QStringLiteral("SELECT COUNT(*) AS Orphans FROM ") + table() +
            orphanCondition(memberTable);
+}
+
+QString anyKey(const SqlDialect& d)
+{
+    return d.selectTop(1) + QStringLiteral("VIPNo FROM ") + table() + d.noLock() + d.limitRows(1);
 }
 
 }  // namespace MatchKeyStatements

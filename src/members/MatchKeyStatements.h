@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class SqlDialect;
+
 // The possible-match keys of one member (QRMMemberKeys), as rows and as the statements that
 // write them. The member's table names its family.
 struct MatchKeyRow {
@@ -32,5 +34,7 @@ QString keysOfNumbers(const QString& memberTable, int fromVipNo, int toVipNo);
 // Every row of the family whose member number no longer has a member.
 QString deleteOrphans(const QString& memberTable);
 QString countOrphans(const QString& memberTable);
+// One row when the table holds a key of any family, none when it is empty.
+QString anyKey(const SqlDialect& d);
 
 }  // namespace MatchKeyStatements

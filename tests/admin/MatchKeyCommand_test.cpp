@@ -47,6 +47,11 @@ protected:
         return QString();
     }
 
+    QString keyOrderIndex() const
+    {
+        return scalar("SELECT sql FROM sqlite_master WHERE name = 'QRMMemberKeys_idx01'");
+    }
+
     TempSite root;
     QString site = root.path("site");
 };
@@ -101,6 +106,64 @@ TEST_F(MatchKeyCommandTest, RefreshMatchKeysCatchesUpRenamedAndDeletedMembers)
                     .endsWith("keys written for 0 members without keys and 0 with outdated keys; "
                               "0 key rows of members no longer there removed."))
         << again.out.toStdString();
+}
+
+// A first fill on an empty table builds the key-order index once at the end: afterwards the
+// index is the schema engine's own, and the keys and the lines are those of any other run; also
+// when a family fails halfway.
+TEST_F(MatchKeyCommandTest, FirstFillLeavesTheKeyOrderIndexAsTheSchemaEngineMakesIt)
+{
+    const QString index = keyOrderIndex();
+    ASSERT_TRUE(index.startsWith("CREATE INDEX")) << index.toStdString();
+    ASSERT_EQ(scalar("SELECT count(*) FROM QRMMemberKeys"), "0");
+    addMember("POSVIPMembers", 91001, "Zoe Botha", "8001010001081");
+    addMember("GSMVIPMembers", 92001, "Sean O''Neill", "7001010001083");
+
+    const AdminRun run = runAdmin(site, {"refresh-match-keys"});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(keyOrderIndex(), index);
+    EXPECT_EQ(keysOf("POSVIPMembers", 91001), "I:8001010001081|N:BOTHA ZOE|N:ZOEBOTHA");
+    EXPECT_EQ(keysOf("GSMVIPMembers", 92001), "I:7001010001083|N:ONEILL SEAN|N:SEANONEILL");
+    EXPECT_TRUE(line(run.out, "POSVIPMembers: ")
+                    .endsWith("keys written for 1 members without keys and 0 with outdated keys; "
+                              "0 key rows of members no longer there removed."))
+        << run.out.toStdString();
+
+    // The store family cannot be read: the run fails, the other family is filled and the
+    // index is built all the same.
+    exec("DELETE FROM QRMMemberKeys");
+    exec("ALTER TABLE POSVIPMembers RENAME COLUMN IDNo TO IDNumber");
+    const AdminRun failed = runAdmin(site, {"refresh-match-keys"});
+    EXPECT_EQ(failed.code, 1);
+    EXPECT_TRUE(failed.err.contains("POSVIPMembers: the possible-match keys could not be"))
+        << failed.err.toStdString();
+    EXPECT_EQ(keysOf("GSMVIPMembers", 92001), "I:7001010001083|N:ONEILL SEAN|N:SEANONEILL");
+    EXPECT_EQ(keyOrderIndex(), index);
+}
+
+// A first fill killed after it dropped the key-order index: the next keeping of the module's
+// tables makes the index again, and the catch-up finishes the keys.
+TEST_F(MatchKeyCommandTest, AFirstFillBrokenOffLeavesTheIndexMissingOnlyUntilTheTablesAreKept)
+{
+    const QString index = keyOrderIndex();
+    addMember("POSVIPMembers", 91001, "Zoe Botha", "8001010001081");
+    addMember("POSVIPMembers", 91002, "Pieter Venter", "6001010001082");
+    for (const char* command : {"upgrade-schema", "refresh-match-keys"}) {
+        SCOPED_TRACE(command);
+        exec("DELETE FROM QRMMemberKeys");
+        exec("DROP INDEX QRMMemberKeys_idx01");
+        // The first batch stood when the run was killed.
+        exec(
+            "INSERT INTO QRMMemberKeys (MemberTable, VIPNo, KeyKind, KeyValue, BirthDate) "
+            "VALUES ('POSVIPMembers', 91001, 'N', 'BOTHA ZOE', '1980/01/01')");
+        ASSERT_EQ(keyOrderIndex(), "");
+
+        const AdminRun run = runAdmin(site, {command});
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        EXPECT_EQ(keyOrderIndex(), index);
+        EXPECT_EQ(keysOf("POSVIPMembers", 91001), "I:8001010001081|N:BOTHA ZOE|N:ZOEBOTHA");
+        EXPECT_EQ(keysOf("POSVIPMembers", 91002), "I:6001010001082|N:PIETER VENTER|N:PIETERVENTER");
+    }
 }
 
 }  // namespace

@@ -105,6 +105,9 @@ TEST(MemberStatements, SqlServerStatementsOfBothFamiliesMatchTheGoldenFile)
                  << MatchKeyStatements::countOrphans(f.members)
                  << MatchKeyStatements::deleteOrphans(f.members);
     }
+    // A first fill's check for an empty table and its drop of the key-order index.
+    matching << MatchKeyStatements::anyKey(d)
+             << d.dropIndexSql(MatchKeyStatements::Table, "QRMMemberKeys_idx01");
 
     SqlServerStandIn server;
     QStringList received;

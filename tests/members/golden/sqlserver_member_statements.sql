@@ -369,3 +369,10 @@ DELETE
 FROM QRMMemberKeys
 WHERE MemberTable = 'GSMVIPMembers'
 AND NOT EXISTS ( SELECT 1 FROM GSMVIPMembers WHERE GSMVIPMembers.VIPNo = QRMMemberKeys.VIPNo )
+
+SELECT TOP(1) VIPNo
+FROM QRMMemberKeys
+WITH (NOLOCK)
+
+DROP INDEX [QRMMemberKeys_idx01]
+ON [dbo].[QRMMemberKeys]
