@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "members/ui/RegistrationWindowFixture.h"
 #include "members/ui/TfrmQRM100.h"
 #include "support/MemberSite.h"
 #include "support/NamedChild.h"
@@ -18,19 +19,8 @@
 
 namespace {
 
-class MemberHistoryWindowTest : public ::testing::Test {
+class MemberHistoryWindowTest : public RegistrationWindowFixture {
 protected:
-    void open(int function, int recId = 0)
-    {
-        window.xFunction = function;
-        window.xRecID = recId;
-        window.show();
-    }
-    template <typename T>
-    T* child(const char* name) const
-    {
-        return namedChild<T>(&window, name);
-    }
     // Entries of member 900 written at the given times, as the registration writes them.
     void addEntries(int count) const
     {
@@ -44,10 +34,6 @@ protected:
                            "printf('%02d:00:00', i % 24), 'QRM100', '' FROM n")
                 .arg(count));
     }
-
-    MemberSite site;
-    ScriptedUserInterface ui;
-    TfrmQRM100 window;
 };
 
 TEST_F(MemberHistoryWindowTest, ARegistrationRecordsOnlyTheMarketingTheMemberTicked)

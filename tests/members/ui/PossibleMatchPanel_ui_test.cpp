@@ -15,6 +15,7 @@
 #include "members/MatchKeyStatements.h"
 #include "members/MemberStatements.h"
 #include "members/PossibleMatchFinder.h"
+#include "members/ui/RegistrationWindowFixture.h"
 #include "members/ui/TfrmQRM100.h"
 #include "support/MemberSite.h"
 #include "support/ModalDriver.h"
@@ -77,20 +78,8 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-class PossibleMatchPanelTest : public ::testing::Test {
+class PossibleMatchPanelTest : public RegistrationWindowFixture {
 protected:
-    void open(int function, int recId = 0)
-    {
-        window.xFunction = function;
-        window.xRecID = recId;
-        window.show();
-    }
-    template <typename T>
-    T* child(const char* name) const
-    {
-        return namedChild<T>(&window, name);
-    }
-    QLineEdit* field(const char* name) const { return child<QLineEdit>(name); }
     QWidget* panel() const { return child<QWidget>("pnlMatches"); }
     QListWidget* rows() const { return child<QListWidget>("lstMatches"); }
     int addMember(int vipNo, const QString& name, const QString& cellNo, const QString& idNo)
@@ -106,10 +95,6 @@ protected:
     }
     // Lets a lookup through: the pause after typing, then its answer.
     void settle() const { QTest::qWait(PossibleMatchFinder::debounceMs * 2); }
-
-    MemberSite site;
-    ScriptedUserInterface ui;
-    TfrmQRM100 window;
 };
 
 TEST_F(PossibleMatchPanelTest, TypingShowsUpToFiveTouchSizedCandidatesWithTheirReasons)

@@ -12,6 +12,7 @@
 #include "base/ui/MessageStatusBar.h"
 #include "base/ui/OnScreenKeyboard.h"
 #include "members/ui/BirthDateEdit.h"
+#include "members/ui/RegistrationWindowFixture.h"
 #include "members/ui/TfrmQRM100.h"
 #include "support/MemberSite.h"
 #include "support/NamedChild.h"
@@ -20,20 +21,8 @@
 
 namespace {
 
-class RegistrationWindowTest : public ::testing::Test {
+class RegistrationWindowTest : public RegistrationWindowFixture {
 protected:
-    void open(int function, int recId = 0)
-    {
-        window.xFunction = function;
-        window.xRecID = recId;
-        window.show();
-    }
-    template <typename T>
-    T* child(const char* name) const
-    {
-        return namedChild<T>(&window, name);
-    }
-    QLineEdit* field(const char* name) const { return child<QLineEdit>(name); }
     // Chooses a title the way the user does (a choice from the list).
     void chooseTitle(const QString& title) const
     {
@@ -51,10 +40,6 @@ protected:
         field("edCellNo")->setText("0821234567");
     }
     int page() const { return child<QTabWidget>("pgMain")->currentIndex(); }
-
-    MemberSite site;
-    ScriptedUserInterface ui;
-    TfrmQRM100 window;
 };
 
 TEST_F(RegistrationWindowTest, ShowsItsTitlesBranchAndCategoriesAndTogglesTheKeyboardHeight)
