@@ -4,22 +4,18 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QTabWidget>
 #include <QTableView>
 #include <cstdio>
 #include <memory>
 
+#include "BenchSession.h"
 #include "BenchSite.h"
 #include "RatioReport.h"
 #include "SilentYes.h"
-#include "base/SessionState.h"
 #include "data/DataModules.h"
-#include "data/TcData.h"
-#include "data/TgData.h"
 #include "members/MemberHistoryStatements.h"
 #include "members/ui/TfrmQRM100.h"
-#include "services/worktables/WorkTables.h"
 #include "site/SqliteFile.h"
 
 namespace {
@@ -69,20 +65,8 @@ struct PageSite {
                     .scalar("SELECT VIPNo FROM POSVIPMembers WHERE RecID = " +
                             QByteArray::number(recId))
                     .toInt();
-        resetSession();
         setUserInterface(&ui);
-        modules = std::make_unique<DataModules>();
-        modules->main().Orvella.connect({QStringLiteral("SQLITE"), {}, site.mainDb, {}, {}});
-        modules->common().OrvellaCommon.connect(
-            {QStringLiteral("SQLITE"), {}, site.commonDb, {}, {}});
-        SessionState& s = session();
-        s.SQLFolder = QDir(site.folder).filePath(QStringLiteral("SQL/"));
-        s.UserCode = QStringLiteral("BENCH");
-        s.CO = s.ServiceDefCO = QStringLiteral("01");
-        s.Branch = QStringLiteral("002");
-        s.BranchCategory = QStringLiteral("S");
-        sforv_CreateWorkTables();
-        workTables().ParamTable.append({"VIP", "1", "", "Orvella Rewards"});
+        modules = openBenchSession(site, QStringLiteral("002"), QStringLiteral("S"));
     }
 };
 

@@ -14,16 +14,13 @@
 #include <cstdio>
 #include <memory>
 
+#include "BenchSession.h"
 #include "BenchSite.h"
 #include "RatioReport.h"
 #include "SilentYes.h"
-#include "base/SessionState.h"
 #include "data/DataModules.h"
-#include "data/TcData.h"
-#include "data/TgData.h"
 #include "members/PossibleMatchFinder.h"
 #include "members/ui/TfrmQRM100.h"
-#include "services/worktables/WorkTables.h"
 #include "site/SqliteFile.h"
 
 namespace {
@@ -74,18 +71,7 @@ struct Window {
                         "POSVIPMembers) + " +
                         QByteArray::number(site.members / 2) + " ORDER BY RecID LIMIT 1"));
         setUserInterface(&ui);
-        modules = std::make_unique<DataModules>();
-        modules->main().Orvella.connect({QStringLiteral("SQLITE"), {}, site.mainDb, {}, {}});
-        modules->common().OrvellaCommon.connect(
-            {QStringLiteral("SQLITE"), {}, site.commonDb, {}, {}});
-        SessionState& s = session();
-        s.UserCode = QStringLiteral("BENCH");
-        s.CO = s.ServiceDefCO = QStringLiteral("01");
-        s.ServiceDefBranch = QStringLiteral("001");
-        s.Branch = QStringLiteral("002");
-        s.BranchCategory = QStringLiteral("S");
-        sforv_CreateWorkTables();
-        workTables().ParamTable.append({"VIP", "1", "", "Orvella Rewards"});
+        modules = openBenchSession(site, QStringLiteral("002"), QStringLiteral("S"));
         window = std::make_unique<TfrmQRM100>();
         window->xFunction = 1;
         window->show();

@@ -5,11 +5,11 @@
 // 100,000, a registration, and each possible-match lookup of the registration window.
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 
+#include "BenchSession.h"
 #include "BenchSite.h"
 #include "SilentYes.h"
 #include "SqliteTwin.h"
@@ -17,13 +17,11 @@
 #include "data/DataModules.h"
 #include "data/DbConnection.h"
 #include "data/SqlDialect.h"
-#include "data/TcData.h"
 #include "data/TgData.h"
 #include "members/MatchKeyCatchUp.h"
 #include "members/MemberList.h"
 #include "members/MemberRegistration.h"
 #include "members/PossibleMatches.h"
-#include "services/worktables/WorkTables.h"
 #include "site/SqliteFile.h"
 
 namespace {
@@ -91,21 +89,8 @@ struct LargeSite {
             std::fprintf(stderr, "%s\n", qPrintable(site.error));
             return;
         }
-        resetSession();
         setUserInterface(&ui);
-        modules = std::make_unique<DataModules>();
-        modules->main().Orvella.connect({QStringLiteral("SQLITE"), {}, site.mainDb, {}, {}});
-        // The audit stamp's date comes from the Common database.
-        modules->common().OrvellaCommon.connect(
-            {QStringLiteral("SQLITE"), {}, site.commonDb, {}, {}});
-        SessionState& s = session();
-        s.SQLFolder = QDir(site.folder).filePath(QStringLiteral("SQL/"));
-        s.UserCode = QStringLiteral("BENCH");
-        s.PCName = QStringLiteral("BENCHPC");
-        s.CO = s.ServiceDefCO = QStringLiteral("01");
-        s.ServiceDefBranch = QStringLiteral("001");
-        sforv_CreateWorkTables();
-        workTables().ParamTable.append({"VIP", "1", "", "Orvella Rewards"});
+        modules = openBenchSession(site);
         families[0] = {MemberFamily::forBranchCategory(QStringLiteral("S")), "002", "S", {}, {}};
         families[1] = {MemberFamily::forBranchCategory(QStringLiteral("H")), "001", "H", {}, {}};
         for (Family& family : families) {
