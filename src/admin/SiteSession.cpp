@@ -34,8 +34,12 @@ bool SiteSession::open(const QString& serverName)
     applyRegionalFormats();
     sfg_InitGlobals();
     sforv_CreateWorkTables();
-    SessionState& s = session();
-    if (!trimBlanks(serverName).isEmpty()) s.ServerName = serverName;
+    if (!trimBlanks(serverName).isEmpty()) {
+        SessionContext named = sessionContext();
+        named.ServerName = serverName;
+        establishSessionContext(named);
+    }
+    const SessionContext& s = sessionContext();
 
     StartupSequence startup;
     if (!startup.GetINISettings()) {
@@ -51,28 +55,34 @@ bool SiteSession::open(const QString& serverName)
         return failed(QStringLiteral("The company database ") + startup.sDBName +
                       QStringLiteral(" is not registered in vcSettings"));
     work_ = LogInWorkValues();
-    work_.LogInRecID = s.DBSettingsRecID;
-    if (!sli_GetCompanySettings(work_)) return failed(s.LastErrorText);
+    SessionContext context = sessionContext();
+    work_.LogInRecID = context.DBSettingsRecID;
+    const LogInOutcome settings = readCompanySettings(work_, context);
+    establishSessionContext(context);
+    if (!settings.passed) return failed(settings.failure);
     return true;
 }
 
-void SiteSession::useBranch(const QString& company, const QString& branch)
+void SiteSession::useBranch(const QString& company, const QString& branch, SessionContext& context)
 {
     if (!trimBlanks(company).isEmpty()) work_.LogInCO = company;
     if (!trimBlanks(branch).isEmpty()) work_.LogInBranch = branch;
-    session().CO = work_.LogInCO;
-    session().Branch = work_.LogInBranch;
+    context.CO = work_.LogInCO;
+    context.Branch = work_.LogInBranch;
 }
 
 bool SiteSession::chooseBranch(const QString& company, const QString& branch)
 {
-    useBranch(company, branch);
-    session().LastErrorText.clear();
-    if (!sli_LoadCompany() || !sli_LoadBranch()) return failed(session().LastErrorText);
+    SessionContext context = sessionContext();
+    useBranch(company, branch, context);
+    LogInOutcome loaded = loadCompany(context);
+    if (loaded.passed) loaded = loadBranch(context);
+    establishSessionContext(context);
+    if (!loaded.passed) return failed(loaded.failure);
     return true;
 }
 
-bool SiteSession::adoptUser(const QString& userCode)
+bool SiteSession::adoptUser(const QString& userCode, SessionContext& context)
 {
     std::optional<QSqlRecord> user;
     try {
@@ -83,22 +93,22 @@ bool SiteSession::adoptUser(const QString& userCode)
     if (!user) return failed(QStringLiteral("The User Code is INVALID: ") + userCode);
     if (columnText(*user, QStringLiteral("Status")) != QLatin1String("A"))
         return failed(QStringLiteral("The User as marked as INACTIVE: ") + userCode);
-    SessionContext context = sessionContext();
     context.UserGroup = columnText(*user, QStringLiteral("UserGroup"));
     takeUserRow(*user, work_, context);
-    establishSessionContext(context);
     return true;
 }
 
 bool SiteSession::logInAs(const QString& userCode, const QString& company, const QString& branch)
 {
-    SessionState& s = session();
-    s.LastErrorText.clear();
-    if (!adoptUser(userCode)) return false;
-    useBranch(company, branch);
-    if (const LogInOutcome allowed = sli_VerifyUserCompany(work_); !allowed.passed)
-        return failed(allowed.failure);
-    if (!sli_LoadContext()) return failed(s.LastErrorText);
+    // Built as the log-in builds it, and taken by the session as a whole.
+    SessionContext context = sessionContext();
+    if (!adoptUser(userCode, context)) return false;
+    useBranch(company, branch, context);
+    LogInOutcome outcome = verifyUserCompany(work_, context);
+    if (outcome.passed) outcome = loadContext(context);
+    establishSessionContext(context);
+    if (!outcome.passed) return failed(outcome.failure);
+    const SessionContext& s = sessionContext();
     // No supervisor can sign on here: a right that needs one is no right.
     if (!sforv_CheckUserAccess(s.ModuleCode, s.ModuleAccessNo, QStringLiteral("N")))
         return failed(QStringLiteral("Access DENIED to this Module for ") + s.UserCode);

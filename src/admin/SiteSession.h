@@ -6,6 +6,7 @@
 #include "security/SysLogIn.h"
 
 class CommandLineUserInterface;
+struct SessionContext;
 
 // The session an administrator's command works in, built from the site of the working
 // directory the way the program's start-up and log-in build it, but without a password: the
@@ -32,8 +33,10 @@ public:
 
 private:
     bool failed(const QString& reason);
-    bool adoptUser(const QString& userCode);
-    void useBranch(const QString& company, const QString& branch);
+    // The user's part of `context` when the user is known and active.
+    bool adoptUser(const QString& userCode, SessionContext& context);
+    // The company and branch to work at (each empty: the one work_ holds) into `context`.
+    void useBranch(const QString& company, const QString& branch, SessionContext& context);
 
     CommandLineUserInterface& ui_;
     DataModules modules_;

@@ -56,9 +56,7 @@ QString addedColumnDefinition(const QString& type, const QString& width,
 }  // namespace
 
 SchemaEngine::SchemaEngine(SchemaLink& link, DateSource serverDate)
-    : link_(link),
-      serverDate_(std::move(serverDate)),
-      inspector_(link.engine().schemaProbe(link))
+    : link_(link), serverDate_(std::move(serverDate)), inspector_(link.engine().schemaProbe(link))
 {
 }
 
@@ -98,8 +96,7 @@ bool SchemaEngine::readMainVersion()
                         QStringLiteral(" ");
     try {
         QSqlQuery& query = main_->open(QStringLiteral("vLoadQuery1"), sql);
-        if (query.next())
-            session().MainDBVersion = query.value(QStringLiteral("DBVersion")).toString();
+        if (query.next()) versions_.main = query.value(QStringLiteral("DBVersion")).toString();
         main_->closeQuery(QStringLiteral("vLoadQuery1"));
         return true;
     } catch (const DriverError& error) {
@@ -112,7 +109,7 @@ bool SchemaEngine::readMainVersion()
 
 bool SchemaEngine::readTillVersion()
 {
-    SessionState& s = session();
+    const SessionContext& s = sessionContext();
     const QString sql = QStringLiteral("SELECT * FROM SYSTillControl") + link_.dialect().noLock() +
                         QStringLiteral(" ") + QStringLiteral(" WHERE [PCName] = ") +
                         sqlQuote(s.PCName);
@@ -126,30 +123,28 @@ bool SchemaEngine::readTillVersion()
         return false;
     }
     if (!rows.isEmpty()) {
-        s.TillDBVersion = rows.first().value(QStringLiteral("DBVersion")).toString();
+        versions_.till = rows.first().value(QStringLiteral("DBVersion")).toString();
         return true;
     }
     // A workstation without a row gets one at "0.0.0", so the upgrade follows.
     const QString today = serverDate_();
     return run({QStringLiteral("INSERT INTO SYSTillControl ([PCName], [DBVersion], [LastMaint], "
                                "[LastUpgrade]) VALUES (") +
-                sqlQuote(s.PCName) + QStringLiteral(", ") + sqlQuote(s.TillDBVersion) +
+                sqlQuote(s.PCName) + QStringLiteral(", ") + sqlQuote(versions_.till) +
                 QStringLiteral(", ") + sqlQuote(today) + QStringLiteral(", ") + sqlQuote(today) +
                 QStringLiteral(")")});
 }
 
 bool SchemaEngine::sdb_CheckDBVersions()
 {
-    SessionState& s = session();
-    s.MainDBVersion = QStringLiteral("0.0.0");
-    s.TillDBVersion = QStringLiteral("0.0.0");
+    versions_ = RecordedVersions();
     if (main_ && !readMainVersion()) return false;
     return readTillVersion();
 }
 
 bool SchemaEngine::sdb_RecordDBVersion(const QString& version)
 {
-    const QString pcName = sqlQuote(session().PCName);
+    const QString pcName = sqlQuote(sessionContext().PCName);
     const QString today = sqlQuote(serverDate_());
     const QString exists = QStringLiteral("SELECT RECID FROM SYSTillControl") +
                            QStringLiteral(" WHERE PCName = ") + pcName;

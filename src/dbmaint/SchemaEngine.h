@@ -13,6 +13,13 @@ class DbConnection;
 class SchemaLink;
 struct SchemaCatalogue;
 
+// The schema versions the version check read: the main database's SYSDBConfig and this
+// workstation's SYSTillControl row ("0.0.0" where none was read).
+struct RecordedVersions {
+    QString main = QStringLiteral("0.0.0");
+    QString till = QStringLiteral("0.0.0");
+};
+
 // Brings the till database up to the schema this program carries. Every step is an existence
 // check followed, when needed, by one DDL statement in its own batch, so the upgrade can run
 // any number of times on a database in any earlier state; a failing statement is reported by
@@ -35,7 +42,10 @@ public:
     // compared as text, character by character, so "14.3.0" counts as newer than "14.29.41".
     static bool isNewer(const QString& programVersion, const QString& recordedVersion);
 
+    // Reads the recorded versions into recordedVersions(); a workstation without a row gets
+    // one at "0.0.0".
     bool sdb_CheckDBVersions();
+    const RecordedVersions& recordedVersions() const { return versions_; }
     bool sdb_RecordDBVersion(const QString& version);
     // Applies the program's catalogue; the overload applies another (tests use a small one).
     bool sdb_UpgradeSchema();
@@ -71,4 +81,5 @@ private:
     Progress progress_;
     std::optional<ColumnFacts> lastColumn_;  // of the last sdb_ColumnExists
     SchemaUpgradeStats stats_;
+    RecordedVersions versions_;
 };

@@ -23,11 +23,24 @@ bool withTillEngine(Work work)
     return work(engine);
 }
 
+// Checks the versions and puts them into `context`.
+bool checkVersions(SchemaEngine& engine, SessionContext& context)
+{
+    const bool read = engine.sdb_CheckDBVersions();
+    context.MainDBVersion = engine.recordedVersions().main;
+    context.TillDBVersion = engine.recordedVersions().till;
+    return read;
+}
+
 }  // namespace
 
 bool sdb_CheckDBVersions()
 {
-    return withTillEngine([](SchemaEngine& engine) { return engine.sdb_CheckDBVersions(); });
+    SessionContext context = sessionContext();
+    const bool read =
+        withTillEngine([&context](SchemaEngine& engine) { return checkVersions(engine, context); });
+    establishSessionContext(context);
+    return read;
 }
 
 bool sdb_UpgradeSchema()
@@ -48,20 +61,27 @@ bool sdb_KeepModuleTables()
     return engine.createTables(moduleTables(), moduleIndexes());
 }
 
-void sdb_MaintainTillSchema(const std::function<void(const QString&, int, int)>& progress)
+void sdb_MaintainTillSchema(SessionContext& context,
+                            const std::function<void(const QString&, int, int)>& progress)
 {
-    withTillEngine([&progress](SchemaEngine& engine) {
-        engine.sdb_CheckDBVersions();
-        const SessionState& s = session();
-        if (!SchemaEngine::isNewer(s.SchemaVersion, s.TillDBVersion)) return true;
+    withTillEngine([&context, &progress](SchemaEngine& engine) {
+        checkVersions(engine, context);
+        const QString program = session().SchemaVersion;
+        if (!SchemaEngine::isNewer(program, context.TillDBVersion)) return true;
         engine.setProgress(progress);
         const int failedBefore = engine.stats().statementsFailed;
         engine.sdb_UpgradeSchema();
-        if (engine.stats().statementsFailed == failedBefore)
-            engine.sdb_RecordDBVersion(s.SchemaVersion);
+        if (engine.stats().statementsFailed == failedBefore) engine.sdb_RecordDBVersion(program);
         return true;
     });
     // The module's tables do not follow the suite's schema version: a site already at this
     // version gains them too.
     sdb_KeepModuleTables();
+}
+
+void sdb_MaintainTillSchema(const std::function<void(const QString&, int, int)>& progress)
+{
+    SessionContext context = sessionContext();
+    sdb_MaintainTillSchema(context, progress);
+    establishSessionContext(context);
 }

@@ -3,9 +3,12 @@
 #include <QString>
 #include <functional>
 
+struct SessionContext;
+
 // The schema maintenance as the log-in uses it, on the process's data-access objects: the
 // version check reads the main and till databases, the upgrade and the version record go to
 // the till database.
+// The version check puts the versions it read into the session's MainDBVersion and TillDBVersion.
 bool sdb_CheckDBVersions();
 bool sdb_UpgradeSchema();
 bool sdb_RecordDBVersion(const QString& version);
@@ -18,6 +21,10 @@ bool sdb_KeepModuleTables();
 // recorded one, upgrade and record it. The version is recorded only when no upgrade statement
 // failed, so that a failed upgrade is tried again at the next log-in; either way the log-in
 // goes on. `progress` (phase title, step, steps in the phase) follows the upgrade. Then the
-// module's own tables are kept, at every log-in.
+// module's own tables are kept, at every log-in. The versions read go into `context`, the
+// log-in's context in the making.
+void sdb_MaintainTillSchema(SessionContext& context,
+                            const std::function<void(const QString&, int, int)>& progress);
+// The same on the session's context.
 void sdb_MaintainTillSchema(
     const std::function<void(const QString&, int, int)>& progress = nullptr);

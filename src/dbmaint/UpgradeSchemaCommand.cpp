@@ -15,9 +15,10 @@
 
 namespace {
 
+// The command's context: the till database of the settings file on this workstation.
 void useSettings(const TillSiteSettings& settings)
 {
-    SessionState& s = session();
+    SessionContext s = sessionContext();
     if (!settings.connector.isEmpty()) s.TillDBConnector = settings.connector;
     s.LocalDBHost = settings.host;
     s.LocalDBUser = settings.user;
@@ -26,6 +27,7 @@ void useSettings(const TillSiteSettings& settings)
     // The version row is kept per workstation.
     if (s.PCName.isEmpty()) s.PCName = smc_GetPCName();
     if (s.SQLFolder.isEmpty()) s.SQLFolder = QDir::current().filePath(QStringLiteral("SQL")) + "/";
+    establishSessionContext(s);
 }
 
 void printSummary(QTextStream& out, const SchemaUpgradeStats& stats)
@@ -56,7 +58,7 @@ int runUpgradeSchema(QTextStream& out, QTextStream& err, bool interactive)
     try {
         if (!till.ConnectDB_TIL()) {
             // The reason has been reported above; the report clears LastErrorText.
-            err << "Cannot open the till database " << session().LocalDBName << ".\n";
+            err << "Cannot open the till database " << sessionContext().LocalDBName << ".\n";
             err.flush();
             return 2;
         }
@@ -68,16 +70,14 @@ int runUpgradeSchema(QTextStream& out, QTextStream& err, bool interactive)
 
     TillSchemaLink link(till);
     SchemaEngine engine(link, [&till] { return tillServerDate(till.OrvellaTILL); });
-    SessionState& s = session();
+    const SessionContext& s = sessionContext();
     // A database without the version table has no version yet: nothing to read.
-    if (engine.sdb_TableExists(QStringLiteral("SYSTillControl")))
-        engine.sdb_CheckDBVersions();
-    else
-        s.TillDBVersion = QStringLiteral("0.0.0");
+    if (engine.sdb_TableExists(QStringLiteral("SYSTillControl"))) engine.sdb_CheckDBVersions();
+    const QString schema = engine.recordedVersions().till;
     const QString program = QString::fromLatin1(ProgramSchemaVersion);
-    out << "Till database " << s.LocalDBName << ": schema " << s.TillDBVersion << ", program "
-        << program << '\n';
-    if (!SchemaEngine::isNewer(program, s.TillDBVersion)) {
+    out << "Till database " << s.LocalDBName << ": schema " << schema << ", program " << program
+        << '\n';
+    if (!SchemaEngine::isNewer(program, schema)) {
         out << "The schema is up to date; nothing to do.\n";
         out.flush();
         return 0;

@@ -25,89 +25,87 @@ bool worksWithoutPeriod(const QString& module)
     return module == QLatin1String("UTL") || module == QLatin1String("MNU");
 }
 
-void useCalendarMonth(const QString& today)
+void useCalendarMonth(const QString& today, SessionContext& context)
 {
-    SessionState& s = session();
     const QDate date = QDate::fromString(today, QStringLiteral("yyyy/MM/dd"));
     const QDate first(date.year(), date.month(), 1);
-    s.AP = QString(today).remove(QLatin1Char('/')).left(6).toInt();
-    s.APFromDate = first.toString(QStringLiteral("yyyy/MM/dd"));
-    s.APToDate = first.addMonths(1).addDays(-1).toString(QStringLiteral("yyyy/MM/dd"));
+    context.AP = QString(today).remove(QLatin1Char('/')).left(6).toInt();
+    context.APFromDate = first.toString(QStringLiteral("yyyy/MM/dd"));
+    context.APToDate = first.addMonths(1).addDays(-1).toString(QStringLiteral("yyyy/MM/dd"));
 }
 
-bool refuse(const QString& reason, bool periodError)
+// No usable period: the operation's PeriodError tells the suite's callers so.
+LogInOutcome refusedForPeriod(const QString& reason = QString())
 {
-    SessionState& s = session();
-    s.LastErrorText = reason;
-    if (periodError) s.PeriodError = 1;
-    return false;
+    session().PeriodError = 1;
+    return LogInOutcome::refused(reason);
 }
 
 }  // namespace
 
-bool sli_OpenPeriod(int xAP)
+bool openPeriod(const QString& company, int period)
 {
-    if (sld_GetPrevAP(xAP, 1) == 0) {
+    if (sld_GetPrevAP(company, period, 1) == 0) {
         ui().messageBox(MessageBoxIcon::Error,
                         QStringLiteral("Accounting Periods NOT Defined for : ") +
-                            QString::number(xAP) + QStringLiteral(" and After"));
+                            QString::number(period) + QStringLiteral(" and After"));
         return false;
     }
     SqlBatch batch;
-    batch.add(SecurityStatements::openPeriod(sessionContext().CO, xAP));
+    batch.add(SecurityStatements::openPeriod(company, period));
     return dataModules().main().orv_Execute(batch);
 }
 
-bool sli_GetPeriod()
+LogInOutcome loadPeriod(SessionContext& context)
 {
-    SessionState& s = session();
     QString today;
     try {
         today = sfg_ServerDate(0);
     } catch (const ConversionError& error) {
         // A read that failed has been reported, but one that gave no usable date has not:
         // either way the log-in is refused, so it says why.
-        return refuse(QStringLiteral("The Server Date could NOT be read : ") + error.message(),
-                      true);
+        return refusedForPeriod(QStringLiteral("The Server Date could NOT be read : ") +
+                                error.message());
     }
     DbConnection& company = LogInUnit::company();
     std::optional<QSqlRecord> row;
     try {
         row = readFirstRow(company, QStringLiteral("vQuery4"),
-                           SecurityStatements::periodOfDate(company.dialect(), s.CO, today));
+                           SecurityStatements::periodOfDate(company.dialect(), context.CO, today));
     } catch (const DriverError& error) {
         sfg_ReportError(QStringLiteral("500009"),
                         QStringLiteral("SQL Error on Table: SYSAP :-\r") + error.message(),
                         LogInUnit::Name, QStringLiteral("sli_GetPeriod"));
-        s.PeriodError = 1;
-        return false;
+        return refusedForPeriod();
     }
-    const bool anyPeriod = worksWithoutPeriod(s.ModuleCode);
+    const bool anyPeriod = worksWithoutPeriod(context.ModuleCode);
     if (!row) {
         if (!anyPeriod)
-            return refuse(QStringLiteral("Accounting Period NOT Defined for Date : ") + today,
-                          false);
-        useCalendarMonth(today);
-        return true;
+            return LogInOutcome::refused(
+                QStringLiteral("Accounting Period NOT Defined for Date : ") + today);
+        useCalendarMonth(today, context);
+        return {};
     }
     const int period = columnInt(*row, QStringLiteral("AP"));
     if (!anyPeriod) {
         bool open = columnText(*row, QStringLiteral("APOpen")) == QLatin1String("Y");
         bool active = columnText(*row, QStringLiteral("APActive")) == QLatin1String("Y");
         if (!open) {
-            if (!sli_OpenPeriod(period))
-                return refuse(QStringLiteral("Accounting Period for : ") + today +
-                                  QStringLiteral(" is NOT OPEN"),
-                              true);
+            if (!openPeriod(context.CO, period))
+                return refusedForPeriod(QStringLiteral("Accounting Period for : ") + today +
+                                        QStringLiteral(" is NOT OPEN"));
             open = active = true;
         }
         if (!active)
-            return refuse(QStringLiteral("Accounting Period for : ") + today +
-                              QStringLiteral(" is NOT ACTIVE"),
-                          true);
+            return refusedForPeriod(QStringLiteral("Accounting Period for : ") + today +
+                                    QStringLiteral(" is NOT ACTIVE"));
     }
-    s.AP = period;
-    s.APFromDate = columnText(*row, QStringLiteral("FromDate"));
-    s.APToDate = columnText(*row, QStringLiteral("ToDate"));
-    return true;
+    context.AP = period;
+    context.APFromDate = columnText(*row, QStringLiteral("FromDate"));
+    context.APToDate = columnText(*row, QStringLiteral("ToDate"));
+    return {};
 }
+
+bool sli_OpenPeriod(int xAP) { return openPeriod(sessionContext().CO, xAP); }
+
+bool sli_GetPeriod() { return onSessionContext(loadPeriod); }

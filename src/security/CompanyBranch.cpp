@@ -100,67 +100,48 @@ ContextRead readContextRow(const QString& sql, const QString& errorNo, const QSt
 
 }  // namespace
 
-bool loadCompany(SessionContext& context)
+LogInOutcome loadCompany(SessionContext& context)
 {
     const ContextRead read =
         readContextRow(SecurityStatements::company(LogInUnit::company().dialect(), context.CO),
                        QStringLiteral("999999"), QStringLiteral("SQL Error on Table: SysCompany:"),
                        QStringLiteral("sli_LoadCompany"));
-    if (read.failed) return false;
-    if (!read.row) {
-        session().LastErrorText =
-            QStringLiteral("Company Data NOT FOUND for Company: ") + context.CO;
-        return false;
-    }
+    if (read.failed) return LogInOutcome::refused();
+    if (!read.row)
+        return LogInOutcome::refused(QStringLiteral("Company Data NOT FOUND for Company: ") +
+                                     context.CO);
     copyColumns(*read.row, companyColumns, context);
-    return true;
+    return {};
 }
 
-bool loadBranch(SessionContext& context)
+LogInOutcome loadBranch(SessionContext& context)
 {
     const ContextRead read = readContextRow(
         SecurityStatements::branch(LogInUnit::company().dialect(), context.CO, context.Branch),
         QStringLiteral("999999"), QStringLiteral("SQL Error on Table: SysBranch:"),
         QStringLiteral("sli_LoadBranch"));
-    if (read.failed) return false;
-    if (!read.row) {
-        session().LastErrorText = QStringLiteral("Branch Data NOT FOUND for Branch : [") +
-                                  context.CO + QStringLiteral("] - ") + context.Branch;
-        return false;
-    }
+    if (read.failed) return LogInOutcome::refused();
+    if (!read.row)
+        return LogInOutcome::refused(QStringLiteral("Branch Data NOT FOUND for Branch : [") +
+                                     context.CO + QStringLiteral("] - ") + context.Branch);
     copyColumns(*read.row, branchColumns, context);
-    return true;
+    return {};
 }
 
-bool sli_LoadCompany()
+LogInOutcome loadSharedBranches(SessionContext& context)
 {
-    SessionContext context = sessionContext();
-    if (!loadCompany(context)) return false;
-    establishSessionContext(context);
-    return true;
-}
-
-bool sli_LoadBranch()
-{
-    SessionContext context = sessionContext();
-    if (!loadBranch(context)) return false;
-    establishSessionContext(context);
-    return true;
-}
-
-bool sli_SharedBranches()
-{
-    SessionState& s = session();
-    for (QString* company : {&s.STKCO, &s.CRDCO, &s.DEBCO, &s.GLGCO, &s.PURCO, &s.VIPCO})
-        *company = s.CO;
-    for (QString* branch :
-         {&s.STKBranch, &s.CRDBranch, &s.DEBBranch, &s.GLGBranch, &s.PURBranch, &s.VIPBranch})
-        *branch = s.Branch;
-    const ContextRead read = readContextRow(
-        SecurityStatements::sharedBranches(LogInUnit::company().dialect(), s.CO, s.Branch),
-        QStringLiteral("500007"), QStringLiteral("SQL Error on Table: SysBRShare"),
-        QStringLiteral("sli_SharedBranches"));
-    if (read.failed) return false;
+    for (QString* company : {&context.STKCO, &context.CRDCO, &context.DEBCO, &context.GLGCO,
+                             &context.PURCO, &context.VIPCO})
+        *company = context.CO;
+    for (QString* branch : {&context.STKBranch, &context.CRDBranch, &context.DEBBranch,
+                            &context.GLGBranch, &context.PURBranch, &context.VIPBranch})
+        *branch = context.Branch;
+    const ContextRead read =
+        readContextRow(SecurityStatements::sharedBranches(LogInUnit::company().dialect(),
+                                                          context.CO, context.Branch),
+                       QStringLiteral("500007"), QStringLiteral("SQL Error on Table: SysBRShare"),
+                       QStringLiteral("sli_SharedBranches"));
+    if (read.failed) return LogInOutcome::refused();
     // Taken as they stand: a blank column gives a blank branch.
     if (read.row)
         copyColumns(*read.row,
@@ -170,6 +151,12 @@ bool sli_SharedBranches()
                      {"SHGLG", &SessionContext::GLGBranch},
                      {"SHPUR", &SessionContext::PURBranch},
                      {"SHVIP", &SessionContext::VIPBranch}},
-                    s);
-    return true;
+                    context);
+    return {};
 }
+
+bool sli_LoadCompany() { return onSessionContext(loadCompany); }
+
+bool sli_LoadBranch() { return onSessionContext(loadBranch); }
+
+bool sli_SharedBranches() { return onSessionContext(loadSharedBranches); }

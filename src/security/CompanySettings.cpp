@@ -2,6 +2,7 @@
 #include <QSqlRecord>
 
 #include "base/SessionState.h"
+#include "base/TextHelpers.h"
 #include "data/DataModules.h"
 #include "data/DbError.h"
 #include "data/ReportError.h"
@@ -14,9 +15,8 @@
 #include "security/SecurityStatements.h"
 #include "security/SysLogIn.h"
 
-bool sli_GetCompanySettings(LogInWorkValues& work)
+LogInOutcome readCompanySettings(LogInWorkValues& work, SessionContext& context)
 {
-    SessionState& s = session();
     DbConnection& common = LogInUnit::common();
     std::optional<QSqlRecord> row;
     try {
@@ -26,62 +26,73 @@ bool sli_GetCompanySettings(LogInWorkValues& work)
         sfg_ReportError(QStringLiteral("500004"),
                         QStringLiteral("SQL Error on Table: vcSettings\r") + error.message(),
                         LogInUnit::Name, QStringLiteral("sli_GetCompanySettings"));
-        s.LastErrorText = QStringLiteral("SQL Error read table : vcSettings\r") + error.message();
-        return false;
+        return LogInOutcome::refused(QStringLiteral("SQL Error read table : vcSettings\r") +
+                                     error.message());
     }
-    if (!row) {
-        s.LastErrorText = QStringLiteral("Database Settings NOT FOUND for : ") + s.DBName;
-        return false;
-    }
-    s.DBSettingsRecID = columnInt(*row, QStringLiteral("RecID"));
-    s.DBDisplayName = columnText(*row, QStringLiteral("DisplayName"));
-    s.DBConnector = columnText(*row, QStringLiteral("DBConnector"));
-    s.DBHost = columnText(*row, QStringLiteral("DBHost"));
-    s.DBName = columnText(*row, QStringLiteral("DBDBase"));
-    s.DBUser = columnText(*row, QStringLiteral("DBUser"));
-    s.DBPswd = columnText(*row, QStringLiteral("DBPswd"));
-    s.DBDefCO = columnText(*row, QStringLiteral("DefCO"));
-    s.DBDefBranch = columnText(*row, QStringLiteral("DefBranch"));
-    s.DBDefHQBranch = columnText(*row, QStringLiteral("DefHQBranch"));
-    work.LogInCO = s.DBDefCO;
-    work.LogInBranch = s.DBDefBranch;
-    work.LogInHQBranch = s.DBDefHQBranch;
-    work.LogInDBName = s.DBDisplayName;
-    return sli_DBConnect();
+    if (!row)
+        return LogInOutcome::refused(QStringLiteral("Database Settings NOT FOUND for : ") +
+                                     context.DBName);
+    context.DBSettingsRecID = columnInt(*row, QStringLiteral("RecID"));
+    context.DBDisplayName = columnText(*row, QStringLiteral("DisplayName"));
+    context.DBConnector = columnText(*row, QStringLiteral("DBConnector"));
+    context.DBHost = columnText(*row, QStringLiteral("DBHost"));
+    context.DBName = columnText(*row, QStringLiteral("DBDBase"));
+    context.DBUser = columnText(*row, QStringLiteral("DBUser"));
+    context.DBPswd = columnText(*row, QStringLiteral("DBPswd"));
+    context.DBDefCO = columnText(*row, QStringLiteral("DefCO"));
+    context.DBDefBranch = columnText(*row, QStringLiteral("DefBranch"));
+    context.DBDefHQBranch = columnText(*row, QStringLiteral("DefHQBranch"));
+    work.LogInCO = context.DBDefCO;
+    work.LogInBranch = context.DBDefBranch;
+    work.LogInHQBranch = context.DBDefHQBranch;
+    work.LogInDBName = context.DBDisplayName;
+    return connectDatabases(context);
 }
 
-bool sli_DBConnect()
+LogInOutcome connectDatabases(SessionContext& context)
 {
-    SessionState& s = session();
-    const QString connector = s.DBConnector;
-    if (!dataModules().main().ConnectDB_ORV(connector, s.DBHost, s.DBName, s.DBUser, s.DBPswd))
-        return false;
+    // A connection that fails reports why. The session keeps the connector trimmed.
+    const bool connected = dataModules().main().ConnectDB_ORV(
+        context.DBConnector, context.DBHost, context.DBName, context.DBUser, context.DBPswd);
+    context.DBConnector = trimBlanks(context.DBConnector);
+    if (!connected) return LogInOutcome::refused();
     try {
-        if (!dataModules().till().ConnectDB_TIL()) return false;
+        if (!dataModules().till().ConnectDB_TIL()) return LogInOutcome::refused();
     } catch (const ConnectionError& error) {
         // Settings too incomplete to try: the log-in box says so.
-        s.LastErrorText = QStringLiteral("TILL Database Connection Error:\r") + error.message();
-        return false;
+        return LogInOutcome::refused(QStringLiteral("TILL Database Connection Error:\r") +
+                                     error.message());
     }
     DbConnection& company = LogInUnit::company();
     try {
         const auto row = readFirstRow(company, QStringLiteral("vQuery1"),
                                       company.dialect().fullTextInstalledSql());
-        if (row && columnInt(*row, QStringLiteral("Installed")) == 1) s.FullTextInstalled = true;
+        if (row && columnInt(*row, QStringLiteral("Installed")) == 1)
+            context.FullTextInstalled = true;
     } catch (const DriverError& error) {
         sfg_ReportError(QStringLiteral("999999"),
                         QStringLiteral("SQL Error on Table: FREETEXT :-\r") + error.message(),
                         LogInUnit::Name, QStringLiteral("sli_DBConnect"));
-        return false;
+        return LogInOutcome::refused();
     }
-    return true;
+    return {};
 }
 
-bool sli_LoadContext()
+LogInOutcome loadContext(SessionContext& context)
 {
-    if (!sli_LoadCompany() || !sli_LoadBranch() || !sli_GetPeriod() || !sli_SharedBranches())
-        return false;
-    sli_LoadParameters();
-    sli_LoadVisProgs();
-    return true;
+    for (const auto step : {loadCompany, loadBranch, loadPeriod, loadSharedBranches})
+        if (const LogInOutcome outcome = step(context); !outcome.passed) return outcome;
+    loadParameters(context);
+    loadPrograms(context);
+    return {};
 }
+
+bool sli_GetCompanySettings(LogInWorkValues& work)
+{
+    return onSessionContext(
+        [&work](SessionContext& context) { return readCompanySettings(work, context); });
+}
+
+bool sli_DBConnect() { return onSessionContext(connectDatabases); }
+
+bool sli_LoadContext() { return onSessionContext(loadContext); }

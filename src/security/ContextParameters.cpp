@@ -27,9 +27,8 @@ void takeNumber(const QString& value, int& field)
     if (ok) field = number;
 }
 
-void useBranchDetails()
+void useBranchDetails(SessionContext& s)
 {
-    SessionState& s = session();
     s.COName = s.BRName;
     s.COBusAddress1 = s.BRBusAddress1;
     s.COBusAddress2 = s.BRBusAddress2;
@@ -54,11 +53,10 @@ void useBranchDetails()
 
 }  // namespace
 
-void sli_LoadParameters()
+void loadParameters(SessionContext& s)
 {
-    SessionState& s = session();
-    par_LoadAllParams(s.CO, s.Branch);
-    acc_LoadAllAccess(s.CO, s.Branch, s.UserCode);
+    par_LoadAllParams(s);
+    acc_LoadAllAccess(s);
 
     const auto co = [](int number) { return sforv_GetParamValue(QStringLiteral("CO"), number); };
     if (trimBlanks(co(40)).size() == 1) takeNumber(co(40), s.COParam40);
@@ -70,7 +68,7 @@ void sli_LoadParameters()
     s.COParam82 = trimBlanks(co(82));
     s.COParam83 = trimBlanks(co(83));
     s.COParam84 = trimBlanks(co(84));
-    sli_LoadCCYDetails();
+    loadCurrency(s);
 
     const auto glg = [](int number) { return sforv_GetParamValue(QStringLiteral("GLG"), number); };
     s.GLGParam28 = QStringLiteral("N");
@@ -80,15 +78,14 @@ void sli_LoadParameters()
     takeNumber(glg(29), s.GLGParam29);
     takeNumber(glg(30), s.GLGParam30);
 
-    if (!trimBlanks(co(69)).isEmpty()) sli_LoadDefaultBank();
-    if (!s.CurrencyCode.isEmpty()) sli_LoadCCYDetails();
+    if (!trimBlanks(co(69)).isEmpty()) loadDefaultBank(s);
+    if (!s.CurrencyCode.isEmpty()) loadCurrency(s);
     if (sforv_GetParamValue(QStringLiteral("BRANCH"), 149) == QLatin1String("Y"))
-        useBranchDetails();
+        useBranchDetails(s);
 }
 
-void sli_LoadDefaultBank()
+void loadDefaultBank(SessionContext& s)
 {
-    SessionState& s = session();
     DbConnection& company = LogInUnit::company();
     try {
         const auto row =
@@ -106,9 +103,8 @@ void sli_LoadDefaultBank()
     }
 }
 
-bool sli_LoadCCYDetails()
+bool loadCurrency(SessionContext& s)
 {
-    SessionState& s = session();
     DbConnection& company = LogInUnit::company();
     try {
         const auto row = readFirstRow(
@@ -126,9 +122,8 @@ bool sli_LoadCCYDetails()
     }
 }
 
-void sli_LoadVisProgs()
+void loadPrograms(SessionContext& s)
 {
-    SessionState& s = session();
     s.VisProgs.clear();
     DbConnection& common = LogInUnit::common();
     try {
@@ -141,4 +136,36 @@ void sli_LoadVisProgs()
                         QStringLiteral("SQL Error on Table: vcMainMenu\r") + error.message(),
                         LogInUnit::Name, QStringLiteral("sli_LoadVisProgs"));
     }
+}
+
+// The suite's forms on the session's context.
+void sli_LoadParameters()
+{
+    onSessionContext([](SessionContext& context) {
+        loadParameters(context);
+        return LogInOutcome();
+    });
+}
+
+void sli_LoadDefaultBank()
+{
+    onSessionContext([](SessionContext& context) {
+        loadDefaultBank(context);
+        return LogInOutcome();
+    });
+}
+
+bool sli_LoadCCYDetails()
+{
+    return onSessionContext([](SessionContext& context) {
+        return loadCurrency(context) ? LogInOutcome() : LogInOutcome::refused();
+    });
+}
+
+void sli_LoadVisProgs()
+{
+    onSessionContext([](SessionContext& context) {
+        loadPrograms(context);
+        return LogInOutcome();
+    });
 }

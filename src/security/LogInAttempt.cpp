@@ -47,7 +47,7 @@ LogInAttempt attempt(const QString& userCode, const QString& password, const QSt
 
 bool VerifyDatabase(const QString& xDBHost, const QString& xDBname)
 {
-    SessionState& s = session();
+    SessionContext s = sessionContext();
     DbConnection& common = LogInUnit::common();
     std::optional<QSqlRecord> row;
     try {
@@ -64,6 +64,7 @@ bool VerifyDatabase(const QString& xDBHost, const QString& xDBname)
     s.DBDisplayName = columnText(*row, QStringLiteral("DisplayName"));
     s.DBSettingsRecID = columnInt(*row, QStringLiteral("RecID"));
     s.DBConnector = columnText(*row, QStringLiteral("DBConnector"));
+    establishSessionContext(s);
     return true;
 }
 

@@ -3,34 +3,54 @@
 #include <QString>
 #include <QStringList>
 
+#include "security/LogInOutcome.h"
+
 // Where and when the user works: the company database and its connections, the company and
 // branch details, the accounting period of the server's date, the sharing branches, the
-// parameters and access rights, the currency and bank, and the suite's programs. Results go
-// into the session record; failures are reported, and most leave a reason in LastErrorText.
+// parameters and access rights, the currency and bank, and the suite's programs.
+//
+// Each step fills the context it is given, the log-in's context in the making, and returns
+// what came of it; a database failure is reported where it happens. The sli_ routines are the
+// suite's forms of the same steps: they work on the session's context, which takes what they
+// filled, and leave a refusal's reason in LastErrorText.
 
 struct LogInWorkValues;
 struct SessionContext;
 
-// The company database row of work.LogInRecID and its connections; its default company,
-// branch and head office go into work.
+// The company database row of work.LogInRecID into the context, its default company, branch
+// and head office into work; then the connections.
+LogInOutcome readCompanySettings(LogInWorkValues& work, SessionContext& context);
+// The company and till databases of the context's settings, and whether full-text search is
+// installed.
+LogInOutcome connectDatabases(SessionContext& context);
+// Company, branch, period and sharing branches (the first refusal stops it), then the
+// parameters and the program list.
+LogInOutcome loadContext(SessionContext& context);
+
+// Company and branch details of the context's CO and Branch. A change of branch in the main
+// window runs these two only: period, sharing branches, parameters and rights stay those of
+// the log-in.
+LogInOutcome loadCompany(SessionContext& context);
+LogInOutcome loadBranch(SessionContext& context);
+// The accounting period of the server's date, opened when it is not open yet. A refusal for
+// want of a usable period also sets PeriodError.
+LogInOutcome loadPeriod(SessionContext& context);
+// Opens the company's period (both flags "Y") when an earlier period exists; false otherwise.
+bool openPeriod(const QString& company, int period);
+LogInOutcome loadSharedBranches(SessionContext& context);
+// The parameter and access tables of the context's company, branch, user and group, with the
+// copies the context keeps, the currency, the bank and the branch-details rule.
+void loadParameters(SessionContext& context);
+void loadDefaultBank(SessionContext& context);
+bool loadCurrency(SessionContext& context);
+void loadPrograms(SessionContext& context);
+
 bool sli_GetCompanySettings(LogInWorkValues& work);
 bool sli_DBConnect();
-// Company, branch, period and sharing branches (the first failure stops it), then the
-// parameters and the program list.
 bool sli_LoadContext();
-
-// Company and branch details of the context's CO and Branch, filled into it; a missing row
-// leaves its reason in LastErrorText and the context as it was read so far. A change of branch
-// in the main window runs these two only: period, sharing branches, parameters and rights stay
-// those of the log-in.
-bool loadCompany(SessionContext& context);
-bool loadBranch(SessionContext& context);
-// The same for the session's context, which takes the details when they are found.
 bool sli_LoadCompany();
 bool sli_LoadBranch();
-
 bool sli_GetPeriod();
-// Opens the period (both flags "Y") when an earlier period exists; false otherwise.
 bool sli_OpenPeriod(int xAP);
 bool sli_SharedBranches();
 void sli_LoadParameters();

@@ -24,8 +24,8 @@ constexpr const char* ModuleOrder[] = {
     "VIP", "RTB", "SYS", "OCO", "SVM", "WKS", "SER", "IBI", "EMM",
 };
 
-// The company, branch and user of the current run.
-QString runCO, runBranch, runUser;
+// The suite, company, branch, user and user group of the current run.
+QString runSuite, runCO, runBranch, runUser, runGroup;
 
 // The letter lands on the first catalogue row of the module and number; a number the
 // catalogue does not list is dropped.
@@ -86,11 +86,11 @@ void acc_LoadAccessGrid()
 {
     WorkTable& table = workTables().AccessTable;
     table.reset();
-    const bool maintenanceUser = maintenanceUserCodes().contains(sessionContext().UserCode);
+    const bool maintenanceUser = maintenanceUserCodes().contains(runUser);
     DbConnection& common = dataModules().common().OrvellaCommon;
     try {
         forEachRow(common, QStringLiteral("vcLoadQuery1"),
-                   SecurityStatements::accessCatalogue(common.dialect(), sessionContext().Suite),
+                   SecurityStatements::accessCatalogue(common.dialect(), runSuite),
                    [&](const QSqlRecord& row) {
                        const QString module = columnText(row, "ModCode");
                        const bool allowed = maintenanceUser && module == QLatin1String("UTL");
@@ -109,7 +109,7 @@ void acc_LoadGroupAccess(const QString& xModule)
 {
     try {
         overlayLetters(SecurityStatements::groupAccess(dataModules().main().Orvella.dialect(),
-                                                       runCO, sessionContext().UserGroup, xModule),
+                                                       runCO, runGroup, xModule),
                        xModule);
     } catch (const DriverError& error) {
         sfg_ReportError(QStringLiteral("800004"),
@@ -137,7 +137,6 @@ void acc_LoadAccess(const QString& xModule)
 
 void acc_Load_RepAccess()
 {
-    const SessionContext& s = sessionContext();
     WorkTable& table = workTables().RepAccessTable;
     table.reset();
     DbConnection& main = dataModules().main().Orvella;
@@ -155,7 +154,7 @@ void acc_Load_RepAccess()
 
     try {
         rows = readRows(main, LoadQuery,
-                        SecurityStatements::groupReportAccess(main.dialect(), s.UserGroup));
+                        SecurityStatements::groupReportAccess(main.dialect(), runGroup));
     } catch (const DriverError& error) {
         reportRepAccessError(QStringLiteral("SYSGrpRepAccess"), error);
         return;
@@ -167,7 +166,7 @@ void acc_Load_RepAccess()
     try {
         rows = readRows(
             main, LoadQuery,
-            SecurityStatements::userReportAccess(main.dialect(), s.CO, s.Branch, s.UserCode));
+            SecurityStatements::userReportAccess(main.dialect(), runCO, runBranch, runUser));
     } catch (const DriverError& error) {
         reportRepAccessError(QStringLiteral("SYSUserRepAccess"), error);
         return;
@@ -180,10 +179,21 @@ void acc_Load_RepAccess()
 
 void acc_LoadAllAccess(const QString& xCO, const QString& xBranch, const QString& xUserCode)
 {
+    SessionContext context = sessionContext();
+    context.CO = xCO;
+    context.Branch = xBranch;
+    context.UserCode = xUserCode;
+    acc_LoadAllAccess(context);
+}
+
+void acc_LoadAllAccess(const SessionContext& context)
+{
+    runSuite = context.Suite;
+    runCO = context.CO;
+    runBranch = context.Branch;
+    runUser = context.UserCode;
+    runGroup = context.UserGroup;
     acc_LoadAccessGrid();
-    runCO = xCO;
-    runBranch = xBranch;
-    runUser = xUserCode;
     for (const char* module : ModuleOrder) acc_LoadAccess(QString::fromLatin1(module));
     acc_Load_RepAccess();
 }

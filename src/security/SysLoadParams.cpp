@@ -18,8 +18,8 @@ namespace {
 const QString UnitName = QStringLiteral("SysLoadParams");
 const QString LoadQuery = QStringLiteral("vLoadQuery1");
 
-// The company and branch of the current run.
-QString runCO, runBranch;
+// The suite, company, branch and user group of the current run.
+QString runSuite, runCO, runBranch, runGroup;
 
 // The modules whose stored values are loaded, in order, with the branch filter of each: the
 // modules shared by the whole company read their company-wide rows.
@@ -86,7 +86,7 @@ void par_Load_ParamControl()
     try {
         forEachRow(
             common, QStringLiteral("vcLoadQuery1"),
-            SecurityStatements::parameterCatalogue(common.dialect(), sessionContext().Suite),
+            SecurityStatements::parameterCatalogue(common.dialect(), runSuite),
             [&table](const QSqlRecord& row) {
                 table.append({scopeOfType(columnText(row, "ParmType"), columnText(row, "ModCode")),
                               columnText(row, "ParmNo"), columnText(row, "ParmName"),
@@ -121,7 +121,7 @@ void par_LoadParam_UserGroup()
     // Group rows carry no name; their module is not looked at, so two rows of one number
     // land on the same row and the last one read wins.
     overlayStored(SecurityStatements::groupParameters(dataModules().main().Orvella.dialect(), runCO,
-                                                      sessionContext().UserGroup),
+                                                      runGroup),
                   QStringLiteral("USER"), QStringLiteral("800003"), QStringLiteral("SYSGrpParam"),
                   QStringLiteral("par_LoadParam_UserGroup"), false);
 }
@@ -155,8 +155,18 @@ void par_LoadVATRates()
 
 void par_LoadAllParams(const QString& xCO, const QString& xBranch)
 {
-    runCO = xCO;
-    runBranch = xBranch;
+    SessionContext context = sessionContext();
+    context.CO = xCO;
+    context.Branch = xBranch;
+    par_LoadAllParams(context);
+}
+
+void par_LoadAllParams(const SessionContext& context)
+{
+    runSuite = context.Suite;
+    runCO = context.CO;
+    runBranch = context.Branch;
+    runGroup = context.UserGroup;
     par_Load_ParamControl();
     par_LoadParam_CO();
     par_LoadParam_Branch();

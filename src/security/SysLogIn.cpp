@@ -24,10 +24,10 @@
 namespace {
 
 // Brings the till database up to this program's schema with a progress window while it works.
-void maintainTillSchema()
+void maintainTillSchema(SessionContext& context)
 {
     bool shown = false;
-    runTillSchemaStep([&shown](const QString& phase, int step, int steps) {
+    runTillSchemaStep(context, [&shown](const QString& phase, int step, int steps) {
         shown = true;
         ui().showProgress(QStringLiteral("Database Upgrade"), phase, step, steps);
     });
@@ -58,28 +58,39 @@ void closeLogInQueries()
     dataModules().till().OrvellaTILL.closeQuery(QStringLiteral("tLoadQuery1"));
 }
 
-// The context routines leave their reason in LastErrorText: it is taken from there once.
-LogInOutcome refusedWithLastError() { return LogInOutcome::refused(session().LastErrorText); }
-
-LogInOutcome logIn(LogInWorkValues& work, const QString& xCO, const QString& xBranch)
+// Databases, schema, user, company and branch, and the context, filled into `context`.
+LogInOutcome buildContext(LogInWorkValues& work, SessionContext& context, const QString& xCO,
+                          const QString& xBranch)
 {
-    SessionState& s = session();
-    if (!sli_GetCompanySettings(work)) return refusedWithLastError();
-    maintainTillSchema();
-    if (const LogInOutcome user = sli_VerifyUser(work); !user.passed) return user;
+    if (const LogInOutcome settings = readCompanySettings(work, context); !settings.passed)
+        return settings;
+    maintainTillSchema(context);
+    if (const LogInOutcome user = verifyUser(work, context); !user.passed) return user;
     if (!trimBlanks(xCO).isEmpty() && !trimBlanks(xBranch).isEmpty()) {
         work.LogInCO = xCO;
         work.LogInBranch = xBranch;
     }
-    if (const LogInOutcome company = sli_VerifyUserCompany(work); !company.passed) return company;
-    if (!sli_LoadContext()) return refusedWithLastError();
+    if (const LogInOutcome company = verifyUserCompany(work, context); !company.passed)
+        return company;
+    return loadContext(context);
+}
+
+// What follows in the session the context made: the module right (whose supervisor override
+// checks the session's company and branch), the session file, the session's name and the
+// day's birthday messages.
+LogInOutcome enterModule()
+{
+    const SessionContext& s = sessionContext();
     const QStringList withoutModuleRight{"MNU", "SYS", "TSH"};
     if (!withoutModuleRight.contains(s.ModuleCode) &&
         !sforv_CheckUserAccess(s.ModuleCode, s.ModuleAccessNo, QStringLiteral("N")))
         return LogInOutcome::refused(QStringLiteral("Access DENIED to this Module"));
+    // The session file is still the one of the session's name before the log-in.
     sfg_WriteSession(QStringLiteral("DBDisplayName"), s.DBDisplayName);
-    s.SessionID = trimBlanks(s.CO) + QStringLiteral("-") + trimBlanks(s.Branch) +
-                  QStringLiteral("-") + s.UserCode;
+    SessionContext named = s;
+    named.SessionID = trimBlanks(s.CO) + QStringLiteral("-") + trimBlanks(s.Branch) +
+                      QStringLiteral("-") + s.UserCode;
+    establishSessionContext(named);
     sli_Process_Birthday_SMSs();
     return {};
 }
@@ -97,7 +108,7 @@ const LogInWorkValues& logInWork() { return lastAttempt(); }
 LogInOutcome logInUser(const QString& xUserCode, const QString& xPassword, int xRecID,
                        const QString& xCO, const QString& xBranch)
 {
-    SessionState& s = session();
+    OperationValues& s = session();
     s.LastErrorText.clear();
     s.LogInStatus = QStringLiteral("0");
     s.SchemaVersion = QString::fromLatin1(ProgramSchemaVersion);
@@ -106,7 +117,10 @@ LogInOutcome logInUser(const QString& xUserCode, const QString& xPassword, int x
     work.LogInPswd = xPassword;
     work.LogInRecID = xRecID;
 
-    const LogInOutcome outcome = logIn(work, xCO, xBranch);
+    SessionContext context = sessionContext();
+    LogInOutcome outcome = buildContext(work, context, xCO, xBranch);
+    establishSessionContext(context);
+    if (outcome.passed) outcome = enterModule();
     if (!outcome.passed) s.LogInStatus = QStringLiteral("1");
     lastAttempt() = work;
     closeLogInQueries();
@@ -121,10 +135,8 @@ bool sli_LogIn(const QString& xUserCode, const QString& xPassword, int xRecID, c
     return outcome.passed;
 }
 
-LogInOutcome sli_VerifyUser(LogInWorkValues& work)
+LogInOutcome verifyUser(LogInWorkValues& work, SessionContext& s)
 {
-    // The user's part of the context, established once the user has passed.
-    SessionContext s = sessionContext();
     DbConnection& company = LogInUnit::company();
     std::optional<QSqlRecord> user;
     try {
@@ -185,18 +197,14 @@ LogInOutcome sli_VerifyUser(LogInWorkValues& work)
                         QStringLiteral("MAIN000"), QStringLiteral("Get_CashOffice_Data"));
         return LogInOutcome::refused();
     }
-    establishSessionContext(s);
     return {};
 }
 
-LogInOutcome sli_VerifyUserCompany(const LogInWorkValues& work)
+LogInOutcome verifyUserCompany(const LogInWorkValues& work, SessionContext& s)
 {
-    // The user's company and branch, established once they are allowed.
-    SessionContext s = sessionContext();
     if (s.ModuleCode == QLatin1String("UTL")) {
         s.CO = work.LogInCO;
         s.Branch = work.LogInBranch;
-        establishSessionContext(s);
         return {};
     }
     DbConnection& company = LogInUnit::company();
@@ -219,6 +227,22 @@ LogInOutcome sli_VerifyUserCompany(const LogInWorkValues& work)
     s.Branch = columnText(*row, QStringLiteral("Branch"));
     s.UserCompCO = s.CO;
     s.UserCompBranch = s.Branch;
-    establishSessionContext(s);
     return {};
+}
+
+// The suite's forms: a refusal leaves what the step filled, as the log-in does.
+LogInOutcome sli_VerifyUser(LogInWorkValues& work)
+{
+    SessionContext context = sessionContext();
+    const LogInOutcome outcome = verifyUser(work, context);
+    establishSessionContext(context);
+    return outcome;
+}
+
+LogInOutcome sli_VerifyUserCompany(const LogInWorkValues& work)
+{
+    SessionContext context = sessionContext();
+    const LogInOutcome outcome = verifyUserCompany(work, context);
+    establishSessionContext(context);
+    return outcome;
 }

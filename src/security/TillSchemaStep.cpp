@@ -10,7 +10,7 @@ TillSchemaStep& installed()
 
 void setTillSchemaStep(TillSchemaStep step) { installed() = std::move(step); }
 
-void runTillSchemaStep(const SchemaProgress& progress)
+void runTillSchemaStep(SessionContext& context, const SchemaProgress& progress)
 {
-    if (installed()) installed()(progress);
+    if (installed()) installed()(context, progress);
 }

@@ -70,14 +70,14 @@ bool BranchChoice::chooseBranch(const QString& co, const QString& branch)
     SessionContext chosen = sessionContext();
     chosen.CO = columnText(*row, QStringLiteral("CO"));
     chosen.Branch = columnText(*row, QStringLiteral("Branch"));
-    QString& reason = session().LastErrorText;
-    reason.clear();
-    if (loadCompany(chosen) && loadBranch(chosen)) {
+    LogInOutcome loaded = loadCompany(chosen);
+    if (loaded.passed) loaded = loadBranch(chosen);
+    if (loaded.passed) {
         establishSessionContext(chosen);
         return true;
     }
-    // A database failure was reported where it happened; a missing row left its reason.
-    if (!trimBlanks(reason).isEmpty()) reportError(reason, routine);
+    // A database failure was reported where it happened; a missing row gives its reason.
+    if (!trimBlanks(loaded.failure).isEmpty()) reportError(loaded.failure, routine);
     return false;
 }
 

@@ -111,7 +111,9 @@ bool StartupSequence::run(const QStringList& arguments)
     sfg_InitGlobals();
     sforv_CreateWorkTables();
     // The log-in brings the till database up to date with the schema maintenance.
-    setTillSchemaStep(sdb_MaintainTillSchema);
+    setTillSchemaStep([](SessionContext& context, const SchemaProgress& progress) {
+        sdb_MaintainTillSchema(context, progress);
+    });
 
     SessionState& s = session();
     s.ModuleCode = QStringLiteral("VIP");

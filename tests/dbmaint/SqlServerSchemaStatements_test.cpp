@@ -180,7 +180,7 @@ TEST_F(SqlServerSchemaTest, VersionCheckCreatesTheMissingRowAndReportsAFailedRea
 {
     SchemaEngine engine = engineOn(link);
     EXPECT_TRUE(engine.sdb_CheckDBVersions());
-    EXPECT_EQ(session().TillDBVersion, QStringLiteral("0.0.0"));
+    EXPECT_EQ(engine.recordedVersions().till, QStringLiteral("0.0.0"));
     ASSERT_EQ(link.executed.size(), 1);
     EXPECT_EQ(link.executed.first().toStdString(),
               "INSERT INTO SYSTillControl ([PCName], [DBVersion], [LastMaint], [LastUpgrade]) "
@@ -190,11 +190,11 @@ TEST_F(SqlServerSchemaTest, VersionCheckCreatesTheMissingRowAndReportsAFailedRea
 
     link.tillVersions.insert(QStringLiteral("TESTPC"), QStringLiteral("14.3.0"));
     EXPECT_TRUE(engine.sdb_CheckDBVersions());
-    EXPECT_EQ(session().TillDBVersion, QStringLiteral("14.3.0"));
+    EXPECT_EQ(engine.recordedVersions().till, QStringLiteral("14.3.0"));
 
     link.failReadsContaining = {QStringLiteral("SYSTillControl")};
     EXPECT_FALSE(engine.sdb_CheckDBVersions());
-    EXPECT_EQ(session().TillDBVersion, QStringLiteral("0.0.0"));
+    EXPECT_EQ(engine.recordedVersions().till, QStringLiteral("0.0.0"));
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_EQ(ui.errors().first().errorNo, QStringLiteral("900004"));
 }

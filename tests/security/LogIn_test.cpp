@@ -78,6 +78,44 @@ TEST_F(LogInTest, PasswordIsTrimmedButCompareExactly)
     EXPECT_EQ(session().LastErrorText, "Password INVALID");
 }
 
+// An attempt builds one context; the session takes it when the attempt ends, also when it is
+// refused, so that what the attempt filled stays for the next one.
+TEST_F(LogInTest, ARefusedAttemptLeavesWhatItFilledAndNoMore)
+{
+    // The password is compared after the user's group was read and before the user row is
+    // taken.
+    EXPECT_FALSE(logIn(Demo::User, "DEMO2"));
+    EXPECT_EQ(sessionContext().DBDisplayName, "Orvella Demo Company");
+    EXPECT_EQ(sessionContext().UserGroup, "ADMIN");
+    EXPECT_EQ(sessionContext().AllowViewCost, "Y");
+    EXPECT_NE(sessionContext().UserCode, "DEMO");
+    EXPECT_TRUE(sessionContext().CO.isEmpty());
+
+    // Refused at the branch: the company's details are in, the branch's are not.
+    site.execMain("DELETE FROM SYSBranch WHERE Branch = '001'");
+    EXPECT_FALSE(logIn(Demo::User, Demo::Password));
+    EXPECT_EQ(sessionContext().UserCode, "DEMO");
+    EXPECT_EQ(sessionContext().CO, "01");
+    EXPECT_EQ(sessionContext().COName, "Orvella Demo Company");
+    EXPECT_TRUE(sessionContext().BRName.isEmpty());
+    EXPECT_EQ(sessionContext().AP, 0);
+    EXPECT_EQ(sessionContext().SessionID, "Default");
+}
+
+// The parameters and rights are loaded for the user the attempt admits, not for whatever the
+// session held before it: a clerk's group would need a supervisor to enter the module.
+TEST_F(LogInTest, RightsAreThoseOfTheUserBeingAdmitted)
+{
+    TestContext::establishChanged([](SessionContext& context) {
+        context.UserCode = QStringLiteral("CLERK1");
+        context.UserGroup = QStringLiteral("CLERK");
+    });
+    ASSERT_TRUE(logIn(Demo::User, Demo::Password)) << session().LastErrorText;
+    EXPECT_TRUE(ui.ofKind("override").isEmpty());
+    EXPECT_EQ(sforv_GetAccessOption("VIP", 1), "Y");
+    EXPECT_EQ(sessionContext().COBankName, "Demo Bank");
+}
+
 struct Refusal {
     const char* name;
     const char* setup;  // on the company database

@@ -27,7 +27,9 @@ SecuritySite::SecuritySite()
     sforv_CreateWorkTables();
     SMSJob() = SmsJobRecord();
     // As the program's start-up does.
-    setTillSchemaStep(sdb_MaintainTillSchema);
+    setTillSchemaStep([](SessionContext& context, const SchemaProgress& progress) {
+        sdb_MaintainTillSchema(context, progress);
+    });
 }
 
 void SecuritySite::connectCompany()

@@ -67,9 +67,10 @@ TEST_F(StartupTest, FreshSiteStartsAndConnectsTheMainDatabase)
     EXPECT_EQ(session().DBConnector, "SQLITE");
     EXPECT_TRUE(site.modules().main().Orvella.isOpen());
     // A program not yet listed registers itself.
-    EXPECT_EQ(TempSite::scalarSqlite(site.path("site/common.db"),
-                                     "SELECT Version || '|' || LastPCName FROM vcVersions WHERE PgmName = '" +
-                                         session().ExeName.section('.', 0, 0) + "'"),
+    EXPECT_EQ(TempSite::scalarSqlite(
+                  site.path("site/common.db"),
+                  "SELECT Version || '|' || LastPCName FROM vcVersions WHERE PgmName = '" +
+                      session().ExeName.section('.', 0, 0) + "'"),
               session().ProgramVersion + "|" + session().PCName);
 }
 
@@ -81,12 +82,15 @@ TEST_F(StartupTest, HandsTheLogInTheSchemaMaintenance)
     const QString till = site.path("site/orvella.db");
     TempSite::execSqlite(till, "DROP TABLE SYSCoinMaster; DELETE FROM SYSTillControl");
     session().SchemaVersion = QString::fromLatin1(ProgramSchemaVersion);
-    TestContext::establishChanged([](SessionContext& context) { context.TillDBVersion.clear(); });
     ASSERT_TRUE(site.modules().till().ConnectDB_TIL());
-    runTillSchemaStep(nullptr);
+    // The step tells the log-in's context the version it found.
+    SessionContext context = sessionContext();
+    context.TillDBVersion.clear();
+    runTillSchemaStep(context, nullptr);
     EXPECT_EQ(TempSite::scalarSqlite(
                   till, "SELECT count(*) FROM sqlite_master WHERE name = 'SYSCoinMaster'"),
               "1");
+    EXPECT_EQ(context.TillDBVersion, "0.0.0");
 }
 
 TEST_F(StartupTest, MissingIniEndsWith500001)
@@ -113,8 +117,9 @@ TEST_F(StartupTest, IniWithoutKeysStopsAtTheCommonConnectionWithItsOwnMessage)
 
 TEST_F(StartupTest, SectionAndKeyNamesAreMatchedWithoutRegardToCase)
 {
-    writeIni("[common]\r\nCONNECTOR=SQLITE\r\nhost=localhost\r\ndbname=common.db\r\n"
-             "[LOCAL]\r\nDbName=orvella.db\r\n");
+    writeIni(
+        "[common]\r\nCONNECTOR=SQLITE\r\nhost=localhost\r\ndbname=common.db\r\n"
+        "[LOCAL]\r\nDbName=orvella.db\r\n");
     EXPECT_TRUE(startup.run({})) << lastError().message.toStdString();
     EXPECT_EQ(session().CommonDBName, "common.db");
     EXPECT_EQ(session().LocalDBName, "orvella.db");
@@ -129,15 +134,17 @@ TEST_F(StartupTest, ServerNameComesFromTheFirstArgumentUntrimmedUnlessBlank)
     EXPECT_FALSE(startup.run({" SHOP1 "}));
     EXPECT_EQ(session().ServerName, " SHOP1 ");
     EXPECT_EQ(lastError().errorNo, "999999");
-    EXPECT_EQ(lastError().message, "\rSystem Error : Database Settings NOT FOUND for Server:  SHOP1 ");
+    EXPECT_EQ(lastError().message,
+              "\rSystem Error : Database Settings NOT FOUND for Server:  SHOP1 ");
     EXPECT_EQ(lastError().routine, "GetDatabaseSettings");
     EXPECT_TRUE(cursorReset());
 }
 
 TEST_F(StartupTest, FirstOfTwoServicesRowsIsUsed)
 {
-    common("INSERT INTO vcServices (Suite, SvrName, LocDBConnector, LocDBDBase, DefCO) "
-           "VALUES ('ORVELLA', 'QRMSVR', 'SQLITE', 'other.db', 'ZZ')");
+    common(
+        "INSERT INTO vcServices (Suite, SvrName, LocDBConnector, LocDBDBase, DefCO) "
+        "VALUES ('ORVELLA', 'QRMSVR', 'SQLITE', 'other.db', 'ZZ')");
     EXPECT_TRUE(startup.run({}));
     EXPECT_EQ(startup.sDBName, "orvella.db");
 }

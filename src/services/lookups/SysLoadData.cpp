@@ -56,15 +56,17 @@ bool sld_CheckDuplicates(const QString& xSQL, const QString& xLabel)
     return found;
 }
 
-int sld_GetPrevAP(int xAP, int xSteps)
+int sld_GetPrevAP(int xAP, int xSteps) { return sld_GetPrevAP(sessionContext().CO, xAP, xSteps); }
+
+int sld_GetPrevAP(const QString& xCO, int xAP, int xSteps)
 {
-    SessionState& s = session();
+    OperationValues& s = session();
     DbConnection& main = dataModules().main().Orvella;
     const QString queryName = QStringLiteral("vLoadQuery1");
     int result = 0;
     try {
         QSqlQuery& query = main.open(
-            queryName, LookupStatements::previousPeriods(main.dialect(), s.CO, xAP, xSteps));
+            queryName, LookupStatements::previousPeriods(main.dialect(), xCO, xAP, xSteps));
         for (int count = 0; query.next(); ++count) {
             if (count != xSteps) continue;
             result = query.value(QStringLiteral("AP")).toInt();

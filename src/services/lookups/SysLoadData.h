@@ -18,6 +18,8 @@ void sg_GenerateDocNo(const QString& xCO, const QString& xBranch, const QString&
 // session's company, or 0 when there is none. A found period also fills WorkInt1 (period),
 // WorkText1 (from), WorkText2 (to) and WorkText3 ("from - to").
 int sld_GetPrevAP(int xAP, int xSteps);
+// The same for the given company.
+int sld_GetPrevAP(const QString& xCO, int xAP, int xSteps);
 
 // Loads the picture of that code into SmallImageStream; false when there is none.
 bool sld_LoadSmallImage(const QString& xImageCode);
