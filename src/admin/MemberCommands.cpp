@@ -28,7 +28,7 @@ int sessionError(QTextStream& err, const SiteSession& site)
 
 QString branchText()
 {
-    const SessionState& s = session();
+    const SessionContext& s = sessionContext();
     return QStringLiteral("company ") + s.CO + QStringLiteral(", branch ") + s.Branch;
 }
 
@@ -122,7 +122,7 @@ int importMembersCommand(const QStringList& arguments, QTextStream& out, QTextSt
     }
     out << "Imported " << summary.imported << " of " << summary.rows << " rows into "
         << MemberFamily::current().members << " (" << branchText() << ", user "
-        << session().UserCode << "); " << summary.refused << " refused.\n";
+        << sessionContext().UserCode << "); " << summary.refused << " refused.\n";
     out.flush();
     return usable && summary.refused == 0 ? 0 : 1;
 }

@@ -173,8 +173,8 @@ int anonymiseMemberCommand(const QStringList& arguments, QTextStream& out, QText
             break;
     }
     out << "Anonymised member " << line.vipNo << " in " << family.members << " (company "
-        << session().CO << ", branch " << session().Branch << ", user " << session().UserCode
-        << ").\n";
+        << sessionContext().CO << ", branch " << sessionContext().Branch << ", user "
+        << sessionContext().UserCode << ").\n";
     out.flush();
     return 0;
 }

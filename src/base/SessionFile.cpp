@@ -19,7 +19,7 @@ QString safeFileNamePart(QString text)
 
 QString sessionFilePath()
 {
-    const SessionState& s = session();
+    const SessionContext& s = sessionContext();
     return s.ExeFolder + QStringLiteral("Session/orvSSN-") +
            safeFileNamePart(trimBlanks(s.SessionID)) + QStringLiteral(".ini");
 }
@@ -30,6 +30,6 @@ void sfg_WriteSession(const QString& xKey, const QString& xValue)
     QDir().mkpath(QFileInfo(path).absolutePath());
     IniFile ini;
     ini.load(path);  // a missing file starts empty
-    ini.setValue(QStringLiteral("orv") + trimBlanks(session().ModuleCode), xKey, xValue);
+    ini.setValue(QStringLiteral("orv") + trimBlanks(sessionContext().ModuleCode), xKey, xValue);
     ini.save(path);
 }

@@ -12,6 +12,8 @@ SessionState& session() { return instance(); }
 
 const SessionContext& sessionContext() { return instance(); }
 
+OperationValues& operationValues() { return instance(); }
+
 void establishSessionContext(const SessionContext& context)
 {
     static_cast<SessionContext&>(instance()) = context;
@@ -21,7 +23,7 @@ void resetSession() { instance() = SessionState{}; }
 
 void sfg_ClearWorkVars(const QString& xKind)
 {
-    SessionState& s = session();
+    OperationValues& s = operationValues();
     const bool all = xKind.isEmpty();
     if (all || xKind == QLatin1String("S")) s.WorkText.fill(QString());
     if (all || xKind == QLatin1String("I")) s.WorkInt.fill(0);

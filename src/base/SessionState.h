@@ -115,10 +115,12 @@ struct OperationValues {
 // persisted by itself.
 struct SessionState : SessionContext, OperationValues {};
 
-// The process-wide instance.
+// The process-wide instance, whole: for the start-up, which fills the context field by field.
 SessionState& session();
 // Its context, for reading.
 const SessionContext& sessionContext();
+// The values of the operation in progress, to read and write.
+OperationValues& operationValues();
 // Replaces the context as a whole: the log-in's and branch choice's result, or a test's.
 void establishSessionContext(const SessionContext& context);
 

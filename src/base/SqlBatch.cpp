@@ -17,14 +17,14 @@ void SqlBatch::append(const QStringList& statements)
 
 bool sfg_SQLAdd(const QString& xSQL, const QString& xMode)
 {
-    if (xMode.toUpper() == QLatin1String("NEW")) session().SQLBatch1.clear();
-    session().SQLBatch1.append(batchStatement(xSQL));
+    if (xMode.toUpper() == QLatin1String("NEW")) operationValues().SQLBatch1.clear();
+    operationValues().SQLBatch1.append(batchStatement(xSQL));
     return true;
 }
 
-void sfg_SQLClear() { session().SQLBatch1.clear(); }
+void sfg_SQLClear() { operationValues().SQLBatch1.clear(); }
 
 QStringList& sqlBatch(int memoNo)
 {
-    return memoNo == 1 ? session().SQLBatch1 : session().SQLBatch2;
+    return memoNo == 1 ? operationValues().SQLBatch1 : operationValues().SQLBatch2;
 }

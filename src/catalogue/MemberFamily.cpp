@@ -10,4 +10,4 @@ MemberFamily MemberFamily::forBranchCategory(const QString& branchCategory)
     return {QStringLiteral("POSVIPMembers"), QStringLiteral("POSVIPMemCats"), false};
 }
 
-MemberFamily MemberFamily::current() { return forBranchCategory(session().BranchCategory); }
+MemberFamily MemberFamily::current() { return forBranchCategory(sessionContext().BranchCategory); }

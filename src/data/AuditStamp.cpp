@@ -23,14 +23,14 @@ QString dtoSetText(const QString& date, const QString& time, const QString& user
 
 QString sfg_DTOValues()
 {
-    const SessionState& s = session();
+    const SessionContext& s = sessionContext();
     const QString date = sfg_ServerDate(0);
     return dtoValuesText(date, sfg_LocalTime(), s.UserCode, s.PCName);
 }
 
 QString sfg_DTOSet()
 {
-    const SessionState& s = session();
+    const SessionContext& s = sessionContext();
     const QString date = sfg_ServerDate(0);
     return dtoSetText(date, sfg_LocalTime(), s.UserCode, s.PCName);
 }

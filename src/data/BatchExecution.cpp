@@ -18,7 +18,7 @@ void writeErrorFile(const QString& fileName, const QString& batchText)
     // The file keeps the last failed batch only. A folder that cannot be written loses it;
     // the failure itself is still reported. The batch holds members' data: the file is its
     // owner's only, and so is the folder when it is made here.
-    const QString folder = session().SQLFolder;
+    const QString folder = sessionContext().SQLFolder;
     if (folder.isEmpty() || !ensurePrivateFolder(folder)) return;
     QFile file(QDir(folder).filePath(fileName));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !restrictToOwner(file)) return;
@@ -30,7 +30,7 @@ void writeErrorFile(const QString& fileName, const QString& batchText)
 bool executeStatements(DbConnection& connection, const QStringList& statements,
                        const BatchPolicy& policy)
 {
-    if (policy.clearsLastError) session().LastErrorText.clear();
+    if (policy.clearsLastError) operationValues().LastErrorText.clear();
     if (statements.isEmpty()) return true;
     const QString text = statements.join(QStringLiteral("\r\n"));
     try {
@@ -38,7 +38,7 @@ bool executeStatements(DbConnection& connection, const QStringList& statements,
         return true;
     } catch (const DriverError& error) {
         writeErrorFile(policy.errorFile, text);
-        if (policy.setsLastError) session().LastErrorText = error.message();
+        if (policy.setsLastError) operationValues().LastErrorText = error.message();
         const QString message = policy.messagePrefix + QLatin1Char('\r') + error.message();
         if (policy.messageBox) {
             ui().messageBox(MessageBoxIcon::Error, message);

@@ -26,7 +26,7 @@ bool connectOnce(DbConnection& connection, const ConnectionTarget& target,
                  const QString& closedLabel,
                  const std::function<void(const QString& message)>& show)
 {
-    SessionState& s = session();
+    OperationValues& s = operationValues();
     s.LastErrorText.clear();
     if (settingsErrors == SettingsErrors::Thrown) DbConnection::checkSettings(target);
     try {

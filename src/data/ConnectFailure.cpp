@@ -62,8 +62,8 @@ bool reconnect(DbConnection& connection, const ConnectionTarget& target,
 void report(const QString& errorNo, const QString& text, const QString& hint, const QString& unit,
             const QString& routine)
 {
-    session().LastErrorText = text;
-    session().LastErrorHint = hint;
+    operationValues().LastErrorText = text;
+    operationValues().LastErrorHint = hint;
     sfg_ReportError(errorNo, text + QStringLiteral("\r\n") + hint, unit, routine);
 }
 

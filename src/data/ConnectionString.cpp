@@ -8,7 +8,7 @@ namespace {
 
 QString applicationName()
 {
-    const QString exeName = session().ExeName;
+    const QString exeName = sessionContext().ExeName;
     if (exeName.isEmpty()) return QStringLiteral("Orvella");
     return exeName.section(QLatin1Char('.'), 0, 0).trimmed();
 }
@@ -97,12 +97,10 @@ ConnectionItems buildConnectionItems(const QString& xDBConnector, const QString&
 }
 
 QString sfg_BuildConnectionString(const QString& xDBConnector, const QString& xHost,
-                                  const QString& xDBase, const QString& xUser,
-                                  const QString& xPswd)
+                                  const QString& xDBase, const QString& xUser, const QString& xPswd)
 {
     QString text;
-    for (const auto& [key, value] :
-         buildConnectionItems(xDBConnector, xHost, xDBase, xUser, xPswd))
+    for (const auto& [key, value] : buildConnectionItems(xDBConnector, xHost, xDBase, xUser, xPswd))
         text += key + QLatin1Char('=') + value + QLatin1Char(';');
     return text;
 }

@@ -9,13 +9,14 @@
 void appendErrorLog(const QString& fileName, const QString& unit, const QString& procedure,
                     const QString& message, int errorCode)
 {
-    const QString folder = session().LogFolder;
+    const QString folder = sessionContext().LogFolder;
     if (folder.isEmpty() || !QDir().mkpath(folder)) return;
     QFile file(QDir(folder).filePath(fileName));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return;
-    const QString line = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
-                         QStringLiteral(" | ") + unit + QLatin1Char('.') + procedure +
-                         QStringLiteral(" | ErrorCode: ") + QString::number(errorCode) +
-                         QStringLiteral(" | ") + message + QStringLiteral("\r\n");
+    const QString line =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+        QStringLiteral(" | ") + unit + QLatin1Char('.') + procedure +
+        QStringLiteral(" | ErrorCode: ") + QString::number(errorCode) + QStringLiteral(" | ") +
+        message + QStringLiteral("\r\n");
     file.write(line.toUtf8());
 }

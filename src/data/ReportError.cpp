@@ -10,7 +10,7 @@
 void sfg_ReportError(const QString& xErrorNo, const QString& xMessage, const QString& xPrgName,
                      const QString& xRoutine)
 {
-    SessionState& s = session();
+    OperationValues& s = operationValues();
     sfg_ClearWorkVars(QString());
 
     QString message = xMessage;
@@ -26,7 +26,7 @@ void sfg_ReportError(const QString& xErrorNo, const QString& xMessage, const QSt
     content.comment = QLatin1Char('\r') + s.LastErrorHint;
     content.routine = xRoutine;
     content.prgName = xPrgName;
-    content.version = s.ProgramVersion;
+    content.version = sessionContext().ProgramVersion;
     if (!s.LogMessage.trimmed().isEmpty()) {
         content.logMsg = s.LogMessage;
         s.LogMessage.clear();
@@ -49,11 +49,11 @@ QString errorMessageQuery(const SqlDialect& dialect, const QString& suite, int e
 
 bool sfg_GetErrorMessage(int xErrorNo)
 {
-    SessionState& s = session();
+    OperationValues& s = operationValues();
     s.LastErrorText.clear();
     s.LastErrorHint.clear();
     DbConnection& common = dataModules().common().OrvellaCommon;
-    const QString sql = errorMessageQuery(common.dialect(), s.Suite, xErrorNo);
+    const QString sql = errorMessageQuery(common.dialect(), sessionContext().Suite, xErrorNo);
     try {
         QSqlQuery& q = common.open(QStringLiteral("vcQuery1"), sql);
         if (!q.next()) {

@@ -26,16 +26,16 @@ void TcData::LogError(const QString& xProcedure, const QString& xMsg, int xError
 
 ConnectionTarget TcData::commonTarget(const QString& connector) const
 {
-    const SessionState& s = session();
+    const SessionContext& s = sessionContext();
     return {connector, s.CommonDBHost, s.CommonDBName, s.CommonDBUser, s.CommonDBPswd};
 }
 
 bool TcData::ConnectDB_Common()
 {
     using namespace ConnectFailure;
-    SessionState& s = session();
-    s.LastErrorText.clear();
-    s.LastErrorHint.clear();
+    const SessionContext& s = sessionContext();
+    operationValues().LastErrorText.clear();
+    operationValues().LastErrorHint.clear();
     const QString routine = QStringLiteral("ConnectDB_Common");
     try {
         // Three attempts a second apart, each failure logged and reported.
@@ -67,14 +67,14 @@ bool TcData::ReConnect_Common()
 {
     const QString routine = QStringLiteral("ReConnect_Common");
     return ConnectFailure::reconnect(
-        OrvellaCommon, commonTarget(session().DBConnector),
+        OrvellaCommon, commonTarget(sessionContext().DBConnector),
         [&](const QString& message, int code) { LogError(routine, message, code); },
         QStringLiteral("CMN-007"), UnitName, routine);
 }
 
 bool TcData::Disconnect_Common()
 {
-    SessionState& s = session();
+    OperationValues& s = operationValues();
     s.LastErrorText.clear();
     s.LastErrorHint.clear();
     OrvellaCommon.close();
@@ -104,5 +104,6 @@ void TcData::HeartbeatTimerTimer()
 
 bool TcData::cmn_ExecSQL()
 {
-    return executeBatch(OrvellaCommon, session().SQLBatch1, batchPolicy(BatchWrapper::Common));
+    return executeBatch(OrvellaCommon, operationValues().SQLBatch1,
+                        batchPolicy(BatchWrapper::Common));
 }

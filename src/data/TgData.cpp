@@ -91,14 +91,14 @@ bool TgData::ReconnectDB_ORV(const QString& xHost, const QString& xDBase, const 
 {
     const QString routine = QStringLiteral("ReconnectDB_ORV");
     return ConnectFailure::reconnect(
-        Orvella, {session().DBConnector, xHost, xDBase, xUser, xPswd},
+        Orvella, {sessionContext().DBConnector, xHost, xDBase, xUser, xPswd},
         [&](const QString& message, int code) { LogError(routine, message, code); },
         QStringLiteral("ORV-008"), UnitName, routine);
 }
 
 bool TgData::Disconnect_ORV()
 {
-    SessionState& s = session();
+    OperationValues& s = operationValues();
     s.LastErrorText.clear();
     s.LastErrorHint.clear();
     Orvella.close();
@@ -168,7 +168,7 @@ bool executeMain(DbConnection& connection, const QStringList& statements, int me
     BatchPolicy policy = batchPolicy(BatchWrapper::Main);
     policy.messagePrefix = policy.messagePrefix.arg(memoNo);
     const bool ok = executeStatements(connection, statements, policy);
-    if (ok && !statements.isEmpty()) session().LogMessage.clear();
+    if (ok && !statements.isEmpty()) operationValues().LogMessage.clear();
     return ok;
 }
 

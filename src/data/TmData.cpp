@@ -32,5 +32,5 @@ bool TmData::Disconnect_MST()
 
 bool TmData::mst_ExecSQL()
 {
-    return executeBatch(MasterDB, session().SQLBatch1, batchPolicy(BatchWrapper::Master));
+    return executeBatch(MasterDB, operationValues().SQLBatch1, batchPolicy(BatchWrapper::Master));
 }

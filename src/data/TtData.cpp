@@ -14,7 +14,7 @@ TtData::TtData()
 
 bool TtData::ConnectDB_TIL()
 {
-    const SessionState& s = session();
+    const SessionContext& s = sessionContext();
     return connectOnce(
         OrvellaTILL,
         {s.TillDBConnector, s.LocalDBHost, s.LocalDBName, s.LocalDBUser, s.LocalDBPswd},
@@ -38,5 +38,5 @@ void TtData::CloseDB_TIL() { OrvellaTILL.close(); }
 
 bool TtData::til_ExecSQL()
 {
-    return executeBatch(OrvellaTILL, session().SQLBatch1, batchPolicy(BatchWrapper::Till));
+    return executeBatch(OrvellaTILL, operationValues().SQLBatch1, batchPolicy(BatchWrapper::Till));
 }

@@ -66,7 +66,7 @@ void sdb_MaintainTillSchema(SessionContext& context,
 {
     withTillEngine([&context, &progress](SchemaEngine& engine) {
         checkVersions(engine, context);
-        const QString program = session().SchemaVersion;
+        const QString program = operationValues().SchemaVersion;
         if (!SchemaEngine::isNewer(program, context.TillDBVersion)) return true;
         engine.setProgress(progress);
         const int failedBefore = engine.stats().statementsFailed;

@@ -37,7 +37,8 @@ QString versionInsert(const QString& suite, const QString& programName, const QS
                       const QString& version, const QString& serverDate, const QString& pcName)
 {
     return QStringLiteral("INSERT INTO vcVersions ( ") +
-           QStringLiteral("[Suite], [PgmName], [Description], [Version], [LastUpd], [LastPCName]   ") +
+           QStringLiteral(
+               "[Suite], [PgmName], [Description], [Version], [LastUpd], [LastPCName]   ") +
            QStringLiteral(" ) VALUES ( ") + sqlQuote(suite) + QLatin1Char(',') +
            sqlQuote(programName) + QLatin1Char(',') + sqlQuote(title) + QLatin1Char(',') +
            sqlQuote(version) + QLatin1Char(',') + sqlQuote(serverDate) + QLatin1Char(',') +
@@ -54,14 +55,17 @@ QString versionRaise(const QString& version, const QString& pcName, const QStrin
            QStringLiteral(" AND [PgmName] = ") + sqlQuote(programName);
 }
 
-QString versionLookupName(const QString& exeName) { return exeName.section(QLatin1Char('.'), 0, 0); }
+QString versionLookupName(const QString& exeName)
+{
+    return exeName.section(QLatin1Char('.'), 0, 0);
+}
 
 QString versionUpdateName(const QString& exeName)
 {
     // The program file name without its extension; on this platform the file may have none.
     const QString name = exeName.trimmed();
     return name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive) ? name.left(name.size() - 4)
-                                                                      : name;
+                                                                     : name;
 }
 
 bool sg_CheckEXEVersion()
@@ -104,9 +108,9 @@ bool sg_CheckEXEVersion()
         // The server date could not be read (already reported): as for a failed read.
         return false;
     }
-    sfg_SQLAdd(versionInsert(s.Suite, programName, s.ExeTitle, s.ProgramVersion, serverDate,
-                             s.PCName),
-               QStringLiteral("NEW"));
+    sfg_SQLAdd(
+        versionInsert(s.Suite, programName, s.ExeTitle, s.ProgramVersion, serverDate, s.PCName),
+        QStringLiteral("NEW"));
     dataModules().common().cmn_ExecSQL();
     return true;
 }
@@ -120,7 +124,7 @@ bool versionRaiseCheck(const QString& xEXEVersion, const QString& xSystemVersion
     if (!versionNumber(xEXEVersion, &program) || !versionNumber(xSystemVersion, &system))
         return false;
     if (system >= program) return false;
-    const SessionState& s = session();
+    const SessionContext& s = sessionContext();
     QString serverDate;
     try {
         serverDate = sfg_ServerDate(0);
@@ -135,13 +139,13 @@ bool versionRaiseCheck(const QString& xEXEVersion, const QString& xSystemVersion
 
 bool sfg_ShowVersionMismatch()
 {
-    const SessionState& s = session();
+    const SessionContext& s = sessionContext();
     const QString exeVersion = s.ProgramVersion;
     const QString systemVersion = s.SystemVersion;
     const QString exeName = versionUpdateName(s.ExeName);
-    const QString outcome = ui().showVersionMismatch(
-        s.ExeName, exeVersion, systemVersion,
-        [&] { return versionRaiseCheck(exeVersion, systemVersion, exeName); });
+    const QString outcome = ui().showVersionMismatch(s.ExeName, exeVersion, systemVersion, [&] {
+        return versionRaiseCheck(exeVersion, systemVersion, exeName);
+    });
     ui().processEvents();
     return outcome == QLatin1String("OK");
 }

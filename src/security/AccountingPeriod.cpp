@@ -37,7 +37,7 @@ void useCalendarMonth(const QString& today, SessionContext& context)
 // No usable period: the operation's PeriodError tells the suite's callers so.
 LogInOutcome refusedForPeriod(const QString& reason = QString())
 {
-    session().PeriodError = 1;
+    operationValues().PeriodError = 1;
     return LogInOutcome::refused(reason);
 }
 

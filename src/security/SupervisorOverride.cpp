@@ -92,9 +92,9 @@ SingleOverride::Reply SingleOverride::btnProceedClick(const QString& code, const
         xReturn = QStringLiteral("OK");
         return {QString(), Field::None, true};
     }
-    session().LogMessage = QStringLiteral("Module [") + xModCode +
-                           QStringLiteral("] Access No. [") + QString::number(xAccessNo) +
-                           QStringLiteral("]");
+    operationValues().LogMessage = QStringLiteral("Module [") + xModCode +
+                                   QStringLiteral("] Access No. [") + QString::number(xAccessNo) +
+                                   QStringLiteral("]");
     sfg_ReportError(QStringLiteral("100414"),
                     QStringLiteral("The Supervisor User Code DOES NOT have sufficient rights to "
                                    "grant access for this Security Request"),

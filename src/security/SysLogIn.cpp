@@ -108,7 +108,7 @@ const LogInWorkValues& logInWork() { return lastAttempt(); }
 LogInOutcome logInUser(const QString& xUserCode, const QString& xPassword, int xRecID,
                        const QString& xCO, const QString& xBranch)
 {
-    OperationValues& s = session();
+    OperationValues& s = operationValues();
     s.LastErrorText.clear();
     s.LogInStatus = QStringLiteral("0");
     s.SchemaVersion = QString::fromLatin1(ProgramSchemaVersion);
@@ -131,7 +131,7 @@ bool sli_LogIn(const QString& xUserCode, const QString& xPassword, int xRecID, c
                const QString& xBranch)
 {
     const LogInOutcome outcome = logInUser(xUserCode, xPassword, xRecID, xCO, xBranch);
-    if (!outcome.passed) session().LastErrorText = outcome.failure;
+    if (!outcome.passed) operationValues().LastErrorText = outcome.failure;
     return outcome.passed;
 }
 

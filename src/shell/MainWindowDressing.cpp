@@ -28,5 +28,5 @@ QString MainWindowDressing::programText() { return programmeName() + QStringLite
 
 QString MainWindowDressing::versionText()
 {
-    return QStringLiteral("Version: ") + session().ProgramVersion;
+    return QStringLiteral("Version: ") + sessionContext().ProgramVersion;
 }

@@ -21,26 +21,27 @@
 
 namespace {
 
-// The session is the running program's; building a site borrows a few fields and gives them
+// The session is the running program's; building a site borrows its context and gives it
 // back.
-class BorrowedSession {
+class BorrowedContext {
 public:
-    BorrowedSession() : saved_(session()) {}
-    ~BorrowedSession() { session() = saved_; }
+    BorrowedContext() : saved_(sessionContext()) {}
+    ~BorrowedContext() { establishSessionContext(saved_); }
 
 private:
-    SessionState saved_;
+    SessionContext saved_;
 };
 
 // Runs `work` with the schema engine on the site's company and till database (one SQLite file).
 bool withSiteEngine(const QString& databaseFile, QString* errorText,
                     const std::function<bool(SchemaEngine&, TtData&)>& work)
 {
-    BorrowedSession borrowed;
-    SessionState& s = session();
-    s.TillDBConnector = QStringLiteral("SQLITE");
-    s.LocalDBName = databaseFile;
-    if (s.PCName.isEmpty()) s.PCName = smc_GetPCName();
+    BorrowedContext borrowed;
+    SessionContext site = sessionContext();
+    site.TillDBConnector = QStringLiteral("SQLITE");
+    site.LocalDBName = databaseFile;
+    if (site.PCName.isEmpty()) site.PCName = smc_GetPCName();
+    establishSessionContext(site);
 
     TtData till;
     try {
@@ -61,9 +62,9 @@ bool withSiteEngine(const QString& databaseFile, QString* errorText,
 // only when this work wrote it (init-site has no SQL folder, so none is written there).
 QString errorFileNote(const QDateTime& workStarted)
 {
-    if (session().SQLFolder.isEmpty()) return QString();
+    if (sessionContext().SQLFolder.isEmpty()) return QString();
     const QFileInfo file(
-        QDir(session().SQLFolder).filePath(batchPolicy(BatchWrapper::Till).errorFile));
+        QDir(sessionContext().SQLFolder).filePath(batchPolicy(BatchWrapper::Till).errorFile));
     // File times come from a coarser clock: a second's leeway.
     return file.exists() && file.lastModified() >= workStarted.addSecs(-1)
                ? QStringLiteral(" (see %1)").arg(file.filePath())

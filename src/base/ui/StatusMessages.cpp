@@ -29,8 +29,8 @@ void sfg_StatusMessage(const QString& xKind, const QString& xMessage, MessageSta
     const int index = xPanel + bar.messageShift();
     const int slot = index - bar.messageShift();
     if (isSlot(slot)) {
-        session().StatusText[slot] = xMessage;
-        session().StatusKind[slot] = xKind;
+        operationValues().StatusText[slot] = xMessage;
+        operationValues().StatusKind[slot] = xKind;
     }
     // The panel may already be owner-drawn with an older message: repaint it in any case.
     bar.setPanelStyle(index, StatusPanelStyle::OwnerDraw);
@@ -62,7 +62,7 @@ void sfg_DrawStatusPanel(MessageStatusBar& bar, QPainter& painter, int panel, co
         return;
     }
 
-    const SessionState& s = session();
+    const OperationValues& s = operationValues();
     const StatusKindLook look = statusKindLook(s.StatusKind[slot]);
     if (look.fill) fill = toColor(*look.fill);
     if (look.text) text = toColor(*look.text);

@@ -58,7 +58,7 @@ void TfrmCMN900::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     logic_.FormShow();
     // The suite's shared work variable for the granting supervisor starts empty.
-    session().WorkText[1].clear();
+    operationValues().WorkText[1].clear();
     edSuperCode->setFocus();
 }
 

@@ -87,8 +87,8 @@ void TfrmCMN901::FormShow()
 {
     if (!isVisible()) return;  // closed before its first turn of the event loop
     // The suite's shared work variables for the two granting supervisors start empty.
-    session().WorkText[1].clear();
-    session().WorkText[2].clear();
+    operationValues().WorkText[1].clear();
+    operationValues().WorkText[2].clear();
     if (!logic_.FormShow()) {
         reject();
         return;
@@ -135,8 +135,8 @@ void TfrmCMN901::btnOKClick()
         reply = logic_.btnOKClick(entry(1), entry(2));
     }
     if (reply.passed) {
-        session().WorkText[1] = logic_.xAuthUser1;
-        session().WorkText[2] = logic_.xAuthUser2;
+        operationValues().WorkText[1] = logic_.xAuthUser1;
+        operationValues().WorkText[2] = logic_.xAuthUser2;
         accept();
         return;
     }

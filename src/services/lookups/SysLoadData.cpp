@@ -21,8 +21,8 @@ void sg_GenerateDocNo(const QString& xCO, const QString& xBranch, const QString&
         const int number = query.next() ? query.value(QStringLiteral("NUMBER")).toInt() : 0;
         xNumber = QString::number(number);
         if (number == 0)
-            session().LastErrorText = QStringLiteral("ERROR Generating Document No. [") + xModule +
-                                      QStringLiteral("] - ") + xTxTp;
+            operationValues().LastErrorText = QStringLiteral("ERROR Generating Document No. [") +
+                                              xModule + QStringLiteral("] - ") + xTxTp;
     } catch (const DriverError& error) {
         xNumber = QStringLiteral("0");
         sfg_ReportError(QStringLiteral("100030"),
@@ -60,7 +60,7 @@ int sld_GetPrevAP(int xAP, int xSteps) { return sld_GetPrevAP(sessionContext().C
 
 int sld_GetPrevAP(const QString& xCO, int xAP, int xSteps)
 {
-    OperationValues& s = session();
+    OperationValues& s = operationValues();
     DbConnection& main = dataModules().main().Orvella;
     const QString queryName = QStringLiteral("vLoadQuery1");
     int result = 0;

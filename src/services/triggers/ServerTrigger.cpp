@@ -95,13 +95,13 @@ bool svt_ValidateTrigger()
 void svt_BuildTriggerSQL()
 {
     ServerTrigger& t = serverTrigger();
-    t.SQLText = triggerInsert(t, session());
+    t.SQLText = triggerInsert(t, sessionContext());
 }
 
 bool svt_WriteTrigger()
 {
     ServerTrigger& t = serverTrigger();
-    const TriggerStatement statement = svt_TriggerStatement(t, session());
+    const TriggerStatement statement = svt_TriggerStatement(t, sessionContext());
     if (!statement.written()) {
         t.ErrorText = statement.errorText;
         return false;

@@ -251,7 +251,7 @@ void TfrmMAIN000::cmbBranchChange()
 // or none when that branch is not listed.
 void TfrmMAIN000::showCurrentBranch()
 {
-    const SessionState& s = session();
+    const SessionContext& s = sessionContext();
     for (int index = 0; index < cmbBranch->count(); ++index) {
         if (cmbBranch->itemData(index, CompanyRole).toString() == s.CO &&
             cmbBranch->itemData(index, BranchRole).toString() == s.Branch) {
