@@ -154,8 +154,10 @@ const QString& mainDb() { return benchSite().mainDb; }
 Family& useFamily(const benchmark::State& state)
 {
     Family& family = site().families[state.range(0)];
-    session().Branch = family.branch;
-    session().BranchCategory = family.category;
+    SessionContext context = sessionContext();
+    context.Branch = family.branch;
+    context.BranchCategory = family.category;
+    establishSessionContext(context);
     return family;
 }
 

@@ -98,10 +98,11 @@ private:
     // As the main window's branch choice does, then the list window as the main window opens it.
     void openList()
     {
-        SessionState& s = session();
-        if (s.Branch != QLatin1String(familyBranch[family_])) {
-            s.Branch = QString::fromLatin1(familyBranch[family_]);
-            if (!sli_LoadBranch()) return fail("the branch could not be loaded");
+        if (sessionContext().Branch != QLatin1String(familyBranch[family_])) {
+            SessionContext chosen = sessionContext();
+            chosen.Branch = QString::fromLatin1(familyBranch[family_]);
+            if (!loadBranch(chosen).passed) return fail("the branch could not be loaded");
+            establishSessionContext(chosen);
         }
         std::printf("family %s\n", qPrintable(MemberFamily::current().members));
         residentBefore_ = residentMiB();

@@ -21,11 +21,13 @@ struct TillDatabase {
     explicit TillDatabase()
     {
         resetSession();
-        session().PCName = QStringLiteral("BENCHPC");
-        session().SQLFolder = dir.filePath(QStringLiteral("SQL")) + "/";
-        session().TillDBConnector = QStringLiteral("SQLITE");
-        session().LocalDBName = dir.filePath(QStringLiteral("orvella.db"));
-        QFile file(session().LocalDBName);
+        SessionContext context;
+        context.PCName = QStringLiteral("BENCHPC");
+        context.SQLFolder = dir.filePath(QStringLiteral("SQL")) + "/";
+        context.TillDBConnector = QStringLiteral("SQLITE");
+        context.LocalDBName = dir.filePath(QStringLiteral("orvella.db"));
+        establishSessionContext(context);
+        QFile file(context.LocalDBName);
         file.open(QIODevice::WriteOnly);
         file.close();
         modules.till().ConnectDB_TIL();

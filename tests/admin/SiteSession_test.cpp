@@ -31,7 +31,7 @@ TEST(SiteSession, TakesTheWholeUserRowAsTheLogInDoes)
     }
     QDir::setCurrent(previous);
     qunsetenv("ORVQRM_WORK_FOLDER");
-    const SessionState& s = ::session();
+    const SessionContext& s = ::sessionContext();
     EXPECT_EQ(s.UserCode, "DEMO");
     EXPECT_EQ(s.UserName, "Demo Person");
     EXPECT_EQ(s.DefWH, "W9");

@@ -95,7 +95,7 @@ TEST_F(InitGlobalsTest, FolderThatCannotBeCreatedIsSkipped)
     EXPECT_TRUE(QFileInfo(work.filePath("LOGS")).isFile());
     for (const char* folder : {"Temp", "SQL", "PDF", "Upgrades", "Session"})
         EXPECT_TRUE(isFolder(folder)) << folder;
-    EXPECT_EQ(session().LogFolder, work.path() + "/LOGS/");
+    EXPECT_EQ(sessionContext().LogFolder, work.path() + "/LOGS/");
 }
 
 TEST_F(InitGlobalsTest, ExistingFoldersAndTheirFilesStay)

@@ -50,7 +50,7 @@ TEST_P(BatchTest, SecondStatementFailingLeavesNothingAndKeepsTheBatchInTheErrorF
     EXPECT_FALSE(main().orv_ExecSQL(1));
 
     EXPECT_EQ(rows(), 0);
-    EXPECT_TRUE(session().SQLBatch1.isEmpty()) << "the batch is consumed";
+    EXPECT_TRUE(operationValues().SQLBatch1.isEmpty()) << "the batch is consumed";
     EXPECT_EQ(readFile(site.path("SQL/SQLError-Orvella.TXT")),
               "INSERT INTO T (a) VALUES ('one') ;\r\nINSERT INTO T (a) VALUES ('one') ;\r\n");
     ASSERT_EQ(ui.errors().size(), 1);
@@ -62,19 +62,19 @@ TEST_P(BatchTest, SecondStatementFailingLeavesNothingAndKeepsTheBatchInTheErrorF
         << error.message.toStdString();
     EXPECT_TRUE(error.message.contains("UNIQUE", Qt::CaseInsensitive))
         << error.message.toStdString();
-    EXPECT_TRUE(session().LastErrorText.isEmpty()) << "cleared by the error report";
+    EXPECT_TRUE(operationValues().LastErrorText.isEmpty()) << "cleared by the error report";
 }
 
 TEST_P(BatchTest, SuccessfulBatchCommitsEveryStatementAndClearsTheLogMessage)
 {
-    session().LogMessage = "approved by SUPER";
+    operationValues().LogMessage = "approved by SUPER";
     sfg_SQLAdd("INSERT INTO T (a) VALUES ('one')", "new");
     sfg_SQLAdd("INSERT INTO T (a) VALUES ('two')", "");
     sfg_SQLAdd("UPDATE T SET b = 'x' WHERE a = 'two'", "");
     EXPECT_TRUE(main().orv_ExecSQL(1)) << ui.errors().value(0).message.toStdString();
     EXPECT_EQ(rows(), 2);
     EXPECT_EQ(TempSite::scalarSqlite(file, "SELECT b FROM T WHERE a = 'two'"), "x");
-    EXPECT_TRUE(session().LogMessage.isEmpty());
+    EXPECT_TRUE(operationValues().LogMessage.isEmpty());
     EXPECT_TRUE(ui.calls.isEmpty());
 }
 
@@ -94,13 +94,13 @@ TEST_P(BatchTest, ABatchItsCallerBuiltRunsAsTheSharedOneAndLeavesThatAlone)
     EXPECT_TRUE(ui.errors().first().message.startsWith("\rSQL Error on Command[1] : \r"))
         << ui.errors().first().message.toStdString();
 
-    session().LogMessage = "approved by SUPER";
+    operationValues().LogMessage = "approved by SUPER";
     SqlBatch written;
     written.append({"INSERT INTO T (a) VALUES ('one')", "INSERT INTO T (a) VALUES ('two')"});
     EXPECT_TRUE(main().orv_Execute(written));
     EXPECT_EQ(rows(), 2);
-    EXPECT_TRUE(session().LogMessage.isEmpty());
-    EXPECT_EQ(session().SQLBatch1, QStringList{"INSERT INTO T (a) VALUES ('shared') ;"});
+    EXPECT_TRUE(operationValues().LogMessage.isEmpty());
+    EXPECT_EQ(operationValues().SQLBatch1, QStringList{"INSERT INTO T (a) VALUES ('shared') ;"});
 }
 
 TEST_P(BatchTest, OnlyTheLastFailedBatchStaysInTheErrorFile)
@@ -219,11 +219,11 @@ TEST_P(BatchWrapperTest, EachWrapperCommitsOnItsDatabaseAndReportsAFailureItsOwn
         DbConnection& connection = w.connection(site.modules());
         ASSERT_NO_THROW(connection.connect(target(file)));
 
-        session().LastErrorText = "stale";
+        operationValues().LastErrorText = "stale";
         sfg_SQLAdd("INSERT INTO T (a) VALUES ('one')", "NEW");
         EXPECT_TRUE(w.run(site.modules())) << ui.errors().value(0).message.toStdString();
         EXPECT_EQ(TempSite::scalarSqlite(file, "SELECT count(*) FROM T"), "1");
-        EXPECT_EQ(session().LastErrorText, w.keepsLastError ? "stale" : "");
+        EXPECT_EQ(operationValues().LastErrorText, w.keepsLastError ? "stale" : "");
 
         ui.calls.clear();
         sfg_SQLAdd("INSERT INTO T (a) VALUES ('one')", "NEW");  // duplicate key
@@ -261,9 +261,9 @@ protected:
 TEST_F(BatchRulesTest, EmptyBatchReturnsTrueWithoutTouchingTheDatabase)
 {
     // The connection is not even open: an empty batch must not reach it.
-    session().LastErrorText = "stale";
+    operationValues().LastErrorText = "stale";
     EXPECT_TRUE(site.modules().main().orv_ExecSQL(1));
-    EXPECT_TRUE(session().LastErrorText.isEmpty());
+    EXPECT_TRUE(operationValues().LastErrorText.isEmpty());
     EXPECT_TRUE(ui.calls.isEmpty());
 }
 
@@ -273,22 +273,22 @@ TEST_F(BatchRulesTest, BatchTwoRunsSQLBatch2AndLeavesBatchOne)
     TempSite::execSqlite(file, "CREATE TABLE T (a TEXT)");
     ASSERT_TRUE(site.modules().main().ConnectDB_ORV("SQLITE", "", file, "", ""));
     sfg_SQLAdd("INSERT INTO T VALUES ('from batch 1')", "NEW");
-    session().SQLBatch2 << "INSERT INTO T VALUES ('from batch 2') ;";
+    operationValues().SQLBatch2 << "INSERT INTO T VALUES ('from batch 2') ;";
     EXPECT_TRUE(site.modules().main().orv_ExecSQL(2));
     EXPECT_EQ(TempSite::scalarSqlite(file, "SELECT group_concat(a) FROM T"), "from batch 2");
-    EXPECT_EQ(session().SQLBatch1, QStringList{"INSERT INTO T VALUES ('from batch 1') ;"});
-    EXPECT_TRUE(session().SQLBatch2.isEmpty());
+    EXPECT_EQ(operationValues().SQLBatch1, QStringList{"INSERT INTO T VALUES ('from batch 1') ;"});
+    EXPECT_TRUE(operationValues().SQLBatch2.isEmpty());
 }
 
 TEST_F(BatchRulesTest, SqlAddAppendsWithBlankSemicolonAndNewEmpties)
 {
     sfg_SQLAdd("A", "");
     sfg_SQLAdd("B", "x");
-    EXPECT_EQ(session().SQLBatch1, (QStringList{"A ;", "B ;"}));
+    EXPECT_EQ(operationValues().SQLBatch1, (QStringList{"A ;", "B ;"}));
     sfg_SQLAdd("C", "nEw");
-    EXPECT_EQ(session().SQLBatch1, QStringList{"C ;"});
+    EXPECT_EQ(operationValues().SQLBatch1, QStringList{"C ;"});
     sfg_SQLClear();
-    EXPECT_TRUE(session().SQLBatch1.isEmpty());
+    EXPECT_TRUE(operationValues().SQLBatch1.isEmpty());
 }
 
 TEST_F(BatchRulesTest, UnwritableSqlFolderStillReportsTheFailure)

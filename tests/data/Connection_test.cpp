@@ -57,8 +57,9 @@ TEST_F(ConnectionTest, CommonDatabaseThatRefusesGivesThreeReportsOneSecondApart)
         EXPECT_EQ(e.routine, "ConnectDB_Common");
         EXPECT_TRUE(e.message.startsWith("\rFailed to connect to database \"missing.db\": "))
             << e.message.toStdString();
-        EXPECT_TRUE(e.message.endsWith("\r\nPlease check your network connection, SQL Server "
-                                       "configuration, or contact your database administrator."));
+        EXPECT_TRUE(
+            e.message.endsWith("\r\nPlease check your network connection, SQL Server "
+                               "configuration, or contact your database administrator."));
         EXPECT_TRUE(e.showSuggestions);
     }
     const auto waits = ui.ofKind("wait");
@@ -70,8 +71,9 @@ TEST_F(ConnectionTest, CommonDatabaseThatRefusesGivesThreeReportsOneSecondApart)
     ASSERT_EQ(lines.size(), 3);
     const QRegularExpression format(
         R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2} \| DataCMN\.ConnectDB_Common \| ErrorCode: -?\d+ \| Failed to connect to database "missing\.db": .+$)");
-    for (const QString& line : lines) EXPECT_TRUE(format.match(line).hasMatch()) << line.toStdString();
-    EXPECT_TRUE(session().LastErrorText.isEmpty()) << "cleared by the last report";
+    for (const QString& line : lines)
+        EXPECT_TRUE(format.match(line).hasMatch()) << line.toStdString();
+    EXPECT_TRUE(operationValues().LastErrorText.isEmpty()) << "cleared by the last report";
 }
 
 TEST_F(ConnectionTest, CommonDatabaseOpensAndEnablesTheHeartbeat)
@@ -102,9 +104,10 @@ TEST_F(ConnectionTest, IncompleteSettingsInsideConnectDbOrvBecomeAnUnexpectedErr
     ASSERT_EQ(ui.errors().size(), 1);
     const ErrorDialogContent e = ui.errors().first();
     EXPECT_EQ(e.errorNo, "ORV-003");
-    EXPECT_EQ(e.message, "\rUnexpected error connecting to database \"Orvella\": Both username and "
-                         "password must be provided or both empty for trusted connection.\r\n"
-                         "Please contact your database administrator for assistance.");
+    EXPECT_EQ(e.message,
+              "\rUnexpected error connecting to database \"Orvella\": Both username and "
+              "password must be provided or both empty for trusted connection.\r\n"
+              "Please contact your database administrator for assistance.");
     EXPECT_TRUE(logLines(site, "DataORV_Error.log").first().contains("| ErrorCode: 0 |"));
 }
 
@@ -116,9 +119,12 @@ TEST_F(ConnectionTest, EmptyConnectorIsRefusedBeforeAnyAttempt)
     EXPECT_EQ(ui.errors().first().message,
               "\rDatabase connector cannot be empty.\r\nPlease specify a valid provider (e.g., "
               "SQLOLEDB, SQLNCLI).");
-    EXPECT_TRUE(logLines(site, "DataORV_Error.log").first().contains(
-        "DataORV.ConnectDB_ORV | ErrorCode: 1012 | Database connector cannot be empty."));
-    EXPECT_EQ(session().DBConnector, "");
+    EXPECT_TRUE(
+        logLines(site, "DataORV_Error.log")
+            .first()
+            .contains(
+                "DataORV.ConnectDB_ORV | ErrorCode: 1012 | Database connector cannot be empty."));
+    EXPECT_EQ(sessionContext().DBConnector, "");
 }
 
 TEST_F(ConnectionTest, ClosedServerPortGivesTheDriversCodeAndMessageAndNeverThePassword)
@@ -136,10 +142,11 @@ TEST_F(ConnectionTest, ClosedServerPortGivesTheDriversCodeAndMessageAndNeverTheP
         << e.message.toStdString();
     const QStringList lines = logLines(site, "DataORV_Error.log");
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(lines.first().contains("| DataORV.ConnectDB_ORV | ErrorCode: 20009 | Failed to "
-                                       "connect to database \"Orvella\": [FreeTDS]"))
+    EXPECT_TRUE(
+        lines.first().contains("| DataORV.ConnectDB_ORV | ErrorCode: 20009 | Failed to "
+                               "connect to database \"Orvella\": [FreeTDS]"))
         << lines.first().toStdString();
-    EXPECT_EQ(session().DBConnector, "SQLOLEDB");
+    EXPECT_EQ(sessionContext().DBConnector, "SQLOLEDB");
 
     EXPECT_FALSE(e.message.contains(password));
     EXPECT_FALSE(e.comment.contains(password));

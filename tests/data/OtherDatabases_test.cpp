@@ -24,9 +24,9 @@ TEST_F(OtherDatabasesTest, ControlAndConfigConnectionErrorsShowAMessageBox)
 {
     TcfgData& cfg = site.modules().config();
     EXPECT_FALSE(cfg.ConnectDB_CON("SQLITE", "", "missing-control.db", "", ""));
-    EXPECT_TRUE(session().LastErrorText.startsWith("Control Database Connection Error:\r"));
+    EXPECT_TRUE(operationValues().LastErrorText.startsWith("Control Database Connection Error:\r"));
     EXPECT_FALSE(cfg.ConnectDB_CFG("SQLITE", "", "missing-config.db", "", ""));
-    EXPECT_TRUE(session().LastErrorText.startsWith("Config Database Connection Error:\r"));
+    EXPECT_TRUE(operationValues().LastErrorText.startsWith("Config Database Connection Error:\r"));
 
     const auto boxes = ui.ofKind("box");
     ASSERT_EQ(boxes.size(), 2);
@@ -41,12 +41,12 @@ TEST_F(OtherDatabasesTest, ConfigBatchFailureShowsAMessageBoxAndKeepsTheBatch)
 {
     TcfgData& cfg = site.modules().config();
     ASSERT_TRUE(cfg.ConnectDB_CFG("SQLITE", "", site.newDatabase("config.db"), "", ""));
-    session().LastErrorText = "kept";
+    operationValues().LastErrorText = "kept";
     sfg_SQLAdd("INSERT INTO Missing VALUES (1)", "NEW");
     EXPECT_FALSE(cfg.cfg_ExecSQL(1));
     ASSERT_EQ(ui.ofKind("box").size(), 1);
     EXPECT_TRUE(ui.ofKind("box").first().text.startsWith("SQL Error on ConfigDB\r"));
-    EXPECT_EQ(session().LastErrorText, "") << "cleared before the batch, not set after";
+    EXPECT_EQ(operationValues().LastErrorText, "") << "cleared before the batch, not set after";
     QFile file(site.path("SQL/SQLError-Config.TXT"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "INSERT INTO Missing VALUES (1) ;\r\n");

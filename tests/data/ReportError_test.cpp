@@ -53,8 +53,8 @@ TEST_F(ReportErrorTest, NumberWithAmpersandShowsTheStoredMessageAndAdvice)
     EXPECT_EQ(shown.prgName, "QRM100");
     EXPECT_EQ(shown.routine, "btnSaveClick");
     EXPECT_EQ(shown.version, "14.29.41");
-    EXPECT_TRUE(session().LastErrorText.isEmpty());
-    EXPECT_TRUE(session().LastErrorHint.isEmpty());
+    EXPECT_TRUE(operationValues().LastErrorText.isEmpty());
+    EXPECT_TRUE(operationValues().LastErrorHint.isEmpty());
     EXPECT_EQ(ui.processEventsCalls, 1);
 }
 
@@ -81,56 +81,56 @@ TEST_F(ReportErrorTest, AdviceOfBlanksOnlyGivesTheShortDialog)
     EXPECT_FALSE(ui.errors().first().showSuggestions);
 
     ui.calls.clear();
-    session().LastErrorHint = "  \t ";
+    operationValues().LastErrorHint = "  \t ";
     sfg_ReportError("999999", "plain", "QRM100", "");
     EXPECT_FALSE(ui.errors().first().showSuggestions);
 }
 
 TEST_F(ReportErrorTest, AdviceLeftByADataRoutineIsShownThenCleared)
 {
-    session().LastErrorText = "Could not reach the server";
-    session().LastErrorHint = "Check the network cable";
+    operationValues().LastErrorText = "Could not reach the server";
+    operationValues().LastErrorHint = "Check the network cable";
     sfg_ReportError("CMN-002", "context\rdriver text", "DataCMN", "ConnectDB_Common");
 
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_EQ(ui.errors().first().message, "\rcontext\rdriver text");
     EXPECT_EQ(ui.errors().first().comment, "\rCheck the network cable");
     EXPECT_TRUE(ui.errors().first().showSuggestions);
-    EXPECT_TRUE(session().LastErrorText.isEmpty());
-    EXPECT_TRUE(session().LastErrorHint.isEmpty());
+    EXPECT_TRUE(operationValues().LastErrorText.isEmpty());
+    EXPECT_TRUE(operationValues().LastErrorHint.isEmpty());
 }
 
 TEST_F(ReportErrorTest, LogMessageShowsOnceThenIsEmpty)
 {
-    session().LogMessage = "Override by SUPER at 10:15";
+    operationValues().LogMessage = "Override by SUPER at 10:15";
     sfg_ReportError("100414", "first", "SysLogIn", "sli_VerifyUser");
     sfg_ReportError("100414", "second", "SysLogIn", "sli_VerifyUser");
 
     ASSERT_EQ(ui.errors().size(), 2);
     EXPECT_EQ(ui.errors()[0].logMsg, "Override by SUPER at 10:15");
     EXPECT_EQ(ui.errors()[1].logMsg, "");
-    EXPECT_TRUE(session().LogMessage.isEmpty());
+    EXPECT_TRUE(operationValues().LogMessage.isEmpty());
 }
 
 TEST_F(ReportErrorTest, LogMessageOfBlanksIsNotShownAndStays)
 {
-    session().LogMessage = "   ";
+    operationValues().LogMessage = "   ";
     sfg_ReportError("999999", "text", "SysLogIn", "");
     EXPECT_EQ(ui.errors().first().logMsg, "");
-    EXPECT_EQ(session().LogMessage, "   ");
+    EXPECT_EQ(operationValues().LogMessage, "   ");
 }
 
 TEST_F(ReportErrorTest, ReportClearsTheWorkVariables)
 {
-    session().WorkText[3] = "x";
-    session().WorkInt[12] = 7;
-    session().WorkNum[1] = 2.5;
-    session().WorkFlag[6] = true;
+    operationValues().WorkText[3] = "x";
+    operationValues().WorkInt[12] = 7;
+    operationValues().WorkNum[1] = 2.5;
+    operationValues().WorkFlag[6] = true;
     sfg_ReportError("999999", "text", "SysLogIn", "");
-    EXPECT_EQ(session().WorkText[3], "");
-    EXPECT_EQ(session().WorkInt[12], 0);
-    EXPECT_EQ(session().WorkNum[1], 0.0);
-    EXPECT_FALSE(session().WorkFlag[6]);
+    EXPECT_EQ(operationValues().WorkText[3], "");
+    EXPECT_EQ(operationValues().WorkInt[12], 0);
+    EXPECT_EQ(operationValues().WorkNum[1], 0.0);
+    EXPECT_FALSE(operationValues().WorkFlag[6]);
 }
 
 TEST_F(ReportErrorTest, AmpersandWithoutANumberShowsTheCallersMessage)
@@ -164,11 +164,11 @@ TEST_F(ReportErrorTest, GetErrorMessageLoadsTheRowOrClears)
 {
     connectCommon(true);
     EXPECT_TRUE(sfg_GetErrorMessage(42));
-    EXPECT_EQ(session().LastErrorText, "Branch file is locked");
-    EXPECT_EQ(session().LastErrorHint, "Ask the other users to log out");
+    EXPECT_EQ(operationValues().LastErrorText, "Branch file is locked");
+    EXPECT_EQ(operationValues().LastErrorHint, "Ask the other users to log out");
     EXPECT_FALSE(sfg_GetErrorMessage(7));
-    EXPECT_TRUE(session().LastErrorText.isEmpty());
-    EXPECT_TRUE(session().LastErrorHint.isEmpty());
+    EXPECT_TRUE(operationValues().LastErrorText.isEmpty());
+    EXPECT_TRUE(operationValues().LastErrorHint.isEmpty());
     EXPECT_FALSE(dataModules().common().OrvellaCommon.query("vcQuery1").isActive());
 }
 

@@ -50,7 +50,7 @@ TEST_F(SqliteSchemaTest, FreshDatabaseGetsEveryTableKeyIndexAndTheVersionRow)
 {
     // Company and till database in one file, as on an embedded site; it has no SYSDBConfig yet.
     ASSERT_TRUE(site.modules().main().ConnectDB_ORV("SQLITE", "", file, "", ""));
-    session().SchemaVersion = QStringLiteral("14.29.41");
+    operationValues().SchemaVersion = QStringLiteral("14.29.41");
     sdb_MaintainTillSchema();
 
     // The check's reads fail on the empty database; the upgrade and the record still happen.
@@ -229,7 +229,7 @@ TEST_F(SqliteSchemaTest, NamesAndTextCompareWithoutRegardToCase)
 TEST_F(SqliteSchemaTest, RecordedVersionDecidesWhetherTheUpgradeRuns)
 {
     ASSERT_TRUE(site.modules().main().ConnectDB_ORV("SQLITE", "", file, "", ""));
-    session().SchemaVersion = QStringLiteral("14.29.41");
+    operationValues().SchemaVersion = QStringLiteral("14.29.41");
     struct Case {
         const char* recorded;
         bool upgrades;
@@ -260,7 +260,7 @@ TEST_F(SqliteSchemaTest, RecordedVersionDecidesWhetherTheUpgradeRuns)
 TEST_F(SqliteSchemaTest, ModuleTablesAreMadeAtLogInWhateverTheRecordedVersion)
 {
     ASSERT_TRUE(site.modules().main().ConnectDB_ORV("SQLITE", "", file, "", ""));
-    session().SchemaVersion = QStringLiteral("14.29.41");
+    operationValues().SchemaVersion = QStringLiteral("14.29.41");
     TempSite::execSqlite(file,
                          "CREATE TABLE SYSDBConfig (DBVersion text);"
                          "CREATE TABLE SYSTillControl (RecID INTEGER PRIMARY KEY, "

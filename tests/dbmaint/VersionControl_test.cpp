@@ -29,14 +29,15 @@ protected:
     }
     void registered(const QString& name, const QString& version)
     {
-        TempSite::execSqlite(commonFile, "INSERT INTO vcVersions (Suite, PgmName, Description, Version) "
-                                         "VALUES ('ORVELLA', '" + name + "', 'Registered title', '" +
-                                             version + "')");
+        TempSite::execSqlite(commonFile,
+                             "INSERT INTO vcVersions (Suite, PgmName, Description, Version) "
+                             "VALUES ('ORVELLA', '" +
+                                 name + "', 'Registered title', '" + version + "')");
     }
     QString column(const QString& name, const QString& column)
     {
-        return TempSite::scalarSqlite(commonFile, "SELECT " + column + " FROM vcVersions WHERE PgmName = '" +
-                                                      name + "'");
+        return TempSite::scalarSqlite(
+            commonFile, "SELECT " + column + " FROM vcVersions WHERE PgmName = '" + name + "'");
     }
 
     ScriptedUserInterface ui;
@@ -51,7 +52,7 @@ TEST_F(VersionControlTest, SameVersionShowsNoDialogAndLetterCaseDoesNotCount)
     registered("orvQRM", "14.02.07A");
     EXPECT_TRUE(sg_CheckEXEVersion());
     EXPECT_TRUE(ui.ofKind("version").isEmpty());
-    EXPECT_EQ(session().SystemVersion, "14.02.07A");
+    EXPECT_EQ(sessionContext().SystemVersion, "14.02.07A");
 }
 
 TEST_F(VersionControlTest, UnlistedProgramIsRegisteredWithoutDialog)
@@ -59,9 +60,10 @@ TEST_F(VersionControlTest, UnlistedProgramIsRegisteredWithoutDialog)
     TestContext::establishChanged([](SessionContext& context) { context.PCName = "TILL-07"; });
     EXPECT_TRUE(sg_CheckEXEVersion());
     EXPECT_TRUE(ui.calls.isEmpty());
-    EXPECT_EQ(column("orvQRM", "Description || '|' || Version || '|' || LastUpd || '|' || LastPCName"),
-              "ORVELLA : VIP Web Registration|14.02.07|" + sfg_ServerDate(0) + "|TILL-07");
-    EXPECT_TRUE(session().SystemVersion.isEmpty());
+    EXPECT_EQ(
+        column("orvQRM", "Description || '|' || Version || '|' || LastUpd || '|' || LastPCName"),
+        "ORVELLA : VIP Web Registration|14.02.07|" + sfg_ServerDate(0) + "|TILL-07");
+    EXPECT_TRUE(sessionContext().SystemVersion.isEmpty());
 }
 
 TEST_F(VersionControlTest, OlderRegisteredVersionIsRaisedOnEnter)
@@ -76,8 +78,9 @@ TEST_F(VersionControlTest, OlderRegisteredVersionIsRaisedOnEnter)
     EXPECT_EQ(ui.ofKind("version").first().systemVersion, "14.2.9");
     EXPECT_EQ(column("orvQRM", "Version || '|' || LastPCName || '|' || LastUpd"),
               "14.02.07|TILL-07|" + sfg_ServerDate(0));
-    EXPECT_EQ(session().SystemVersion, "14.2.9") << "the version as read, not the raised one";
-    EXPECT_EQ(session().ExeTitle, "Registered title");
+    EXPECT_EQ(sessionContext().SystemVersion, "14.2.9")
+        << "the version as read, not the raised one";
+    EXPECT_EQ(sessionContext().ExeTitle, "Registered title");
     EXPECT_TRUE(sfg_ShowVersionMismatch()) << "a second raise succeeds as well (same numbers)";
 }
 
@@ -105,7 +108,8 @@ TEST_F(VersionControlTest, NamesWithTwoPointsLookUpTheFirstPartButRaiseTheFullNa
     registered("orv.QRM", "14.02.05");
     EXPECT_TRUE(versionRaiseCheck("14.02.07", "14.02.05", "orv.QRM"));
     EXPECT_EQ(column("orv.QRM", "Version"), "14.02.07");
-    EXPECT_FALSE(versionRaiseCheck("14.02.07", "x.y", "orv.QRM")) << "not comparable: nothing raised";
+    EXPECT_FALSE(versionRaiseCheck("14.02.07", "x.y", "orv.QRM"))
+        << "not comparable: nothing raised";
 }
 
 TEST_F(VersionControlTest, EqualNumbersWrittenDifferentlyAreNotRaised)

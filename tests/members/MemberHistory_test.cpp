@@ -82,7 +82,7 @@ TEST_F(MemberHistoryTest, RegistrationIsOneEntryWithWhoWhereWhenAndProgram)
                                  "'|' || ChangeDate || '|' || Program FROM QRMMemberHistory "
                                  "WHERE VIPNo = %1")
                       .arg(vipNo)),
-              "CLERK|01|002|" + session().PCName + "|" +
+              "CLERK|01|002|" + sessionContext().PCName + "|" +
                   QDate::currentDate().toString("yyyy/MM/dd") + "|QRM100");
     EXPECT_TRUE(
         QTime::fromString(site.scalarMain("SELECT ChangeTime FROM QRMMemberHistory"), "HH:mm:ss")

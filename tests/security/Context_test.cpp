@@ -52,10 +52,10 @@ protected:
 TEST_F(ContextTest, PeriodNotYetOpenIsOpened)
 {
     setPeriodFlags("N", "N");
-    ASSERT_TRUE(logIn()) << session().LastErrorText;
+    ASSERT_TRUE(logIn()) << operationValues().LastErrorText;
     EXPECT_EQ(periodFlags(), "YY");
-    EXPECT_EQ(session().AP, currentPeriod);
-    EXPECT_EQ(session().APFromDate, todayText().left(8) + "01");
+    EXPECT_EQ(sessionContext().AP, currentPeriod);
+    EXPECT_EQ(sessionContext().APFromDate, todayText().left(8) + "01");
 }
 
 TEST_F(ContextTest, PeriodThatCannotBeOpenedRefuses)
@@ -63,8 +63,9 @@ TEST_F(ContextTest, PeriodThatCannotBeOpenedRefuses)
     setPeriodFlags("N", "N");
     site.execMain(QString("DELETE FROM SYSAP WHERE AP < %1").arg(currentPeriod));
     EXPECT_FALSE(logIn());
-    EXPECT_EQ(session().LastErrorText, "Accounting Period for : " + todayText() + " is NOT OPEN");
-    EXPECT_EQ(session().PeriodError, 1);
+    EXPECT_EQ(operationValues().LastErrorText,
+              "Accounting Period for : " + todayText() + " is NOT OPEN");
+    EXPECT_EQ(operationValues().PeriodError, 1);
     ASSERT_EQ(ui.ofKind("box").size(), 1);
     EXPECT_EQ(ui.ofKind("box").first().text,
               QString("Accounting Periods NOT Defined for : %1 and After").arg(currentPeriod));
@@ -75,15 +76,17 @@ TEST_F(ContextTest, InactiveOrMissingPeriodRefuses)
 {
     setPeriodFlags("Y", "N");
     EXPECT_FALSE(logIn());
-    EXPECT_EQ(session().LastErrorText, "Accounting Period for : " + todayText() + " is NOT ACTIVE");
-    EXPECT_EQ(session().PeriodError, 1);
+    EXPECT_EQ(operationValues().LastErrorText,
+              "Accounting Period for : " + todayText() + " is NOT ACTIVE");
+    EXPECT_EQ(operationValues().PeriodError, 1);
     EXPECT_EQ(periodFlags(), "YN");
 
-    session().PeriodError = 0;
+    operationValues().PeriodError = 0;
     site.execMain("DELETE FROM SYSAP");
     EXPECT_FALSE(logIn());
-    EXPECT_EQ(session().LastErrorText, "Accounting Period NOT Defined for Date : " + todayText());
-    EXPECT_EQ(session().PeriodError, 0);
+    EXPECT_EQ(operationValues().LastErrorText,
+              "Accounting Period NOT Defined for Date : " + todayText());
+    EXPECT_EQ(operationValues().PeriodError, 0);
 }
 
 TEST_F(ContextTest, MaintenanceModulesUseTheCalendarMonthWithoutAPeriod)
@@ -93,9 +96,10 @@ TEST_F(ContextTest, MaintenanceModulesUseTheCalendarMonthWithoutAPeriod)
     site.execMain("DELETE FROM SYSAP");
     ASSERT_TRUE(sli_GetPeriod());
     const QDate today = QDate::currentDate();
-    EXPECT_EQ(session().AP, today.year() * 100 + today.month());
-    EXPECT_EQ(session().APFromDate, QDate(today.year(), today.month(), 1).toString("yyyy/MM/dd"));
-    EXPECT_EQ(session().APToDate,
+    EXPECT_EQ(sessionContext().AP, today.year() * 100 + today.month());
+    EXPECT_EQ(sessionContext().APFromDate,
+              QDate(today.year(), today.month(), 1).toString("yyyy/MM/dd"));
+    EXPECT_EQ(sessionContext().APToDate,
               QDate(today.year(), today.month(), today.daysInMonth()).toString("yyyy/MM/dd"));
 }
 
@@ -103,7 +107,7 @@ TEST_F(ContextTest, SharingBranches)
 {
     signOn();
     ASSERT_TRUE(sli_SharedBranches());
-    const SessionState& s = session();
+    const SessionContext& s = sessionContext();
     for (const QString& branch :
          {s.STKBranch, s.CRDBranch, s.DEBBranch, s.GLGBranch, s.PURBranch, s.VIPBranch})
         EXPECT_EQ(branch, "001");
@@ -125,7 +129,7 @@ TEST_F(ContextTest, BranchParameter149PutsTheBranchDetailsInPlaceOfTheCompanys)
         "INSERT INTO SYSParameter (CO, Branch, ModCode, UserCode, ParamNo, ParamValue) "
         "VALUES ('01', '001', '', '', 149, 'Y')");
     ASSERT_TRUE(logIn());
-    const SessionState& s = session();
+    const SessionContext& s = sessionContext();
     EXPECT_EQ(s.COName, "Head Office");
     EXPECT_EQ(s.COPhone, "021 000 0000");
     EXPECT_EQ(s.COEMail, "ho@orvella.example");
@@ -149,10 +153,10 @@ TEST_F(ContextTest, NumberParametersThatAreNotNumbersKeepTheirDefaults)
                           .arg(c.co40, c.glg29, c.glg30));
         TestContext::establishChanged([](SessionContext& context) { context.COParam40 = 0; });
         sli_LoadParameters();
-        EXPECT_EQ(session().COParam40, c.expect40) << c.co40;
-        EXPECT_EQ(session().GLGParam29, c.expect29) << c.glg29;
-        EXPECT_EQ(session().GLGParam30, c.expect30) << c.glg30;
-        EXPECT_EQ(session().GLGParam28, "N");
+        EXPECT_EQ(sessionContext().COParam40, c.expect40) << c.co40;
+        EXPECT_EQ(sessionContext().GLGParam29, c.expect29) << c.glg29;
+        EXPECT_EQ(sessionContext().GLGParam30, c.expect30) << c.glg30;
+        EXPECT_EQ(sessionContext().GLGParam28, "N");
     }
     EXPECT_TRUE(ui.errors().isEmpty());
 }
@@ -160,15 +164,15 @@ TEST_F(ContextTest, NumberParametersThatAreNotNumbersKeepTheirDefaults)
 TEST_F(ContextTest, BranchChangeReloadsCompanyAndBranchOnly)
 {
     ASSERT_TRUE(logIn());
-    const int period = session().AP;
+    const int period = sessionContext().AP;
     TestContext::establishChanged([](SessionContext& context) { context.Branch = "002"; });
     ASSERT_TRUE(sli_LoadCompany());
     ASSERT_TRUE(sli_LoadBranch());
-    EXPECT_EQ(session().BRName, "Demo Store 002");
-    EXPECT_EQ(session().BranchCategory, "S");
-    EXPECT_EQ(session().TradingBranch, "Y");
-    EXPECT_EQ(session().VIPBranch, "001") << "sharing branches stay those of the log-in";
-    EXPECT_EQ(session().AP, period);
+    EXPECT_EQ(sessionContext().BRName, "Demo Store 002");
+    EXPECT_EQ(sessionContext().BranchCategory, "S");
+    EXPECT_EQ(sessionContext().TradingBranch, "Y");
+    EXPECT_EQ(sessionContext().VIPBranch, "001") << "sharing branches stay those of the log-in";
+    EXPECT_EQ(sessionContext().AP, period);
 }
 
 TEST_F(ContextTest, LookupFailuresAfterThePeriodAreReportedAndTheLogInGoesOn)
@@ -227,11 +231,12 @@ TEST_F(ContextTest, UnreadableServerDateRefusesWithTheReason)
             server.answerStatement("current_timestamp", c.answer);
         dataModules().common().OrvellaCommon.connect({"SQLOLEDB", "db1", "Common", "", ""});
         ui.calls.clear();
-        session().LastErrorText.clear();
-        session().PeriodError = 0;
+        operationValues().LastErrorText.clear();
+        operationValues().PeriodError = 0;
         EXPECT_FALSE(sli_GetPeriod());
-        EXPECT_EQ(session().LastErrorText, "The Server Date could NOT be read : " + c.reason);
-        EXPECT_EQ(session().PeriodError, 1);
+        EXPECT_EQ(operationValues().LastErrorText,
+                  "The Server Date could NOT be read : " + c.reason);
+        EXPECT_EQ(operationValues().PeriodError, 1);
         EXPECT_EQ(ui.errors().size(), c.reports);
     }
 }

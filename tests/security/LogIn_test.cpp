@@ -30,7 +30,7 @@ protected:
 
 TEST_F(LogInTest, DemoUserLogsInWithTheWholeContext)
 {
-    ASSERT_TRUE(logIn(Demo::User, Demo::Password)) << session().LastErrorText;
+    ASSERT_TRUE(logIn(Demo::User, Demo::Password)) << operationValues().LastErrorText;
     const SessionState& s = session();
     EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().value(0).message;
     EXPECT_EQ(s.LogInStatus, "0");
@@ -75,7 +75,7 @@ TEST_F(LogInTest, PasswordIsTrimmedButCompareExactly)
     EXPECT_TRUE(logIn(Demo::User, "  DEMO1 "));
     site.execMain("UPDATE SYSUser SET UserPswd = 'DEMO1 ' WHERE UserCode = 'DEMO'");
     EXPECT_FALSE(logIn(Demo::User, "DEMO1 "));
-    EXPECT_EQ(session().LastErrorText, "Password INVALID");
+    EXPECT_EQ(operationValues().LastErrorText, "Password INVALID");
 }
 
 // An attempt builds one context; the session takes it when the attempt ends, also when it is
@@ -110,7 +110,7 @@ TEST_F(LogInTest, RightsAreThoseOfTheUserBeingAdmitted)
         context.UserCode = QStringLiteral("CLERK1");
         context.UserGroup = QStringLiteral("CLERK");
     });
-    ASSERT_TRUE(logIn(Demo::User, Demo::Password)) << session().LastErrorText;
+    ASSERT_TRUE(logIn(Demo::User, Demo::Password)) << operationValues().LastErrorText;
     EXPECT_TRUE(ui.ofKind("override").isEmpty());
     EXPECT_EQ(sforv_GetAccessOption("VIP", 1), "Y");
     EXPECT_EQ(sessionContext().COBankName, "Demo Bank");
@@ -133,8 +133,8 @@ TEST_P(LogInRefusalTest, IsRefusedWithItsText)
     const Refusal& r = GetParam();
     if (*r.setup) site.execMain(r.setup);
     EXPECT_FALSE(logIn(r.code, r.password));
-    EXPECT_EQ(session().LogInStatus, "1");
-    EXPECT_EQ(session().LastErrorText, QString::fromUtf8(r.lastError));
+    EXPECT_EQ(operationValues().LogInStatus, "1");
+    EXPECT_EQ(operationValues().LastErrorText, QString::fromUtf8(r.lastError));
     EXPECT_TRUE(ui.errors().isEmpty());
     if (*r.box) {
         ASSERT_EQ(boxes().size(), 1);
@@ -176,7 +176,7 @@ TEST_F(LogInTest, UnknownDatabaseRowIsRefused)
 {
     TestContext::establishChanged([](SessionContext& context) { context.DBName = "orvella.db"; });
     EXPECT_FALSE(sli_LogIn(Demo::User, Demo::Password, 7, QString(), QString()));
-    EXPECT_EQ(session().LastErrorText, "Database Settings NOT FOUND for : orvella.db");
+    EXPECT_EQ(operationValues().LastErrorText, "Database Settings NOT FOUND for : orvella.db");
 }
 
 struct ReadFailure {
@@ -206,9 +206,10 @@ TEST_P(LogInReadFailureTest, IsReportedAndRefused)
     EXPECT_EQ(error.prgName, f.program);
     EXPECT_EQ(error.routine, f.routine);
     if (*f.lastError) {
-        EXPECT_TRUE(session().LastErrorText.startsWith(f.lastError)) << session().LastErrorText;
+        EXPECT_TRUE(operationValues().LastErrorText.startsWith(f.lastError))
+            << operationValues().LastErrorText;
     } else {
-        EXPECT_TRUE(session().LastErrorText.isEmpty()) << "the report empties it";
+        EXPECT_TRUE(operationValues().LastErrorText.isEmpty()) << "the report empties it";
     }
 }
 
@@ -238,14 +239,14 @@ TEST_F(LogInTest, MaintenanceModuleNeedsNoUserCompanyRow)
     site.execMain(
         "INSERT INTO SYSUser (UserCode, UserPswd, UserName, Status, UserGroup) VALUES "
         "('KWENTO', 'K1', 'Maintenance', 'A', 'ADMIN')");
-    ASSERT_TRUE(logIn("KWENTO", "K1")) << session().LastErrorText;
-    EXPECT_EQ(session().CO, "01");
-    EXPECT_EQ(session().Branch, "001");
+    ASSERT_TRUE(logIn("KWENTO", "K1")) << operationValues().LastErrorText;
+    EXPECT_EQ(sessionContext().CO, "01");
+    EXPECT_EQ(sessionContext().Branch, "001");
     EXPECT_EQ(sforv_GetAccessOption("UTL", 1), "Y");
 
     // Anyone else needs a right to the maintenance module.
     EXPECT_FALSE(logIn("CLERK", "CLERK1"));
-    EXPECT_EQ(session().LastErrorText, "Access DENIED to this Module");
+    EXPECT_EQ(operationValues().LastErrorText, "Access DENIED to this Module");
 }
 
 TEST_F(LogInTest, EntryLetterSOpensTheSingleOverride)
@@ -255,14 +256,14 @@ TEST_F(LogInTest, EntryLetterSOpensTheSingleOverride)
         supervisor.FormShow();
         return supervisor.btnProceedClick("SUPER", "SUPER1").close;
     };
-    ASSERT_TRUE(logIn("CLERK", "CLERK1")) << session().LastErrorText;
+    ASSERT_TRUE(logIn("CLERK", "CLERK1")) << operationValues().LastErrorText;
     ASSERT_EQ(ui.ofKind("override").size(), 1);
     EXPECT_EQ(ui.ofKind("override").first().text, "VIP");
     EXPECT_EQ(ui.ofKind("override").first().number, 1);
 
     ui.singleOverrideHandler = nullptr;  // the supervisor cancels
     EXPECT_FALSE(logIn("CLERK", "CLERK1"));
-    EXPECT_EQ(session().LastErrorText, "Access DENIED to this Module");
+    EXPECT_EQ(operationValues().LastErrorText, "Access DENIED to this Module");
     EXPECT_EQ(ui.ofKind("override").size(), 2);
     EXPECT_TRUE(ui.ofKind("security").isEmpty()) << "the module entry check is silent";
 }
@@ -272,7 +273,7 @@ TEST_F(LogInTest, MenuSystemAndTouchModulesHaveNoEntryRightToCheck)
     for (const char* module : {"MNU", "SYS", "TSH"}) {
         TestContext::establishChanged(
             [&](SessionContext& context) { context.ModuleCode = module; });
-        EXPECT_TRUE(logIn("CLERK", "CLERK1")) << module << ": " << session().LastErrorText;
+        EXPECT_TRUE(logIn("CLERK", "CLERK1")) << module << ": " << operationValues().LastErrorText;
     }
     EXPECT_TRUE(ui.ofKind("override").isEmpty());
 }
@@ -374,7 +375,7 @@ TEST_F(LogInTest, DialogAttemptChecksEntriesAndTheDatabaseFirst)
     ui.calls.clear();
     result = logInAttempt("DEMO", "DEMO1", "localhost", "orvella.db");
     EXPECT_TRUE(result.loggedIn);
-    EXPECT_EQ(session().DBSettingsRecID, 1);
+    EXPECT_EQ(sessionContext().DBSettingsRecID, 1);
     EXPECT_TRUE(boxes().isEmpty());
 }
 

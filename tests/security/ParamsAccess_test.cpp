@@ -27,7 +27,10 @@ protected:
         establishSessionContext(s);
     }
     void loadParams() { par_LoadAllParams(Demo::Company, Demo::HeadOffice); }
-    void loadAccess() { acc_LoadAllAccess(Demo::Company, Demo::HeadOffice, session().UserCode); }
+    void loadAccess()
+    {
+        acc_LoadAllAccess(Demo::Company, Demo::HeadOffice, sessionContext().UserCode);
+    }
     void storeParam(const QString& branch, const QString& module, int number, const QString& value)
     {
         site.execMain(QString("INSERT INTO SYSParameter (CO, Branch, ModCode, UserCode, ParamNo, "

@@ -24,13 +24,13 @@ void logInAtHeadOffice(MemberSite& site)
 {
     site.atHeadOffice();
     ASSERT_TRUE(sli_LoadCompany() && sli_LoadBranch());
-    ASSERT_EQ(session().BRName, "Head Office");
+    ASSERT_EQ(sessionContext().BRName, "Head Office");
 }
 
 // What the session's company and branch are, with a detail of each.
 QString current()
 {
-    const SessionState& s = session();
+    const SessionContext& s = sessionContext();
     return QStringList{s.CO, s.Branch, s.COName, s.BRName, s.BranchCategory}.join('|');
 }
 

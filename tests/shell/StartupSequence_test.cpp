@@ -59,19 +59,19 @@ TEST_F(StartupTest, FreshSiteStartsAndConnectsTheMainDatabase)
     ASSERT_TRUE(startup.run({})) << lastError().message.toStdString();
     EXPECT_TRUE(ui.errors().isEmpty());
     EXPECT_EQ(title, "Test Title");
-    EXPECT_EQ(session().ExeTitle, "Test Title");
-    EXPECT_EQ(session().ServerName, "QRMSVR");
+    EXPECT_EQ(sessionContext().ExeTitle, "Test Title");
+    EXPECT_EQ(sessionContext().ServerName, "QRMSVR");
     EXPECT_EQ(startup.sDBName, "orvella.db");
-    EXPECT_EQ(session().ServiceDefCO, "01");
-    EXPECT_EQ(session().ServiceDefBranch, "001");
-    EXPECT_EQ(session().DBConnector, "SQLITE");
+    EXPECT_EQ(sessionContext().ServiceDefCO, "01");
+    EXPECT_EQ(sessionContext().ServiceDefBranch, "001");
+    EXPECT_EQ(sessionContext().DBConnector, "SQLITE");
     EXPECT_TRUE(site.modules().main().Orvella.isOpen());
     // A program not yet listed registers itself.
     EXPECT_EQ(TempSite::scalarSqlite(
                   site.path("site/common.db"),
                   "SELECT Version || '|' || LastPCName FROM vcVersions WHERE PgmName = '" +
-                      session().ExeName.section('.', 0, 0) + "'"),
-              session().ProgramVersion + "|" + session().PCName);
+                      sessionContext().ExeName.section('.', 0, 0) + "'"),
+              sessionContext().ProgramVersion + "|" + sessionContext().PCName);
 }
 
 // The schema maintenance is not below the log-in: the start-up hands it in.
@@ -81,7 +81,7 @@ TEST_F(StartupTest, HandsTheLogInTheSchemaMaintenance)
     ASSERT_TRUE(startup.run({})) << lastError().message.toStdString();
     const QString till = site.path("site/orvella.db");
     TempSite::execSqlite(till, "DROP TABLE SYSCoinMaster; DELETE FROM SYSTillControl");
-    session().SchemaVersion = QString::fromLatin1(ProgramSchemaVersion);
+    operationValues().SchemaVersion = QString::fromLatin1(ProgramSchemaVersion);
     ASSERT_TRUE(site.modules().till().ConnectDB_TIL());
     // The step tells the log-in's context the version it found.
     SessionContext context = sessionContext();
@@ -121,18 +121,18 @@ TEST_F(StartupTest, SectionAndKeyNamesAreMatchedWithoutRegardToCase)
         "[common]\r\nCONNECTOR=SQLITE\r\nhost=localhost\r\ndbname=common.db\r\n"
         "[LOCAL]\r\nDbName=orvella.db\r\n");
     EXPECT_TRUE(startup.run({})) << lastError().message.toStdString();
-    EXPECT_EQ(session().CommonDBName, "common.db");
-    EXPECT_EQ(session().LocalDBName, "orvella.db");
+    EXPECT_EQ(sessionContext().CommonDBName, "common.db");
+    EXPECT_EQ(sessionContext().LocalDBName, "orvella.db");
 }
 
 TEST_F(StartupTest, ServerNameComesFromTheFirstArgumentUntrimmedUnlessBlank)
 {
     EXPECT_TRUE(startup.run({"   ", "ignored"}));
-    EXPECT_EQ(session().ServerName, "QRMSVR");
+    EXPECT_EQ(sessionContext().ServerName, "QRMSVR");
 
     ui.calls.clear();
     EXPECT_FALSE(startup.run({" SHOP1 "}));
-    EXPECT_EQ(session().ServerName, " SHOP1 ");
+    EXPECT_EQ(sessionContext().ServerName, " SHOP1 ");
     EXPECT_EQ(lastError().errorNo, "999999");
     EXPECT_EQ(lastError().message,
               "\rSystem Error : Database Settings NOT FOUND for Server:  SHOP1 ");

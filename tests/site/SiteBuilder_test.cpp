@@ -147,7 +147,7 @@ TEST(SiteBuilderTest, ASchemaFailureNamesTheErrorFileOnlyWhenOneWasWritten)
 {
     ScriptedUserInterface ui;
     TempSite site;
-    const QString sqlFolder = session().SQLFolder;
+    const QString sqlFolder = sessionContext().SQLFolder;
     for (const QString& folder : {QString(), sqlFolder}) {
         SCOPED_TRACE(folder.toStdString());
         const QString file = site.newDatabase(folder.isEmpty() ? "a.db" : "b.db");

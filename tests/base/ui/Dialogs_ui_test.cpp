@@ -50,8 +50,8 @@ protected:
 
 TEST_F(DialogsTest, SystemErrorShowsEverythingAndClosesOnEnter)
 {
-    session().LastErrorHint = "Check the network cable";
-    session().LogMessage = "Override by SUPER";
+    operationValues().LastErrorHint = "Check the network cable";
+    operationValues().LogMessage = "Override by SUPER";
     bool sawDialog = false;
     ModalDriver::run(
         [] {
@@ -82,13 +82,13 @@ TEST_F(DialogsTest, SystemErrorShowsEverythingAndClosesOnEnter)
             QTest::keyClick(ModalDriver::keyTarget(dialog), Qt::Key_Return);
         });
     EXPECT_TRUE(sawDialog);
-    EXPECT_TRUE(session().LastErrorHint.isEmpty());
+    EXPECT_TRUE(operationValues().LastErrorHint.isEmpty());
 }
 
 TEST_F(DialogsTest, SystemErrorWithoutAdviceIsShorter)
 {
     for (const char* hint : {"", "    "}) {
-        session().LastErrorHint = hint;
+        operationValues().LastErrorHint = hint;
         ModalDriver::run(
             [] { sfg_ReportError("999999", "Plain failure", "QRM100", ""); },
             [&](QWidget* dialog) {

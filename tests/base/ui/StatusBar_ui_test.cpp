@@ -73,8 +73,8 @@ TEST_F(StatusBarTest, ErrorOnPanelOneBesideAButtonPanelPaintsPanelTwoRedWithWhit
     build(true);
     sfg_StatusMessage("Error", "Please enter the name", bar, 1);
 
-    EXPECT_EQ(session().StatusText[1], "Please enter the name");
-    EXPECT_EQ(session().StatusKind[1], "Error");
+    EXPECT_EQ(operationValues().StatusText[1], "Please enter the name");
+    EXPECT_EQ(operationValues().StatusKind[1], "Error");
     EXPECT_EQ(bar.panelStyle(2), StatusPanelStyle::OwnerDraw);
     EXPECT_EQ(bar.panelStyle(1), StatusPanelStyle::Button);
     EXPECT_EQ(ui.processEventsCalls, 1);
@@ -121,7 +121,7 @@ TEST_F(StatusBarTest, EachKindFillsThePanelAndUnknownKindsKeepTheBarsColours)
         const QRect panel = bar.panelRect(1);
         EXPECT_EQ(image.pixelColor(fillPoint(panel)), c.fill) << c.kind;
         EXPECT_GT(pixelsNear(image, panel, c.text), 10) << c.kind;
-        EXPECT_EQ(session().StatusKind[1], c.kind);
+        EXPECT_EQ(operationValues().StatusKind[1], c.kind);
     }
 }
 
@@ -134,8 +134,8 @@ TEST_F(StatusBarTest, ResetShowsTheDesignedTextAndKeepsTheSlot)
 
     EXPECT_EQ(bar.panelStyle(2), StatusPanelStyle::Text);
     EXPECT_EQ(bar.panelText(2), "Designed text");
-    EXPECT_EQ(session().StatusText[1], "Please enter the name");
-    EXPECT_EQ(session().StatusKind[1], "Error");
+    EXPECT_EQ(operationValues().StatusText[1], "Please enter the name");
+    EXPECT_EQ(operationValues().StatusKind[1], "Error");
     const QImage image = picture();
     EXPECT_EQ(image.pixelColor(fillPoint(bar.panelRect(2))), barFill);
     EXPECT_GT(pixelsNear(image, bar.panelRect(2).adjusted(-26, 0, 0, 0), barText), 10);
@@ -146,8 +146,8 @@ TEST_F(StatusBarTest, SecondMessagePanelUsesTheSecondSlot)
     resetSession();
     build(true);
     sfg_StatusMessage("Info", "Saved", bar, 2);
-    EXPECT_EQ(session().StatusText[2], "Saved");
-    EXPECT_EQ(session().StatusText[1], "");
+    EXPECT_EQ(operationValues().StatusText[2], "Saved");
+    EXPECT_EQ(operationValues().StatusText[1], "");
     EXPECT_EQ(bar.panelStyle(3), StatusPanelStyle::OwnerDraw);
     EXPECT_EQ(picture().pixelColor(fillPoint(bar.panelRect(3))), QColor(255, 243, 159));
 }
@@ -159,8 +159,8 @@ TEST_F(StatusBarTest, PanelsOutsideTheSixSlotsStoreNothing)
     sfg_StatusMessage("Error", "far away", bar, 7);
     sfg_StatusMessage("Error", "before the first", bar, 0);
     for (int slot = 0; slot < 7; ++slot) {
-        EXPECT_EQ(session().StatusText[slot], "") << slot;
-        EXPECT_EQ(session().StatusKind[slot], "") << slot;
+        EXPECT_EQ(operationValues().StatusText[slot], "") << slot;
+        EXPECT_EQ(operationValues().StatusKind[slot], "") << slot;
     }
     // Panel 0 became owner-drawn but has no slot: it shows the bar's own fill.
     EXPECT_EQ(picture().pixelColor(fillPoint(bar.panelRect(0))), barFill);

@@ -244,22 +244,22 @@ protected:
             "the main window", [] { return mainWindow() && mainWindow()->started() && !modal(); },
             [this, &family] {
                 TfrmMAIN000* main = mainWindow();
-                EXPECT_EQ(session().UserCode, "DEMO");
+                EXPECT_EQ(sessionContext().UserCode, "DEMO");
                 auto* branches = child<QComboBox>(main, "cmbBranch");
                 if (family.triggers) {
                     // No store is listed: the log-in's head office stays current.
                     EXPECT_EQ(branches->count(), 0);
-                    EXPECT_EQ(session().Branch, "001");
+                    EXPECT_EQ(sessionContext().Branch, "001");
                 } else {
                     EXPECT_EQ(branches->count(), 2);
-                    EXPECT_EQ(session().Branch, "002") << "the first listed branch";
+                    EXPECT_EQ(sessionContext().Branch, "002") << "the first listed branch";
                     snap(main, "main-window");
                     // The person picks the next branch from the list.
                     branches->setFocus();
                     QTest::keyClick(branches, Qt::Key_Down);
                     EXPECT_EQ(branches->currentText(), "003 - ST003");
                 }
-                EXPECT_EQ(session().Branch, family.branch);
+                EXPECT_EQ(sessionContext().Branch, family.branch);
                 click(main, "btnRegister");
             });
 
@@ -346,7 +346,7 @@ protected:
                 typeInto(list, "edSearchText", "ZZZ");
                 QTest::mouseClick(child<QPushButton>(list, "btnSearchName"), Qt::LeftButton);
                 EXPECT_TRUE(gridRows(list).isEmpty());
-                EXPECT_EQ(session().StatusText[1], "No member found");
+                EXPECT_EQ(operationValues().StatusText[1], "No member found");
                 snap(list, "member-not-found");
             });
         script.step(

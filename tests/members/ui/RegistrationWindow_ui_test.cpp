@@ -139,8 +139,8 @@ TEST_F(RegistrationWindowTest, SaveWithoutTitleGoesBackToTheFirstPage)
     child<QTabWidget>("pgMain")->setCurrentIndex(2);
     child<QPushButton>("btnSave")->click();
     EXPECT_EQ(page(), 0);
-    EXPECT_EQ(session().StatusText[1], "Select the Members Title");
-    EXPECT_EQ(session().StatusKind[1], "Error");
+    EXPECT_EQ(operationValues().StatusText[1], "Select the Members Title");
+    EXPECT_EQ(operationValues().StatusKind[1], "Error");
     EXPECT_EQ(child<MessageStatusBar>("StatusBar1")->panelStyle(1), StatusPanelStyle::OwnerDraw);
     EXPECT_EQ(window.focusWidget(), child<QComboBox>("cmbTitle"));
     EXPECT_TRUE(ui.ofKind("prompt").isEmpty());

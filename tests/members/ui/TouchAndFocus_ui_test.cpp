@@ -109,8 +109,8 @@ TEST_F(TouchTest, ASearchThatFindsNobodySaysSoInTheStatusBar)
 
     search("btnSearchName", "Zed");
     EXPECT_EQ(bar->panelStyle(1), StatusPanelStyle::OwnerDraw);
-    EXPECT_EQ(session().StatusText[1], "No member found");
-    EXPECT_EQ(session().StatusKind[1], "Info");
+    EXPECT_EQ(operationValues().StatusText[1], "No member found");
+    EXPECT_EQ(operationValues().StatusKind[1], "Info");
 
     // The next search that finds someone, and the restored grid, show the title again.
     search("btnSearchName", "Ali");

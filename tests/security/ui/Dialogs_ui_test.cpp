@@ -71,7 +71,7 @@ TEST_F(LogInDialogTest, TypedEntriesAreUpperCaseAndEnterLogsIn)
         QTest::keyClick(password(), Qt::Key_Return);
     });
     EXPECT_EQ(dialog.xReturn, "OK");
-    EXPECT_EQ(session().UserCode, "DEMO");
+    EXPECT_EQ(sessionContext().UserCode, "DEMO");
     EXPECT_TRUE(ui.errors().isEmpty());
 }
 
@@ -222,8 +222,8 @@ TEST_F(OverrideDialogTest, SingleOverrideShowsMessagesAndGrants)
             type(dialog, "edSuperPswd", "wrong", true);
             EXPECT_EQ(dialog->focusWidget()->objectName(), "btnProceed");
             QTest::keyClick(dialog->focusWidget(), Qt::Key_F10);
-            EXPECT_EQ(session().StatusText[1], "The password entered is INVALID");
-            EXPECT_EQ(session().StatusKind[1], "Error");
+            EXPECT_EQ(operationValues().StatusText[1], "The password entered is INVALID");
+            EXPECT_EQ(operationValues().StatusKind[1], "Error");
             EXPECT_EQ(bar->panelStyle(1), StatusPanelStyle::OwnerDraw);
             EXPECT_EQ(dialog->focusWidget()->objectName(), "edSuperPswd");
             EXPECT_EQ(namedChild<QLineEdit>(dialog, "edSuperPswd")->displayText(), "#####");
@@ -272,7 +272,7 @@ TEST_F(OverrideDialogTest, DoubleOverrideVerifiesEachSupervisorOnEnter)
             EXPECT_EQ(dialog->focusWidget()->objectName(), "edSuper2");
             type(dialog, "edSuper2", "super", true);
             type(dialog, "edPswd2", "super1", true);
-            EXPECT_EQ(session().StatusText[1], "Both Supervisor Codes cannot be the same");
+            EXPECT_EQ(operationValues().StatusText[1], "Both Supervisor Codes cannot be the same");
             EXPECT_EQ(dialog->focusWidget()->objectName(), "edPswd2");
             type(dialog, "edSuper2", "super2", true);
             type(dialog, "edPswd2", "super21", true);
@@ -280,8 +280,8 @@ TEST_F(OverrideDialogTest, DoubleOverrideVerifiesEachSupervisorOnEnter)
             QTest::mouseClick(namedChild<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
         });
     EXPECT_TRUE(granted);
-    EXPECT_EQ(session().WorkText[1], "SUPER");
-    EXPECT_EQ(session().WorkText[2], "SUPER2");
+    EXPECT_EQ(operationValues().WorkText[1], "SUPER");
+    EXPECT_EQ(operationValues().WorkText[2], "SUPER2");
 }
 
 TEST_F(OverrideDialogTest, DoubleOverrideClosedAfterAFailureGrantsNothing)
@@ -292,7 +292,8 @@ TEST_F(OverrideDialogTest, DoubleOverrideClosedAfterAFailureGrantsNothing)
                          ASSERT_TRUE(shown(dialog));
                          type(dialog, "edSuper1", "SUPER", true);
                          type(dialog, "edPswd1", "NOPE", true);
-                         EXPECT_EQ(session().StatusText[1], "Password for Supervisor 1 is INVALID");
+                         EXPECT_EQ(operationValues().StatusText[1],
+                                   "Password for Supervisor 1 is INVALID");
                          dialog->close();
                      });
     EXPECT_FALSE(granted);
@@ -300,11 +301,11 @@ TEST_F(OverrideDialogTest, DoubleOverrideClosedAfterAFailureGrantsNothing)
 
 TEST_F(OverrideDialogTest, DoubleOverrideWithoutAccessNumberClosesByItself)
 {
-    session().WorkText[1] = "stale";
+    operationValues().WorkText[1] = "stale";
     bool granted = true;
     ModalDriver::run([&] { granted = runDoubleSuperOverRideDialog("VIP", 0); }, [](QWidget*) {});
     EXPECT_FALSE(granted);
-    EXPECT_TRUE(session().WorkText[1].isEmpty());
+    EXPECT_TRUE(operationValues().WorkText[1].isEmpty());
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_EQ(ui.errors().first().errorNo, "100412");
 }

@@ -85,11 +85,11 @@ TEST_F(DataLookupsTest, CounterThatGivesNoNumberLeavesTheReasonInLastErrorText)
                               "('C01', 'B01', 'POS', 'POSVPM', -1);"}) {
         SCOPED_TRACE(setup);
         site.execMain(QString::fromLatin1(setup) + "SELECT 1;");
-        session().LastErrorText.clear();
+        operationValues().LastErrorText.clear();
         QString number = "x";
         sg_GenerateDocNo("C01", "B01", "POS", number, "POSVPM");
         EXPECT_EQ(number, "0");
-        EXPECT_EQ(session().LastErrorText, "ERROR Generating Document No. [POS] - POSVPM");
+        EXPECT_EQ(operationValues().LastErrorText, "ERROR Generating Document No. [POS] - POSVPM");
     }
     EXPECT_TRUE(ui.calls.isEmpty());
 }
@@ -119,8 +119,8 @@ protected:
             "('C01', 1, '2026/01/01', '2026/01/31'), ('C01', 2, '2026/02/01', '2026/02/28'), "
             "('C01', 3, '2026/03/01', '2026/03/31'), ('C02', 4, '2026/04/01', '2026/04/30');");
         TestContext::establishChanged([](SessionContext& context) { context.CO = "C01"; });
-        session().WorkText[1] = "untouched";
-        session().WorkInt[1] = -5;
+        operationValues().WorkText[1] = "untouched";
+        operationValues().WorkInt[1] = -5;
     }
 };
 
@@ -128,10 +128,10 @@ TEST_F(PreviousPeriodTest, StepsBackThroughTheCompanysPeriods)
 {
     EXPECT_EQ(sld_GetPrevAP(3, 0), 3);
     EXPECT_EQ(sld_GetPrevAP(3, 1), 2);
-    EXPECT_EQ(session().WorkInt[1], 2);
-    EXPECT_EQ(session().WorkText[1], "2026/02/01");
-    EXPECT_EQ(session().WorkText[2], "2026/02/28");
-    EXPECT_EQ(session().WorkText[3], "2026/02/01 - 2026/02/28");
+    EXPECT_EQ(operationValues().WorkInt[1], 2);
+    EXPECT_EQ(operationValues().WorkText[1], "2026/02/01");
+    EXPECT_EQ(operationValues().WorkText[2], "2026/02/28");
+    EXPECT_EQ(operationValues().WorkText[3], "2026/02/01 - 2026/02/28");
     EXPECT_EQ(sld_GetPrevAP(3, 2), 1);
     // Another company's later period is not counted.
     EXPECT_EQ(sld_GetPrevAP(4, 1), 2);
@@ -140,8 +140,8 @@ TEST_F(PreviousPeriodTest, StepsBackThroughTheCompanysPeriods)
 TEST_F(PreviousPeriodTest, NoEarlierPeriodGivesZeroAndKeepsTheWorkVariables)
 {
     EXPECT_EQ(sld_GetPrevAP(1, 1), 0);
-    EXPECT_EQ(session().WorkText[1], "untouched");
-    EXPECT_EQ(session().WorkInt[1], -5);
+    EXPECT_EQ(operationValues().WorkText[1], "untouched");
+    EXPECT_EQ(operationValues().WorkInt[1], -5);
     EXPECT_TRUE(ui.calls.isEmpty());
 }
 

@@ -72,7 +72,7 @@ protected:
         branches()->setCurrentIndex(index);
         emit branches()->activated(index);
     }
-    static QString currentBranch() { return session().CO + "-" + session().Branch; }
+    static QString currentBranch() { return sessionContext().CO + "-" + sessionContext().Branch; }
 
     // The member window a button opens, as it is while open; it is then closed as a user would.
     template <typename Window>
@@ -101,7 +101,7 @@ TEST_F(MainWindowTest, AfterTheLogInShowsThePictureBranchesAndTitlesWithTheFirst
 {
     start();
     EXPECT_EQ(logInCaption, "Member Registration");
-    EXPECT_EQ(session().SessionID, "01-001-DEMO") << "logged in at head office";
+    EXPECT_EQ(sessionContext().SessionID, "01-001-DEMO") << "logged in at head office";
     EXPECT_TRUE(ui.errors().isEmpty());
 
     EXPECT_EQ(window->windowTitle(), "ORVELLA Rewards Module : Registration");
@@ -120,13 +120,13 @@ TEST_F(MainWindowTest, AfterTheLogInShowsThePictureBranchesAndTitlesWithTheFirst
     EXPECT_EQ(branchTexts(), QStringList({"002 - ST002", "003 - ST003"}));
     EXPECT_EQ(branches()->currentIndex(), 0);
     EXPECT_EQ(currentBranch(), "01-002") << "the first listed branch, not the log-in's";
-    EXPECT_EQ(session().BRName, "Demo Store 002");
-    EXPECT_EQ(session().BranchCategory, "S");
+    EXPECT_EQ(sessionContext().BRName, "Demo Store 002");
+    EXPECT_EQ(sessionContext().BranchCategory, "S");
 
     const MessageStatusBar* bar = child<MessageStatusBar>("StatusBar1");
     EXPECT_EQ(bar->panelText(0), "QRM000");
     EXPECT_EQ(bar->panelText(1), "ORVELLA Rewards Program");
-    EXPECT_EQ(bar->panelText(2), "Version: " + session().ProgramVersion);
+    EXPECT_EQ(bar->panelText(2), "Version: " + sessionContext().ProgramVersion);
     EXPECT_EQ(bar->panelRect(0).width(), 80);
     EXPECT_EQ(bar->panelRect(1).width(), 550);
     for (int index = 0; index < 3; ++index)
@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, AfterTheLogInShowsThePictureBranchesAndTitlesWithTheFirst
 
     pick(1);
     EXPECT_EQ(currentBranch(), "01-003");
-    EXPECT_EQ(session().BRName, "Demo Store 003");
+    EXPECT_EQ(sessionContext().BRName, "Demo Store 003");
 }
 
 TEST_F(MainWindowTest, RegisterAndViewOpenTheMemberWindowsModally)
@@ -176,7 +176,7 @@ TEST_F(MainWindowTest, FirstBranchThatCannotBeTakenLeavesTheLogInBranchAndSaysWh
     EXPECT_EQ(ui.errors().first().message, "\rCompany Data NOT FOUND for Company: 09");
     EXPECT_EQ(ui.errors().first().routine, "cmbBranchChange");
     EXPECT_EQ(currentBranch(), "01-001");
-    EXPECT_EQ(session().BRName, "Head Office");
+    EXPECT_EQ(sessionContext().BRName, "Head Office");
     EXPECT_EQ(branches()->currentIndex(), -1) << "the list shows no branch that is not current";
 
     pick(2);
@@ -197,10 +197,10 @@ TEST_F(MainWindowTest, WithoutACompanyAndBranchTheMemberButtonsAskForOne)
     MessageStatusBar* bar = child<MessageStatusBar>("StatusBar1");
     for (const char* button : {"btnRegister", "btnViewMembers"}) {
         SCOPED_TRACE(button);
-        session().StatusText[1].clear();
+        operationValues().StatusText[1].clear();
         child<QPushButton>(button)->click();  // returns at once: nothing modal opened
-        EXPECT_EQ(session().StatusText[1], "Please Select Your Branch");
-        EXPECT_EQ(session().StatusKind[1], "Error");
+        EXPECT_EQ(operationValues().StatusText[1], "Please Select Your Branch");
+        EXPECT_EQ(operationValues().StatusKind[1], "Error");
         EXPECT_EQ(bar->panelStyle(1), StatusPanelStyle::OwnerDraw);
     }
 }

@@ -101,12 +101,12 @@ TEST_F(CaptionsTest, MainWindowAndStandardDialogsShowExactlyTheirOwnCaptions)
     window->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window && window->started(); }, 10000))
         << ui.errors().value(0).message.toStdString();
-    ASSERT_EQ(session().ExeTitle, "ORVELLA : Test Title");
+    ASSERT_EQ(sessionContext().ExeTitle, "ORVELLA : Test Title");
 
     EXPECT_EQ(logInCaption, "Member Registration");
     EXPECT_EQ(captionOnScreen(x, *window), "ORVELLA Rewards Module : Registration");
     // The program's title, set by the start-up, reaches the task bar as the window's icon name.
-    EXPECT_EQ(x.text(window->winId(), "_NET_WM_ICON_NAME"), session().ExeTitle);
+    EXPECT_EQ(x.text(window->winId(), "_NET_WM_ICON_NAME"), sessionContext().ExeTitle);
 
     // Over the main window, as the launchers place them; the window deletes them.
     EXPECT_EQ(captionOnScreen(x, *new TfrmCMN001(window)), "System Error");
