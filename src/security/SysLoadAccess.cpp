@@ -24,8 +24,8 @@ constexpr const char* ModuleOrder[] = {
     "VIP", "RTB", "SYS", "OCO", "SVM", "WKS", "SER", "IBI", "EMM",
 };
 
-// The suite, company, branch, user and user group of the current run.
-QString runSuite, runCO, runBranch, runUser, runGroup;
+// The context of the current run: its suite, company, branch, user and user group.
+SessionContext run;
 
 // The letter lands on the first catalogue row of the module and number; a number the
 // catalogue does not list is dropped.
@@ -86,11 +86,11 @@ void acc_LoadAccessGrid()
 {
     WorkTable& table = workTables().AccessTable;
     table.reset();
-    const bool maintenanceUser = maintenanceUserCodes().contains(runUser);
+    const bool maintenanceUser = maintenanceUserCodes().contains(run.UserCode);
     DbConnection& common = dataModules().common().OrvellaCommon;
     try {
         forEachRow(common, QStringLiteral("vcLoadQuery1"),
-                   SecurityStatements::accessCatalogue(common.dialect(), runSuite),
+                   SecurityStatements::accessCatalogue(common.dialect(), run.Suite),
                    [&](const QSqlRecord& row) {
                        const QString module = columnText(row, "ModCode");
                        const bool allowed = maintenanceUser && module == QLatin1String("UTL");
@@ -109,7 +109,7 @@ void acc_LoadGroupAccess(const QString& xModule)
 {
     try {
         overlayLetters(SecurityStatements::groupAccess(dataModules().main().Orvella.dialect(),
-                                                       runCO, runGroup, xModule),
+                                                       run.CO, run.UserGroup, xModule),
                        xModule);
     } catch (const DriverError& error) {
         sfg_ReportError(QStringLiteral("800004"),
@@ -122,8 +122,8 @@ void acc_LoadAccess(const QString& xModule)
 {
     acc_LoadGroupAccess(xModule);
     try {
-        overlayLetters(SecurityStatements::userAccess(dataModules().main().Orvella.dialect(), runCO,
-                                                      runBranch, runUser, xModule),
+        overlayLetters(SecurityStatements::userAccess(dataModules().main().Orvella.dialect(),
+                                                      run.CO, run.Branch, run.UserCode, xModule),
                        xModule);
     } catch (const DriverError& error) {
         // The user's own letters may withdraw what the group allows: unread, nothing of the
@@ -154,7 +154,7 @@ void acc_Load_RepAccess()
 
     try {
         rows = readRows(main, LoadQuery,
-                        SecurityStatements::groupReportAccess(main.dialect(), runGroup));
+                        SecurityStatements::groupReportAccess(main.dialect(), run.UserGroup));
     } catch (const DriverError& error) {
         reportRepAccessError(QStringLiteral("SYSGrpRepAccess"), error);
         return;
@@ -166,7 +166,7 @@ void acc_Load_RepAccess()
     try {
         rows = readRows(
             main, LoadQuery,
-            SecurityStatements::userReportAccess(main.dialect(), runCO, runBranch, runUser));
+            SecurityStatements::userReportAccess(main.dialect(), run.CO, run.Branch, run.UserCode));
     } catch (const DriverError& error) {
         reportRepAccessError(QStringLiteral("SYSUserRepAccess"), error);
         return;
@@ -188,11 +188,7 @@ void acc_LoadAllAccess(const QString& xCO, const QString& xBranch, const QString
 
 void acc_LoadAllAccess(const SessionContext& context)
 {
-    runSuite = context.Suite;
-    runCO = context.CO;
-    runBranch = context.Branch;
-    runUser = context.UserCode;
-    runGroup = context.UserGroup;
+    run = context;
     acc_LoadAccessGrid();
     for (const char* module : ModuleOrder) acc_LoadAccess(QString::fromLatin1(module));
     acc_Load_RepAccess();

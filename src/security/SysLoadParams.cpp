@@ -18,8 +18,8 @@ namespace {
 const QString UnitName = QStringLiteral("SysLoadParams");
 const QString LoadQuery = QStringLiteral("vLoadQuery1");
 
-// The suite, company, branch and user group of the current run.
-QString runSuite, runCO, runBranch, runGroup;
+// The context of the current run: its suite, company, branch and user group.
+SessionContext run;
 
 // The modules whose stored values are loaded, in order, with the branch filter of each: the
 // modules shared by the whole company read their company-wide rows.
@@ -86,7 +86,7 @@ void par_Load_ParamControl()
     try {
         forEachRow(
             common, QStringLiteral("vcLoadQuery1"),
-            SecurityStatements::parameterCatalogue(common.dialect(), runSuite),
+            SecurityStatements::parameterCatalogue(common.dialect(), run.Suite),
             [&table](const QSqlRecord& row) {
                 table.append({scopeOfType(columnText(row, "ParmType"), columnText(row, "ModCode")),
                               columnText(row, "ParmNo"), columnText(row, "ParmName"),
@@ -102,7 +102,7 @@ void par_Load_ParamControl()
 
 void par_LoadParam_CO()
 {
-    overlayStored(SecurityStatements::parameters(dataModules().main().Orvella.dialect(), runCO,
+    overlayStored(SecurityStatements::parameters(dataModules().main().Orvella.dialect(), run.CO,
                                                  QString(), QString()),
                   QStringLiteral("CO"), QStringLiteral("800001"), QStringLiteral("SYSParameter"),
                   QStringLiteral("par_LoadParam_CO"));
@@ -110,8 +110,8 @@ void par_LoadParam_CO()
 
 void par_LoadParam_Branch()
 {
-    overlayStored(SecurityStatements::parameters(dataModules().main().Orvella.dialect(), runCO,
-                                                 runBranch, QString()),
+    overlayStored(SecurityStatements::parameters(dataModules().main().Orvella.dialect(), run.CO,
+                                                 run.Branch, QString()),
                   QStringLiteral("BRANCH"), QStringLiteral("800002"),
                   QStringLiteral("SYSPARAMETER"), QStringLiteral("par_LoadParam_Branch"));
 }
@@ -120,15 +120,15 @@ void par_LoadParam_UserGroup()
 {
     // Group rows carry no name; their module is not looked at, so two rows of one number
     // land on the same row and the last one read wins.
-    overlayStored(SecurityStatements::groupParameters(dataModules().main().Orvella.dialect(), runCO,
-                                                      runGroup),
+    overlayStored(SecurityStatements::groupParameters(dataModules().main().Orvella.dialect(),
+                                                      run.CO, run.UserGroup),
                   QStringLiteral("USER"), QStringLiteral("800003"), QStringLiteral("SYSGrpParam"),
                   QStringLiteral("par_LoadParam_UserGroup"), false);
 }
 
 void par_LoadParam_Module(const QString& xModule, const QString& xBranchFilter)
 {
-    overlayStored(SecurityStatements::parameters(dataModules().main().Orvella.dialect(), runCO,
+    overlayStored(SecurityStatements::parameters(dataModules().main().Orvella.dialect(), run.CO,
                                                  xBranchFilter, xModule),
                   xModule, QStringLiteral("800003"), QStringLiteral("SYSParameter"),
                   QStringLiteral("par_LoadParam_Module"));
@@ -163,16 +163,13 @@ void par_LoadAllParams(const QString& xCO, const QString& xBranch)
 
 void par_LoadAllParams(const SessionContext& context)
 {
-    runSuite = context.Suite;
-    runCO = context.CO;
-    runBranch = context.Branch;
-    runGroup = context.UserGroup;
+    run = context;
     par_Load_ParamControl();
     par_LoadParam_CO();
     par_LoadParam_Branch();
     par_LoadParam_UserGroup();
     for (const ModuleScope& scope : ModuleOrder)
         par_LoadParam_Module(QString::fromLatin1(scope.module),
-                             scope.companyWide ? QString() : runBranch);
+                             scope.companyWide ? QString() : run.Branch);
     par_LoadVATRates();
 }
