@@ -390,6 +390,34 @@ protected:
                 EXPECT_EQ(triggers(), family.triggers ? 2 * activeStores() : 0);
                 click(list, "btnCancel");
             });
+        // A second registration of the same person, the words of the name the other way round:
+        // the window offers the member beside the pages, and nothing is saved.
+        script.step(
+            "a new registration", [] { return !modal() && mainWindow(); },
+            [] { click(mainWindow(), "btnRegister"); });
+        script.step(
+            "the name typed again", [] { return inFront("frmQRM100"); },
+            [] { typeInto(modal(), "edName", "Nkosi Thandi"); });
+        script.step(
+            "the member offered as a possible match",
+            [] {
+                auto* panel =
+                    inFront("frmQRM100") ? child<QWidget>(modal(), "pnlMatches") : nullptr;
+                return panel && panel->isVisible() &&
+                       child<QListWidget>(panel, "lstMatches")->count() > 0;
+            },
+            [this] {
+                QWidget* window = modal();
+                auto* matches = child<QListWidget>(window, "lstMatches");
+                EXPECT_EQ(matches->count(), 1);
+                EXPECT_TRUE(matches->item(0)->text().contains(MemberName))
+                    << matches->item(0)->text().toStdString();
+                snap(window, "registration-possible-match");
+                click(window, "btnCancel");
+            });
+        script.step(
+            "the question to close the registration", [] { return inFront("frmCMN004"); },
+            [] { click(modal(), "btnYes"); });
         script.step(
             "close the program", [] { return !modal() && mainWindow(); },
             [] { click(mainWindow(), "btnClose"); });
