@@ -1,9 +1,14 @@
 #include "security/ui/SecurityDialogParts.h"
 
+#include <QDialog>
+#include <QLabel>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
+#include "base/ui/DialogParts.h"
 #include "base/ui/FieldRules.h"
 #include "base/ui/MessageStatusBar.h"
 #include "base/ui/StatusMessages.h"
@@ -42,6 +47,25 @@ MessageStatusBar* makeOverrideStatusBar(QWidget* parent, const QString& unit,
     bar->addPanel(unit, 70);
     bar->addPanel(caption, 0);
     return bar;
+}
+
+void layOutOverrideDialog(QDialog& dialog, QLayout* fields, QPushButton* proceed,
+                          QPushButton* cancel, MessageStatusBar* statusBar)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(proceed);
+    buttons->addWidget(cancel);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(makeDialogPicture(&dialog, QStyle::SP_MessageBoxWarning));
+    row->addLayout(fields, 1);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(8, 8, 8, 0);
+    layout->addLayout(row);
+    layout->addLayout(buttons);
+    layout->addWidget(statusBar);
+    dialog.setMinimumWidth(460);
 }
 
 void showStatus(MessageStatusBar& bar, const QString& message)

@@ -5,7 +5,9 @@
 #include <initializer_list>
 
 class MessageStatusBar;
+class QDialog;
 class QEvent;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -21,6 +23,10 @@ QLineEdit* makeEntryField(QWidget* parent, const QString& name, int maxLength, b
 // A status bar with the unit's name on panel 0 and the caption on panel 1, where messages go.
 MessageStatusBar* makeOverrideStatusBar(QWidget* parent, const QString& unit,
                                         const QString& caption);
+// Lays out an override dialog: the warning picture beside its entry fields, the two buttons
+// on the right below them, the status bar at the bottom.
+void layOutOverrideDialog(QDialog& dialog, QLayout* fields, QPushButton* proceed,
+                          QPushButton* cancel, MessageStatusBar* statusBar);
 // Shows an "Error" message on panel 1 after clearing it; an empty message only clears it.
 void showStatus(MessageStatusBar& bar, const QString& message);
 

@@ -2,13 +2,10 @@
 
 #include <QFormLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "base/SessionState.h"
-#include "base/ui/DialogParts.h"
 #include "base/ui/MessageStatusBar.h"
 #include "security/ui/SecurityDialogParts.h"
 
@@ -31,22 +28,9 @@ TfrmCMN900::TfrmCMN900(const QString& xModCode, int xAccessNo, QWidget* parent)
     btnCancel = makeDialogButton(this, QStringLiteral("btnCancel"), QStringLiteral("   &Cancel"));
     connect(btnProceed, &QPushButton::clicked, this, &TfrmCMN900::btnProceedClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmCMN900::btnCancelClick);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnProceed);
-    buttons->addWidget(btnCancel);
-
-    auto* row = new QHBoxLayout;
-    row->addWidget(makeDialogPicture(this, QStyle::SP_MessageBoxWarning));
-    row->addLayout(fields, 1);
     StatusBar = makeOverrideStatusBar(this, QStringLiteral("CMN900"),
                                       QStringLiteral("Supervisor Overide Function"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 0);
-    layout->addLayout(row);
-    layout->addLayout(buttons);
-    layout->addWidget(StatusBar);
-    setMinimumWidth(460);
+    layOutOverrideDialog(*this, fields, btnProceed, btnCancel, StatusBar);
 
     setTabOrder(edSuperCode, edSuperPswd);
     setTabOrder(edSuperPswd, btnProceed);

@@ -3,7 +3,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -11,7 +10,6 @@
 
 #include "base/SessionState.h"
 #include "base/TextHelpers.h"
-#include "base/ui/DialogParts.h"
 #include "base/ui/MessageStatusBar.h"
 #include "security/ui/SecurityDialogParts.h"
 
@@ -50,22 +48,9 @@ TfrmCMN901::TfrmCMN901(const QString& xModCode, int xAccessNo, QWidget* parent)
     btnCancel = makeDialogButton(this, QStringLiteral("btnCancel"), QStringLiteral("Cancel"));
     connect(btnOK, &QPushButton::clicked, this, &TfrmCMN901::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmCMN901::btnCancelClick);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-
-    auto* row = new QHBoxLayout;
-    row->addWidget(makeDialogPicture(this, QStyle::SP_MessageBoxWarning));
-    row->addLayout(groups, 1);
     StatusBar = makeOverrideStatusBar(this, QStringLiteral("CMN901"),
                                       QStringLiteral("Supervisor Over-ride"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 0);
-    layout->addLayout(row);
-    layout->addLayout(buttons);
-    layout->addWidget(StatusBar);
-    setMinimumWidth(460);
+    layOutOverrideDialog(*this, groups, btnOK, btnCancel, StatusBar);
 
     setTabOrder(edSuper1, edPswd1);
     setTabOrder(edPswd1, edSuper2);
