@@ -46,7 +46,7 @@ QString workFolderBase()
 void sfg_InitGlobals()
 {
     resetSession();
-    SessionState& s = session();
+    SessionContext s;
 
     s.ExeFolder = workFolderBase();
     s.ExeName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
@@ -70,9 +70,7 @@ void sfg_InitGlobals()
     s.LogFolder = s.ExeFolder + QStringLiteral("LOGS/");
     s.PDFFolder = s.ExeFolder + QStringLiteral("PDF/");
 
-    s.SQLBatch1.clear();
-    s.SQLBatch2.clear();
-    s.VisProgs.clear();
+    establishSessionContext(s);
 
     // The base may hold SQL error files with members' details: a base the program makes is
     // its owner's only.

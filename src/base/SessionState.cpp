@@ -8,8 +8,6 @@ SessionState& instance()
 }
 }  // namespace
 
-SessionState& session() { return instance(); }
-
 const SessionContext& sessionContext() { return instance(); }
 
 OperationValues& operationValues() { return instance(); }

@@ -6,8 +6,8 @@
 
 // What the start-up, the log-in and the branch choice establish: the program and machine, the
 // connection settings, the user with the rights the user row grants, the company, branch and
-// period. Every layer reads it; only those three write it. Field names are the suite's own so
-// that queries and messages line up with them.
+// period. Every layer reads it; only those three replace it, each with a whole context. Field names
+// are the suite's own so that queries and messages line up with them.
 struct SessionContext {
     // Program, machine and installation
     QString ExeFolder;  // ends with "/"
@@ -115,13 +115,12 @@ struct OperationValues {
 // persisted by itself.
 struct SessionState : SessionContext, OperationValues {};
 
-// The process-wide instance, whole: for the start-up, which fills the context field by field.
-SessionState& session();
-// Its context, for reading.
+// The process-wide instance's context, for reading.
 const SessionContext& sessionContext();
 // The values of the operation in progress, to read and write.
 OperationValues& operationValues();
-// Replaces the context as a whole: the log-in's and branch choice's result, or a test's.
+// Replaces the context as a whole; nothing writes a field of it in place. The start-up, the
+// log-in and the branch choice establish what they built (and a connection its connector).
 void establishSessionContext(const SessionContext& context);
 
 // Puts every field back to its first value (used at start-up and by tests).

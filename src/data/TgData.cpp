@@ -36,6 +36,20 @@ QStringList remoteQueries()
            QStringList{"remQryTrig", "remQueryImages"};
 }
 
+void clearLastError()
+{
+    operationValues().LastErrorText.clear();
+    operationValues().LastErrorHint.clear();
+}
+
+// The session keeps the connector a connection was asked for, trimmed.
+void keepConnector(const QString& connector)
+{
+    SessionContext context = sessionContext();
+    context.DBConnector = trimBlanks(connector);
+    establishSessionContext(context);
+}
+
 }  // namespace
 
 TgData::TgData()
@@ -53,12 +67,10 @@ bool TgData::ConnectDB_ORV(const QString& xDBConnector, const QString& xHost, co
                            const QString& xUser, const QString& xPswd)
 {
     using namespace ConnectFailure;
-    SessionState& s = session();
-    s.LastErrorText.clear();
-    s.LastErrorHint.clear();
-    s.DBConnector = trimBlanks(xDBConnector);
+    clearLastError();
+    keepConnector(xDBConnector);
     const QString routine = QStringLiteral("ConnectDB_ORV");
-    if (s.DBConnector.isEmpty()) {
+    if (sessionContext().DBConnector.isEmpty()) {
         const QString text = QStringLiteral("Database connector cannot be empty.");
         LogError(routine, text, 1012);
         report(QStringLiteral("ORV-001"), text,
@@ -98,9 +110,7 @@ bool TgData::ReconnectDB_ORV(const QString& xHost, const QString& xDBase, const 
 
 bool TgData::Disconnect_ORV()
 {
-    OperationValues& s = operationValues();
-    s.LastErrorText.clear();
-    s.LastErrorHint.clear();
+    clearLastError();
     Orvella.close();
     return true;
 }
@@ -117,12 +127,10 @@ void TgData::Close_Query_ORV() { Orvella.closeAllQueries(); }
 bool TgData::ConnectDB_Remote(const QString& xDBConnector, const QString& xHost,
                               const QString& xDBase, const QString& xUser, const QString& xPswd)
 {
-    SessionState& s = session();
-    s.LastErrorText.clear();
-    s.LastErrorHint.clear();
-    s.DBConnector = trimBlanks(xDBConnector);
+    clearLastError();
+    keepConnector(xDBConnector);
     const QString routine = QStringLiteral("ConnectDB_Remote");
-    if (s.DBConnector.isEmpty()) {
+    if (sessionContext().DBConnector.isEmpty()) {
         const QString text = QStringLiteral("Database connector cannot be empty.");
         LogError(routine, text, 1013);
         ConnectFailure::report(

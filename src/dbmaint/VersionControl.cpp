@@ -70,7 +70,7 @@ QString versionUpdateName(const QString& exeName)
 
 bool sg_CheckEXEVersion()
 {
-    SessionState& s = session();
+    const SessionContext& s = sessionContext();
     DbConnection& common = dataModules().common().OrvellaCommon;
     const QString query = QStringLiteral("vcLoadQuery1");
     const QString programName = versionLookupName(s.ExeName);
@@ -94,8 +94,10 @@ bool sg_CheckEXEVersion()
     }
 
     if (found) {
-        if (s.ExeTitle.trimmed().isEmpty()) s.ExeTitle = description;
-        s.SystemVersion = version;
+        SessionContext registered = s;
+        if (registered.ExeTitle.trimmed().isEmpty()) registered.ExeTitle = description;
+        registered.SystemVersion = version;
+        establishSessionContext(registered);
         if (s.SystemVersion.toUpper() != s.ProgramVersion.toUpper() && sfg_ShowVersionMismatch())
             ui().processEvents();
         return true;

@@ -35,7 +35,7 @@ bool StartupSequence::GetINISettings()
     const QString path = QStringLiteral("orvQRM.ini");
     IniFile ini;
     if (!QFile::exists(path) || !ini.load(path)) return false;
-    SessionState& s = session();
+    SessionContext s = sessionContext();
     s.DBConnector = ini.value("COMMON", "Connector");
     s.CommonDBHost = ini.value("COMMON", "Host");
     s.CommonDBUser = ini.value("COMMON", "User");
@@ -51,6 +51,7 @@ bool StartupSequence::GetINISettings()
         s.CommonDBConnector = s.DBConnector.trimmed();
         s.TillDBConnector = s.DBConnector.trimmed();
     }
+    establishSessionContext(s);
     return true;
 }
 
@@ -63,7 +64,7 @@ QString servicesQuery(const QString& suite, const QString& serverName)
 
 bool StartupSequence::GetDatabaseSettings()
 {
-    SessionState& s = session();
+    const SessionContext& s = sessionContext();
     DbConnection& common = dataModules().common().OrvellaCommon;
     const QString query = QStringLiteral("vcLoadQuery1");
     const QString sql = servicesQuery(s.Suite, s.ServerName);
@@ -93,8 +94,10 @@ bool StartupSequence::GetDatabaseSettings()
         common.closeQuery(query);
         return false;
     }
-    s.ServiceDefCO = sDefCO;
-    s.ServiceDefBranch = sDefBranch;
+    SessionContext served = s;
+    served.ServiceDefCO = sDefCO;
+    served.ServiceDefBranch = sDefBranch;
+    establishSessionContext(served);
 
     if (!dataModules().main().ConnectDB_ORV(sDBConnector, sDBHost, sDBName, sDBUser, sDBPswd)) {
         sfg_ReportError(QStringLiteral("999999"),
@@ -115,13 +118,14 @@ bool StartupSequence::run(const QStringList& arguments)
         sdb_MaintainTillSchema(context, progress);
     });
 
-    SessionState& s = session();
-    s.ModuleCode = QStringLiteral("VIP");
-    s.Suite = QStringLiteral("ORVELLA");
-    s.UserCode = QStringLiteral("QRMUSER");
-    s.ServerName = QStringLiteral("QRMSVR");
+    SessionContext module = sessionContext();
+    module.ModuleCode = QStringLiteral("VIP");
+    module.Suite = QStringLiteral("ORVELLA");
+    module.UserCode = QStringLiteral("QRMUSER");
+    module.ServerName = QStringLiteral("QRMSVR");
     if (!arguments.isEmpty() && !arguments.first().trimmed().isEmpty())
-        s.ServerName = arguments.first();
+        module.ServerName = arguments.first();
+    establishSessionContext(module);
 
     if (!GetINISettings()) {
         sfg_ReportError(QStringLiteral("500001"), QStringLiteral("INI Settings NOT FOUND"),
@@ -133,9 +137,11 @@ bool StartupSequence::run(const QStringList& arguments)
         sfg_Cursor(QStringLiteral("RESET"));
         return false;
     }
-    s.ExeTitle = slc_GetEXETitle(s.ExeName);
-    if (setApplicationTitle) setApplicationTitle(s.ExeTitle);
-    s.ProgramVersion = smc_GetProgramVersion();
+    SessionContext program = sessionContext();
+    program.ExeTitle = slc_GetEXETitle(program.ExeName);
+    program.ProgramVersion = smc_GetProgramVersion();
+    establishSessionContext(program);
+    if (setApplicationTitle) setApplicationTitle(program.ExeTitle);
     if (!sg_CheckEXEVersion()) {
         sfg_Cursor(QStringLiteral("RESET"));
         return false;

@@ -25,10 +25,11 @@ TEST(FreshSite, DemoUserLogsInOnANewSite)
     QDir::setCurrent(folder);
     establishSessionContext(
         TestContext::embeddedTill("orvella.db", TestContext::embeddedCommon("common.db")));
-    const SessionState& s = session();
+    const SessionContext& s = sessionContext();
     ASSERT_TRUE(site.modules().common().ConnectDB_Common());
 
-    ASSERT_TRUE(sli_LogIn("DEMO", "DEMO1", 1, QString(), QString())) << s.LastErrorText;
+    ASSERT_TRUE(sli_LogIn("DEMO", "DEMO1", 1, QString(), QString()))
+        << operationValues().LastErrorText;
     EXPECT_EQ(s.SessionID, "01-001-DEMO");
     EXPECT_TRUE(ui.errors().isEmpty());
 

@@ -31,10 +31,10 @@ protected:
 TEST_F(LogInTest, DemoUserLogsInWithTheWholeContext)
 {
     ASSERT_TRUE(logIn(Demo::User, Demo::Password)) << operationValues().LastErrorText;
-    const SessionState& s = session();
+    const SessionContext& s = sessionContext();
     EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().value(0).message;
-    EXPECT_EQ(s.LogInStatus, "0");
-    EXPECT_EQ(s.SchemaVersion, "14.29.41");
+    EXPECT_EQ(operationValues().LogInStatus, "0");
+    EXPECT_EQ(operationValues().SchemaVersion, "14.29.41");
     EXPECT_EQ(s.UserCode, "DEMO");
     EXPECT_EQ(s.UserName, "Demo Administrator");
     EXPECT_EQ(s.UserPassword, "DEMO1");
