@@ -18,20 +18,28 @@ IndexDefinition keyOrderIndex()
     return {};
 }
 
-bool tableIsEmpty(DbConnection& connection)
+bool manyWithoutKeys(DbConnection& connection, const QStringList& memberTables)
 {
-    QSqlQuery row = connection.openOwned(MatchKeyStatements::anyKey(connection.dialect()));
-    return !DbConnection::nextRow(row);
+    qint64 members = 0, withoutKeys = 0;
+    for (const QString& table : memberTables) {
+        QSqlQuery row = connection.openOwned(
+            MatchKeyStatements::membersWithoutKeys(connection.dialect(), table));
+        if (!DbConnection::nextRow(row)) continue;
+        members += row.value(0).toLongLong();
+        withoutKeys += row.value(1).toLongLong();
+    }
+    return withoutKeys > 0 && withoutKeys * KeyOrderIndexDeferral::membersPerMissing >= members;
 }
 
 }  // namespace
 
 KeyOrderIndexDeferral::KeyOrderIndexDeferral(DbConnection& connection,
+                                             const QStringList& memberTables,
                                              std::function<bool()> keepTables)
     : keepTables_(std::move(keepTables))
 {
     const IndexDefinition index = keyOrderIndex();
-    if (index.name.isEmpty() || !tableIsEmpty(connection)) return;
+    if (index.name.isEmpty() || !manyWithoutKeys(connection, memberTables)) return;
     connection.executeCommand(connection.dialect().dropIndexSql(index.table, index.name));
     dropped_ = true;
 }

@@ -49,7 +49,7 @@ bool refreshMatchKeys(DbConnection& connection, const QStringList& memberTables,
 {
     bool ok = true;
     try {
-        KeyOrderIndexDeferral index(connection, keepModuleTables);
+        KeyOrderIndexDeferral index(connection, memberTables, keepModuleTables);
         ok = refreshFamilies(connection, memberTables, out, err);
         if (!index.finish()) {
             err << "The possible-match keys' index could not be made again; the next log-in or "
@@ -57,7 +57,7 @@ bool refreshMatchKeys(DbConnection& connection, const QStringList& memberTables,
             ok = false;
         }
     } catch (const DriverError& error) {
-        err << "The possible-match keys' index could not be dropped for the first fill: "
+        err << "The possible-match keys' index could not be dropped for the catch-up: "
             << error.message() << "\n";
         ok = false;
     }

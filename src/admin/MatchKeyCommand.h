@@ -15,7 +15,7 @@ int refreshMatchKeysCommand(const QStringList& arguments, QTextStream& out, QTex
 // The same for the families named, on a connection already open (upgrade-schema's embedded
 // site): a line per family on `out`, a failure on `err`. False when one failed.
 // `keepModuleTables` keeps the module's tables on that database (true when it succeeded): it
-// makes the key-order index again after a first fill, which fills without it.
+// makes the key-order index again after a large catch-up, which fills without it.
 bool refreshMatchKeys(DbConnection& connection, const QStringList& memberTables,
                       const std::function<bool()>& keepModuleTables, QTextStream& out,
                       QTextStream& err);

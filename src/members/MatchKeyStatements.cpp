@@ -79,9 +79,13 @@ QString countOrphans(const QString& memberTable)
            orphanCondition(memberTable);
 }
 
-QString anyKey(const SqlDialect& d)
+QString membersWithoutKeys(const SqlDialect& d, const QString& memberTable)
 {
-    return d.selectTop(1) + QStringLiteral("VIPNo FROM ") + table() + d.noLock() + d.limitRows(1);
+    return QStringLiteral("SELECT COUNT(*) AS Members, SUM(CASE WHEN EXISTS ( SELECT 1 FROM ") +
+           table() + d.noLock() + familyCondition(memberTable) + QStringLiteral(" AND ") + table() +
+           QStringLiteral(".VIPNo = ") + memberTable +
+           QStringLiteral(".VIPNo ) THEN 0 ELSE 1 END) AS WithoutKeys FROM ") + memberTable +
+           d.noLock();
 }
 
 }  // namespace MatchKeyStatements

@@ -34,7 +34,7 @@ QString keysOfNumbers(const QString& memberTable, int fromVipNo, int toVipNo);
 // Every row of the family whose member number no longer has a member.
 QString deleteOrphans(const QString& memberTable);
 QString countOrphans(const QString& memberTable);
-// One row when the table holds a key of any family, none when it is empty.
-QString anyKey(const SqlDialect& d);
+// One row: the family's members (Members) and those of them without a key row (WithoutKeys).
+QString membersWithoutKeys(const SqlDialect& d, const QString& memberTable);
 
 }  // namespace MatchKeyStatements

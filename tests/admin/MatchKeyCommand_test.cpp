@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "admin/AdminRun.h"
+#include "admin/KeyOrderIndexDeferral.h"
+#include "data/DbConnection.h"
 #include "support/QtPrinters.h"
 #include "support/SiteTemplate.h"
 #include "support/TempSite.h"
@@ -164,6 +166,52 @@ TEST_F(MatchKeyCommandTest, AFirstFillBrokenOffLeavesTheIndexMissingOnlyUntilThe
         EXPECT_EQ(keysOf("POSVIPMembers", 91001), "I:8001010001081|N:BOTHA ZOE|N:ZOEBOTHA");
         EXPECT_EQ(keysOf("POSVIPMembers", 91002), "I:6001010001082|N:PIETER VENTER|N:PIETERVENTER");
     }
+}
+
+// A catch-up on a table that holds keys sets the key-order index aside only when many members
+// lack keys (one in twenty-five of both families, or more), and the end of the run makes it again.
+TEST_F(MatchKeyCommandTest, TheKeyOrderIndexIsSetAsideOnlyWhenManyMembersLackKeys)
+{
+    const QString index = keyOrderIndex();
+    addMember("POSVIPMembers", 91001, "Zoe Botha", "8001010001081");
+    ASSERT_EQ(runAdmin(site, {"refresh-match-keys"}).code, 0);
+    const int members = scalar(
+                            "SELECT (SELECT count(*) FROM POSVIPMembers) + (SELECT count(*) FROM "
+                            "GSMVIPMembers)")
+                            .toInt();
+    ASSERT_GT(members, 0);
+    DbConnection connection(QStringLiteral("Orvella"), {});
+    connection.connect({QStringLiteral("SQLITE"), {}, site + "/orvella.db", {}, {}});
+    const QStringList families{"POSVIPMembers", "GSMVIPMembers"};
+    const auto setAside = [&] {
+        bool madeAgain = false;
+        bool dropped = false;
+        {
+            KeyOrderIndexDeferral deferral(connection, families, [&] {
+                exec(index);
+                madeAgain = true;
+                return true;
+            });
+            dropped = keyOrderIndex().isEmpty();
+        }
+        EXPECT_EQ(madeAgain, dropped);
+        EXPECT_EQ(keyOrderIndex(), index);
+        return dropped;
+    };
+
+    EXPECT_FALSE(setAside()) << "every member has keys";
+    // Just under one member in twenty-five without keys: kept.
+    const int few = (members - 1) / (KeyOrderIndexDeferral::membersPerMissing - 1);
+    for (int n = 0; n < few; ++n)
+        addMember("GSMVIPMembers", 93001 + n, QString("Member %1").arg(n), "7001010001083");
+    ASSERT_LT(few * KeyOrderIndexDeferral::membersPerMissing, members + few);
+    EXPECT_FALSE(setAside()) << few << " of " << members + few;
+    addMember("GSMVIPMembers", 94001, "One More", "7001010001083");
+    ASSERT_GE((few + 1) * KeyOrderIndexDeferral::membersPerMissing, members + few + 1);
+    EXPECT_TRUE(setAside()) << few + 1 << " of " << members + few + 1;
+    // Nothing keyed at all, as at a first fill.
+    exec("DELETE FROM QRMMemberKeys");
+    EXPECT_TRUE(setAside());
 }
 
 }  // namespace

@@ -103,11 +103,11 @@ TEST(MemberStatements, SqlServerStatementsOfBothFamiliesMatchTheGoldenFile)
                  << PossibleMatches::statements(d, f.members, {"O'Neill", {}, {}, {}, {}})
                  << MatchKeyStatements::keysOfNumbers(f.members, 1, 1000)
                  << MatchKeyStatements::countOrphans(f.members)
-                 << MatchKeyStatements::deleteOrphans(f.members);
+                 << MatchKeyStatements::deleteOrphans(f.members)
+                 << MatchKeyStatements::membersWithoutKeys(d, f.members);
     }
-    // A first fill's check for an empty table and its drop of the key-order index.
-    matching << MatchKeyStatements::anyKey(d)
-             << d.dropIndexSql(MatchKeyStatements::Table, "QRMMemberKeys_idx01");
+    // A large catch-up's drop of the key-order index.
+    matching << d.dropIndexSql(MatchKeyStatements::Table, "QRMMemberKeys_idx01");
 
     SqlServerStandIn server;
     QStringList received;
