@@ -16,7 +16,8 @@ class KeyOrderIndexDeferral {
 public:
     // Many: at least one member in this many of the families' members has no key row. Measured
     // on 100,000 members per family, one in twenty lacking keys already fills faster with the
-    // index made again at the end.
+    // index made again at the end; below, where runs disagree, the index stays for the lookups
+    // of the other workstations.
     static constexpr int membersPerMissing = 25;
 
     // `keepTables` keeps the module's tables on the same database, true when it succeeded.
