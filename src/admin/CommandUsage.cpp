@@ -19,14 +19,10 @@ constexpr CommandHelp commands[] = {
      "keys of every member)\n"},
     {"export-members", "[FILE] [--company CO] [--branch BR] [--server NAME]",
      "write the members of the branch's member family, with their categories,\n"
-     "as CSV to FILE (standard output without FILE)\n"
-     "Company and branch default to those of the site's company database;\n"
-     "--server names the services server (default QRMSVR).\n"},
+     "as CSV to FILE (standard output without FILE)\n"},
     {"import-members", "FILE --user CODE [--company CO] [--branch BR] [--server NAME]",
      "register the members of a CSV file at the branch, as CODE, row by row\n"
-     "(each refused row is reported with its line and reason)\n"
-     "Company and branch default to those of the site's company database;\n"
-     "--server names the services server (default QRMSVR).\n"},
+     "(each refused row is reported with its line and reason)\n"},
     {"member-history", "VIPNo [--company CO] [--branch BR] [--server NAME]",
      "print the history of member VIPNo of the branch's member family,\n"
      "newest first: who changed what, where and when\n"},
@@ -46,14 +42,18 @@ constexpr CommandHelp commands[] = {
     {"refresh-match-keys", "[--server NAME]",
      "bring the possible-match keys of both member families up to date\n"
      "(members saved before they existed, or imported, renamed or\n"
-     "deleted by other programs); safe to run again at any time\n"
-     "--server names the services server (default QRMSVR).\n"},
+     "deleted by other programs); safe to run again at any time\n"},
     {"backup-site", "DIR",
      "copy the embedded site, in use or not, into DIR (which must not\n"
      "exist yet or be empty)\n"},
 };
 
 constexpr int DescriptionIndent = 19;
+
+// What the options that open a site's session mean, said once.
+const char* const companyBranchNote =
+    "--company and --branch default to those of the site's company database.\n";
+const char* const serverNote = "--server names the services server (default QRMSVR).\n";
 
 QString indented(const char* text, int indent)
 {
@@ -91,10 +91,12 @@ QString adminUsage()
         "\n"
         "Commands (all but init-site run in a site folder and read its orvQRM.ini):\n");
     for (const CommandHelp& command : commands) text += entry(command);
-    return text + QStringLiteral(
-                      "  --version        print the program version\n"
-                      "  --help           print this text\n"
-                      "COMMAND --help prints the command's usage.\n");
+    return text +
+           QStringLiteral(
+               "  --version        print the program version\n"
+               "  --help           print this text\n") +
+           QString::fromLatin1(companyBranchNote) + QString::fromLatin1(serverNote) +
+           QStringLiteral("COMMAND --help prints the command's usage.\n");
 }
 
 QString commandUsage(const QString& name)
@@ -102,11 +104,14 @@ QString commandUsage(const QString& name)
     const CommandHelp* command = find(name);
     if (!command) return QString();
     QString text = QStringLiteral("Usage: orvqrm-admin ") + name;
-    if (*command->synopsis) text += QLatin1Char(' ') + QString::fromLatin1(command->synopsis);
-    return text + QStringLiteral("\n") + indented(command->description, 2) +
-           QStringLiteral(
-               "Exit codes: 0 success, 1 failure, 2 bad usage, or settings, options or a\n"
-               "file that cannot be used (nothing was changed then).\n");
+    const QString synopsis = QString::fromLatin1(command->synopsis);
+    if (!synopsis.isEmpty()) text += QLatin1Char(' ') + synopsis;
+    text += QStringLiteral("\n") + indented(command->description, 2);
+    if (synopsis.contains(QLatin1String("--company"))) text += indented(companyBranchNote, 2);
+    if (synopsis.contains(QLatin1String("--server"))) text += indented(serverNote, 2);
+    return text + QStringLiteral(
+                      "Exit codes: 0 success, 1 failure, 2 bad usage, or settings, options or a\n"
+                      "file that cannot be used (nothing was changed then).\n");
 }
 
 bool asksForHelp(const QStringList& arguments)

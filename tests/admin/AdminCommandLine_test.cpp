@@ -36,6 +36,15 @@ TEST(AdminCommandLine, EachCommandPrintsItsOwnUsageForHelpAndDoesNothingElse)
     const AdminRun whole = runAdmin(site.path(), {"--help"});
     EXPECT_EQ(whole.code, 0);
     for (const char* command : commands) EXPECT_TRUE(whole.out.contains(command)) << command;
+    // The options that open the site's session are explained once in the list, and in the
+    // usage of each command that takes them.
+    EXPECT_EQ(whole.out.count("--company and --branch default to"), 1);
+    EXPECT_EQ(whole.out.count("--server names the services server"), 1);
+    const AdminRun exportHelp = runAdmin(site.path(), {"export-members", "--help"});
+    EXPECT_TRUE(exportHelp.out.contains("--company and --branch default to"));
+    EXPECT_TRUE(exportHelp.out.contains("--server names the services server"));
+    EXPECT_FALSE(runAdmin(site.path(), {"refresh-match-keys", "--help"})
+                     .out.contains("--company and --branch"));
 }
 
 struct Refused {
