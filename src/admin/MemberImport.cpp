@@ -125,10 +125,14 @@ std::optional<QString> MemberImport::entryProblem(const QStringList& fields, Mem
                 .arg(limit.length);
     // The window shows only a date written in full (1990/01/05); 1990/1/5 would show blank.
     static const QRegularExpression fullDate(QStringLiteral("^[0-9]{4}/[0-9]{2}/[0-9]{2}$"));
-    if (!e.birthDate.isEmpty() &&
-        (!fullDate.match(e.birthDate).hasMatch() ||
-         !QDate::fromString(e.birthDate, QStringLiteral("yyyy/MM/dd")).isValid()))
+    const QDate birthDate = QDate::fromString(e.birthDate, QStringLiteral("yyyy/MM/dd"));
+    if (!e.birthDate.isEmpty() && (!fullDate.match(e.birthDate).hasMatch() || !birthDate.isValid()))
         return QStringLiteral("BirthDate \"%1\" is not a date written yyyy/mm/dd").arg(e.birthDate);
+    // Nor does it show a date before its earliest.
+    if (!e.birthDate.isEmpty() && birthDate < MemberEntry::earliestBirthDate)
+        return QStringLiteral("BirthDate \"%1\" is before %2, the earliest the window shows")
+            .arg(e.birthDate,
+                 MemberEntry::earliestBirthDate.toString(QStringLiteral("yyyy/MM/dd")));
 
     // Consent is given only where the file says so.
     for (const QString& column : MemberCsv::consentColumns) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QStringList>
 
 // What the registration window lets a person enter: its title and gender entries and how many
@@ -17,5 +18,8 @@ inline constexpr int addressLength = 50;
 inline constexpr int postCodeLength = 10;
 inline constexpr int telephoneLength = 20;
 inline constexpr int emailLength = 100;
+
+// The earliest birth date the date picker holds; the day before stands for "no date".
+inline const QDate earliestBirthDate(1900, 1, 1);
 
 }  // namespace MemberEntry

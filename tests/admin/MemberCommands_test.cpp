@@ -340,6 +340,9 @@ TEST_F(MemberCommandsTest, ARowWithTextTheWindowCouldNotHoldIsRefusedAndAGuardCo
          "BirthDate \"1990/02/30\" is not a date written yyyy/mm/dd"},
         {"Mr.,Blank After,M,ID5,0820000005,\"1990/01/05 \",",
          "BirthDate \"1990/01/05 \" is not a date written yyyy/mm/dd"},
+        {"Mr.,Too Early,M,ID12,0820000012,1899/12/31,",
+         "BirthDate \"1899/12/31\" is before 1900/01/01, the earliest the window shows"},
+        {"Mr.,Earliest,M,ID13,0820000013,1900/01/01,", ""},
         {"Mr.,\"MULTI\nLINE\",M,ID6,0820000006,,", "Name holds a line break"},
         {"Mr.,Lone CR,M,ID7,\"08200\r00007\",,", "CellNo holds a line break"},
         {QByteArrayLiteral("Mr.,Nul\0Name,M,ID8,0820000008,,"), "Name holds a NUL character"},
@@ -358,7 +361,7 @@ TEST_F(MemberCommandsTest, ARowWithTextTheWindowCouldNotHoldIsRefusedAndAGuardCo
     EXPECT_EQ(scalar(a,
                      "SELECT group_concat(t, ' / ') FROM (SELECT Name || '|' || BirthDate || '|' "
                      "|| Address1 AS t FROM GSMVIPMembers ORDER BY VIPNo)"),
-              "Full Date|1990/01/05| / =1+2||-5 Main Rd / 'Apostrophe||");
+              "Full Date|1990/01/05| / Earliest|1900/01/01| / =1+2||-5 Main Rd / 'Apostrophe||");
 }
 
 TEST_F(MemberCommandsTest, AnImportReadsOnlyARegularFileAndSaysWhyAtOnce)

@@ -4,11 +4,13 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
+#include "members/MemberEntryRules.h"
+
 namespace {
 
 const QString dateFormat = QStringLiteral("yyyy/MM/dd");
 // The picker's lowest value stands for "no date" and shows as a blank.
-const QDate noDate(1899, 12, 31);
+const QDate noDate = MemberEntry::earliestBirthDate.addDays(-1);
 
 }  // namespace
 
