@@ -5,19 +5,13 @@
 
 struct SessionContext;
 
-// The schema maintenance as the log-in uses it, on the process's data-access objects: the
-// version check reads the main and till databases, the upgrade and the version record go to
-// the till database.
-// The version check puts the versions it read into the session's MainDBVersion and TillDBVersion.
-bool sdb_CheckDBVersions();
-bool sdb_UpgradeSchema();
-bool sdb_RecordDBVersion(const QString& version);
-
 // Makes this module's own tables and indexes that the company database lacks; false when a
 // statement failed (reported).
 bool sdb_KeepModuleTables();
 
-// The log-in's use of the three: check; when the program's schema version is newer than the
+// The schema maintenance as the log-in uses it, on the process's data-access objects (the
+// engine's sdb_CheckDBVersions reads the main and till databases, its upgrade and version
+// record go to the till database): check; when the program's schema version is newer than the
 // recorded one, upgrade and record it. The version is recorded only when no upgrade statement
 // failed, so that a failed upgrade is tried again at the next log-in; either way the log-in
 // goes on. `progress` (phase title, step, steps in the phase) follows the upgrade. Then the
@@ -25,6 +19,3 @@ bool sdb_KeepModuleTables();
 // log-in's context in the making.
 void sdb_MaintainTillSchema(SessionContext& context,
                             const std::function<void(const QString&, int, int)>& progress);
-// The same on the session's context.
-void sdb_MaintainTillSchema(
-    const std::function<void(const QString&, int, int)>& progress = nullptr);

@@ -106,6 +106,4 @@ LogInOutcome loadPeriod(SessionContext& context)
     return {};
 }
 
-bool sli_OpenPeriod(int xAP) { return openPeriod(sessionContext().CO, xAP); }
-
 bool sli_GetPeriod() { return onSessionContext(loadPeriod); }

@@ -86,13 +86,3 @@ LogInOutcome loadContext(SessionContext& context)
     loadPrograms(context);
     return {};
 }
-
-bool sli_GetCompanySettings(LogInWorkValues& work)
-{
-    return onSessionContext(
-        [&work](SessionContext& context) { return readCompanySettings(work, context); });
-}
-
-bool sli_DBConnect() { return onSessionContext(connectDatabases); }
-
-bool sli_LoadContext() { return onSessionContext(loadContext); }

@@ -146,26 +146,3 @@ void sli_LoadParameters()
         return LogInOutcome();
     });
 }
-
-void sli_LoadDefaultBank()
-{
-    onSessionContext([](SessionContext& context) {
-        loadDefaultBank(context);
-        return LogInOutcome();
-    });
-}
-
-bool sli_LoadCCYDetails()
-{
-    return onSessionContext([](SessionContext& context) {
-        return loadCurrency(context) ? LogInOutcome() : LogInOutcome::refused();
-    });
-}
-
-void sli_LoadVisProgs()
-{
-    onSessionContext([](SessionContext& context) {
-        loadPrograms(context);
-        return LogInOutcome();
-    });
-}

@@ -10,8 +10,9 @@
 // parameters and access rights, the currency and bank, and the suite's programs.
 //
 // Each step fills the context it is given, the log-in's context in the making, and returns
-// what came of it; a database failure is reported where it happens. The sli_ routines are the
-// suite's forms of the same steps: they work on the session's context, which takes what they
+// what came of it; a database failure is reported where it happens, under the suite's routine
+// name (sli_GetCompanySettings, sli_DBConnect, sli_LoadCompany, …). The sli_ routines below are
+// the suite's forms of single steps: they work on the session's context, which takes what they
 // filled, and leave a refusal's reason in LastErrorText.
 
 struct LogInWorkValues;
@@ -45,18 +46,11 @@ void loadDefaultBank(SessionContext& context);
 bool loadCurrency(SessionContext& context);
 void loadPrograms(SessionContext& context);
 
-bool sli_GetCompanySettings(LogInWorkValues& work);
-bool sli_DBConnect();
-bool sli_LoadContext();
 bool sli_LoadCompany();
 bool sli_LoadBranch();
 bool sli_GetPeriod();
-bool sli_OpenPeriod(int xAP);
 bool sli_SharedBranches();
 void sli_LoadParameters();
-void sli_LoadDefaultBank();
-bool sli_LoadCCYDetails();
-void sli_LoadVisProgs();
 
 // Sends the staff birthday messages of the server's date, once a day per employee. A gateway
 // that cannot be reached or does not answer in time ends the run there (false).

@@ -229,20 +229,3 @@ LogInOutcome verifyUserCompany(const LogInWorkValues& work, SessionContext& s)
     s.UserCompBranch = s.Branch;
     return {};
 }
-
-// The suite's forms: a refusal leaves what the step filled, as the log-in does.
-LogInOutcome sli_VerifyUser(LogInWorkValues& work)
-{
-    SessionContext context = sessionContext();
-    const LogInOutcome outcome = verifyUser(work, context);
-    establishSessionContext(context);
-    return outcome;
-}
-
-LogInOutcome sli_VerifyUserCompany(const LogInWorkValues& work)
-{
-    SessionContext context = sessionContext();
-    const LogInOutcome outcome = verifyUserCompany(work, context);
-    establishSessionContext(context);
-    return outcome;
-}

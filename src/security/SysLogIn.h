@@ -35,6 +35,3 @@ struct SessionContext;
 LogInOutcome verifyUser(LogInWorkValues& work, SessionContext& context);
 // The user is allowed at work.LogInCO and work.LogInBranch, which become the context's.
 LogInOutcome verifyUserCompany(const LogInWorkValues& work, SessionContext& context);
-// The same two on the session's context, which takes what they filled.
-LogInOutcome sli_VerifyUser(LogInWorkValues& work);
-LogInOutcome sli_VerifyUserCompany(const LogInWorkValues& work);

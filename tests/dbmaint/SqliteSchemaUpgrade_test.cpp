@@ -32,6 +32,13 @@ protected:
         return engine.stats();
     }
 
+    // The log-in's schema step, on a context of its own.
+    static void maintainAsTheLogInDoes()
+    {
+        SessionContext context = sessionContext();
+        sdb_MaintainTillSchema(context, nullptr);
+    }
+
     QString scalar(const QString& sql) const { return TempSite::scalarSqlite(file, sql); }
     QString declaredType(const QString& table, const QString& column) const
     {
@@ -51,7 +58,7 @@ TEST_F(SqliteSchemaTest, FreshDatabaseGetsEveryTableKeyIndexAndTheVersionRow)
     // Company and till database in one file, as on an embedded site; it has no SYSDBConfig yet.
     ASSERT_TRUE(site.modules().main().ConnectDB_ORV("SQLITE", "", file, "", ""));
     operationValues().SchemaVersion = QStringLiteral("14.29.41");
-    sdb_MaintainTillSchema();
+    maintainAsTheLogInDoes();
 
     // The check's reads fail on the empty database; the upgrade and the record still happen.
     ASSERT_EQ(ui.errors().size(), 1);
@@ -244,7 +251,7 @@ TEST_F(SqliteSchemaTest, RecordedVersionDecidesWhetherTheUpgradeRuns)
                            "PCName text, DBVersion text, LastMaint text, LastUpgrade text);"
                            "INSERT INTO SYSTillControl (PCName, DBVersion) VALUES ('TESTPC', '%1')")
                 .arg(c.recorded));
-        sdb_MaintainTillSchema();
+        maintainAsTheLogInDoes();
         EXPECT_EQ(scalar("SELECT count(*) FROM sqlite_master WHERE name = 'SYSTax'"),
                   c.upgrades ? "1" : "0")
             << c.recorded;
@@ -267,7 +274,7 @@ TEST_F(SqliteSchemaTest, ModuleTablesAreMadeAtLogInWhateverTheRecordedVersion)
                          "PCName text, DBVersion text, LastMaint text, LastUpgrade text);"
                          "INSERT INTO SYSTillControl (PCName, DBVersion) VALUES "
                          "('TESTPC', '14.29.41')");
-    sdb_MaintainTillSchema();
+    maintainAsTheLogInDoes();
     EXPECT_EQ(scalar("SELECT count(*) FROM sqlite_master WHERE name = 'SYSTax'"), "0");
     ASSERT_FALSE(moduleTables().isEmpty());
     for (const TableDefinition& table : moduleTables())

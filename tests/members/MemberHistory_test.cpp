@@ -8,24 +8,10 @@
 #include "members/MemberRegistration.h"
 #include "support/MemberSite.h"
 #include "support/QtPrinters.h"
+#include "support/SampleMember.h"
 #include "support/ScriptedUserInterface.h"
 
 namespace {
-
-MemberDetails person()
-{
-    MemberDetails e;
-    e.title = "Ms.";
-    e.gender = "F";
-    e.name = "Thandi O'Neil";
-    e.birthDate = "1985/03/07";
-    e.idNo = "8503070123085";
-    e.cellNo = "0821234567";
-    e.address1 = "12 Long Street";
-    e.postCode = "8001";
-    e.email = "thandi@example.com";
-    return e;
-}
 
 class MemberHistoryTest : public ::testing::Test {
 protected:
@@ -75,7 +61,7 @@ protected:
 
 TEST_F(MemberHistoryTest, RegistrationIsOneEntryWithWhoWhereWhenAndProgram)
 {
-    const int vipNo = registered(person(), {"GOLD"});
+    const int vipNo = registered(sampleMember(), {"GOLD"});
     EXPECT_EQ(history("POSVIPMembers", vipNo), "Registered|||");
     EXPECT_EQ(site.scalarMain(
                   QStringLiteral("SELECT UserCode || '|' || CO || '|' || Branch || '|' || MacID || "
@@ -93,7 +79,7 @@ TEST_F(MemberHistoryTest, RegistrationIsOneEntryWithWhoWhereWhenAndProgram)
 
 TEST_F(MemberHistoryTest, UpdateRecordsEachChangedFieldCategoryAndConsentAndNothingElse)
 {
-    const int vipNo = registered(person(), {"GOLD", "STAFF"});
+    const int vipNo = registered(sampleMember(), {"GOLD", "STAFF"});
     ASSERT_EQ(updated(vipNo,
                       [](MemberDetails& e) {
                           e.name = "Thandi Mokoena";
@@ -117,7 +103,7 @@ TEST_F(MemberHistoryTest, UpdateRecordsEachChangedFieldCategoryAndConsentAndNoth
 TEST_F(MemberHistoryTest, HeadOfficeEntriesNameTheirFamily)
 {
     site.atHeadOffice();
-    const int vipNo = registered(person());
+    const int vipNo = registered(sampleMember());
     ASSERT_EQ(updated(
                   vipNo, [](MemberDetails& e) { e.consent.texts = true; }, {}, "GSMVIPMembers"),
               SaveStatus::Saved);
@@ -130,11 +116,11 @@ TEST_F(MemberHistoryTest, HeadOfficeEntriesNameTheirFamily)
 // member, and an update's history cannot be left without the update.
 TEST_F(MemberHistoryTest, AHistoryRowThatCannotBeWrittenTakesTheSaveBackWithIt)
 {
-    const int vipNo = registered(person(), {"GOLD"});
+    const int vipNo = registered(sampleMember(), {"GOLD"});
     site.execMain(
         "CREATE TRIGGER refuse BEFORE INSERT ON QRMMemberHistory BEGIN SELECT RAISE(ABORT, "
         "'refused'); END");
-    MemberDetails other = person();
+    MemberDetails other = sampleMember();
     other.idNo = "9001015009087";
     other.cellNo = "0831234567";
     MemberRegistration logic(1, 0, sessionContext());
@@ -178,7 +164,7 @@ TEST_F(MemberHistoryTest, ConsentShownForUpdateSaysWhenAndByWhomAndAMissingRowIs
 // An update must not overwrite a consent it could not read with the window's unticked boxes.
 TEST_F(MemberHistoryTest, AnUpdateWhoseConsentCouldNotBeReadIsRefused)
 {
-    const int vipNo = registered(person());
+    const int vipNo = registered(sampleMember());
     site.execMain("ALTER TABLE QRMMemberConsent RENAME TO Unreadable");
     EXPECT_EQ(updated(vipNo, [](MemberDetails& e) { e.name = "Changed"; }, {}),
               SaveStatus::NotValid);

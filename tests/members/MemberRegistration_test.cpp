@@ -16,29 +16,11 @@
 #include "support/LocalHttpServer.h"
 #include "support/MemberSite.h"
 #include "support/QtPrinters.h"
+#include "support/SampleMember.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TestContext.h"
 
 namespace {
-
-MemberDetails validEntry()
-{
-    MemberDetails e;
-    e.title = "Ms.";
-    e.gender = "F";
-    e.name = "Thandi O'Neil";
-    e.birthDate = "1985/03/07";
-    e.idNo = "8503070123085";
-    e.cellNo = "0821234567";
-    e.address1 = "12 Long Street";
-    e.address2 = "Gardens";
-    e.address3 = "Cape Town";
-    e.address4 = "";
-    e.postCode = "8001";
-    e.telephone = "0214441234";
-    e.email = "thandi@example.com";
-    return e;
-}
 
 // A save from the registration window: its question, cursor and confirmation around the logic.
 SaveResult askAndSave(MemberRegistration& logic, MemberDetails& e, const QStringList& ticked)
@@ -118,7 +100,7 @@ TEST_F(MemberRegistrationTest, EachCheckGivesItsMessagePageAndFieldInOrder)
     MemberRegistration logic(1, 0, sessionContext());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        MemberDetails e = validEntry();
+        MemberDetails e = sampleMember();
         c.change(e);
         const MemberCheck check = logic.Validate_Member(e);
         EXPECT_FALSE(check.passed);
@@ -126,7 +108,7 @@ TEST_F(MemberRegistrationTest, EachCheckGivesItsMessagePageAndFieldInOrder)
         EXPECT_EQ(check.page, MemberPage::Name);
         EXPECT_EQ(check.focus, c.focus);
     }
-    MemberDetails e = validEntry();
+    MemberDetails e = sampleMember();
     EXPECT_TRUE(logic.Validate_Member(e).passed);
     EXPECT_TRUE(ui.calls.isEmpty());
 }
@@ -134,13 +116,13 @@ TEST_F(MemberRegistrationTest, EachCheckGivesItsMessagePageAndFieldInOrder)
 TEST_F(MemberRegistrationTest, CardNumberIsTheCellNumberUnlessParameter11AsksForOne)
 {
     MemberRegistration logic(1, 0, sessionContext());
-    MemberDetails e = validEntry();
+    MemberDetails e = sampleMember();
     e.cardNo = "  ";
     EXPECT_TRUE(logic.Validate_Member(e).passed);
     EXPECT_EQ(e.cardNo, "0821234567");
 
     MemberSite::setParam("VIP", 11, "Y");
-    e = validEntry();
+    e = sampleMember();
     const MemberCheck check = logic.Validate_Member(e);
     EXPECT_EQ(check.message, "Enter the VIP Loyalty Card Number");
     EXPECT_EQ(check.focus, MemberField::CardNo);
@@ -152,14 +134,14 @@ TEST_F(MemberRegistrationTest, DuplicateChecksNameTheHolderCellFirstThenIdentity
     site.addMember("POSVIPMembers", 77, "Jane Doe", "0821234567", "8503070123085", "CARD-77");
     MemberRegistration logic(1, 0, sessionContext());
 
-    MemberDetails e = validEntry();
+    MemberDetails e = sampleMember();
     MemberCheck check = logic.Validate_Member(e);
     EXPECT_EQ(check.message,
               "The Cellphone Number Entered is Already Listed for a Member:Member Name : Jane Doe"
               "Member No. : '77'");
     EXPECT_EQ(check.focus, MemberField::CellNo);
 
-    e = validEntry();
+    e = sampleMember();
     e.cellNo = "0839999999";
     check = logic.Validate_Member(e);
     EXPECT_EQ(check.message,
@@ -167,7 +149,7 @@ TEST_F(MemberRegistrationTest, DuplicateChecksNameTheHolderCellFirstThenIdentity
               "'77'");
     EXPECT_EQ(check.focus, MemberField::IDNo);
 
-    e = validEntry();
+    e = sampleMember();
     e.cellNo = "0839999999";
     e.idNo = "9001010000000";
     e.cardNo = "CARD-77";
@@ -179,7 +161,7 @@ TEST_F(MemberRegistrationTest, DuplicateChecksNameTheHolderCellFirstThenIdentity
 
     // The head office checks its own family only.
     site.atHeadOffice();
-    e = validEntry();
+    e = sampleMember();
     EXPECT_TRUE(MemberRegistration(1, 0, sessionContext()).Validate_Member(e).passed);
 }
 
@@ -189,7 +171,7 @@ TEST_F(MemberRegistrationTest, UpdateRunsNoDuplicateCheck)
     const int recId = site.addMember("POSVIPMembers", 78, "Sam", "0830000000", "1", "C78");
     MemberRegistration logic(2, recId, sessionContext());
     ASSERT_TRUE(logic.ExtractData());
-    MemberDetails e = validEntry();
+    MemberDetails e = sampleMember();
     EXPECT_TRUE(logic.Validate_Member(e).passed);
 }
 
@@ -209,7 +191,7 @@ TEST_F(MemberRegistrationTest, RegisteringAtAStoreWritesTheMemberAndItsCategorie
     EXPECT_EQ(top->entryText(), "VIP-A - Top - tier");
 
     ui.answerPrompt(true);
-    MemberDetails e = validEntry();
+    MemberDetails e = sampleMember();
     const SaveResult result = askAndSave(logic, e, {"GOLD", "VIP-A", "SNR CIT"});
     ASSERT_EQ(result.status, SaveStatus::Saved) << ui.errors().value(0).message.toStdString();
     EXPECT_EQ(logic.vipNo(), 1001);
@@ -243,7 +225,7 @@ TEST_F(MemberRegistrationTest, ASaveWithoutAServerDateSaysWhyAndWritesNothing)
     site.modules().common().OrvellaCommon.close();
     QFile::remove(site.path("common.db"));
     ui.answerPrompt(true);
-    MemberDetails e = validEntry();
+    MemberDetails e = sampleMember();
     EXPECT_EQ(askAndSave(MemberRegistration(1, 0, sessionContext()), e, {"GOLD"}).status,
               SaveStatus::Failed);
     ASSERT_FALSE(ui.errors().isEmpty());
@@ -258,7 +240,7 @@ TEST_F(MemberRegistrationTest, ASaveWithoutAServerDateSaysWhyAndWritesNothing)
 TEST_F(MemberRegistrationTest, DeclinedSaveWritesNothing)
 {
     ui.answerPrompt(false);
-    MemberDetails e = validEntry();
+    MemberDetails e = sampleMember();
     EXPECT_EQ(askAndSave(MemberRegistration(1, 0, sessionContext()), e, {"GOLD"}).status,
               SaveStatus::Declined);
     EXPECT_EQ(e.cardNo, "0821234567") << "the defaulted card number stays";
@@ -273,7 +255,7 @@ TEST_F(MemberRegistrationTest, HeadOfficeQueuesOneTriggerPerActiveStore)
     site.execMain("INSERT INTO GSMVIPStores (CO, Branch, Status) VALUES ('01', '', 'A')");
     MemberRegistration logic(1, 0, sessionContext());
     ui.answerPrompt(true);
-    MemberDetails e = validEntry();
+    MemberDetails e = sampleMember();
     ASSERT_EQ(askAndSave(logic, e, {"GOLD"}).status, SaveStatus::Saved);
     EXPECT_EQ(row("SELECT VIPNo || SourceBranch FROM GSMVIPMembers"), "1001001");
     EXPECT_EQ(categoriesOf("GSMVIPMemCats", 1001), "GOLD");
@@ -286,7 +268,7 @@ TEST_F(MemberRegistrationTest, HeadOfficeQueuesOneTriggerPerActiveStore)
     // With no active store the member is written and nothing is queued.
     site.execMain("UPDATE GSMVIPStores SET Status = 'C'");
     ui.answerPrompt(true);
-    e = validEntry();
+    e = sampleMember();
     e.cellNo = "0830000001";
     e.idNo = "2";
     ASSERT_EQ(askAndSave(MemberRegistration(1, 0, sessionContext()), e, {}).status,
@@ -299,7 +281,7 @@ TEST_F(MemberRegistrationTest, StatementsAppendedToTheMemberBatchAreWrittenWithI
 {
     site.atHeadOffice();
     MemberRegistration logic(1, 0, sessionContext());
-    MemberDetails e = validEntry();
+    MemberDetails e = sampleMember();
     ASSERT_TRUE(logic.Validate_Member(e).passed);
     ASSERT_TRUE(logic.Generate_VIPNo());
     std::optional<SqlBatch> batch = logic.memberBatch(e, {"GOLD"});
@@ -333,7 +315,7 @@ TEST_F(MemberRegistrationTest, ARegistrationKeepsTheContextItWasOpenedIn)
     elsewhere.UserCode = "SUPER";
     establishSessionContext(elsewhere);
     ui.answerPrompt(true);
-    MemberDetails e = validEntry();
+    MemberDetails e = sampleMember();
     ASSERT_EQ(askAndSave(logic, e, {}).status, SaveStatus::Saved);
     EXPECT_EQ(row("SELECT CO || SourceBranch || DTOUser FROM GSMVIPMembers"), "01001CLERK");
     EXPECT_EQ(row("SELECT group_concat(Branch || ':' || CreateUser, ' ') FROM SvrTrig"),
@@ -349,7 +331,7 @@ TEST_F(MemberRegistrationTest, OnlyExactlyHIsHeadOffice)
         SessionContext context = TestContext::clerkAtStore();
         context.BranchCategory = QString::fromLatin1(category);
         ui.answerPrompt(true);
-        MemberDetails e = validEntry();
+        MemberDetails e = sampleMember();
         e.cellNo = QStringLiteral("083000000") + QString::number(++serial);
         e.idNo = QString::number(serial);
         ASSERT_EQ(askAndSave(MemberRegistration(1, 0, context), e, {}).status, SaveStatus::Saved);
@@ -428,7 +410,7 @@ TEST_F(MemberRegistrationTest, FailedMemberBatchShowsItsErrorQueuesAndSendsNothi
     site.execMain("DROP TABLE GSMVIPMemCats");
 
     ui.answerPrompt(true);
-    MemberDetails e = validEntry();
+    MemberDetails e = sampleMember();
     EXPECT_EQ(askAndSave(MemberRegistration(1, 0, sessionContext()), e, {"GOLD"}).status,
               SaveStatus::Failed);
     ASSERT_EQ(ui.errors().size(), 1);
@@ -491,7 +473,7 @@ TEST_F(MemberRegistrationTest, FailedCellOrIdentityCheckBlocksTheSave)
         ui.calls.clear();
         site.execMain(
             QStringLiteral("ALTER TABLE POSVIPMembers RENAME COLUMN %1 TO Renamed").arg(c.column));
-        MemberDetails e = validEntry();
+        MemberDetails e = sampleMember();
         const MemberCheck check = logic.Validate_Member(e);
         EXPECT_FALSE(check.passed);
         EXPECT_EQ(check.message, "") << "the report has told";
@@ -512,7 +494,7 @@ TEST_F(MemberRegistrationTest, UpdateWithoutALoadedMemberRefusesToSave)
     for (const int recId : {0, 4242}) {
         MemberRegistration logic(2, recId, sessionContext());
         EXPECT_FALSE(logic.ExtractData());
-        MemberDetails e = validEntry();
+        MemberDetails e = sampleMember();
         const SaveResult result = askAndSave(logic, e, {"PENS"});
         EXPECT_EQ(result.status, SaveStatus::NotValid);
         EXPECT_EQ(result.check.message,
@@ -583,7 +565,7 @@ TEST_F(MemberRegistrationTest, MemberTextMessageFollowsParameter12AndAFailureDoe
     MemberSite::setParam("VIP", 12, "Y");
 
     ui.answerPrompt(true);
-    MemberDetails e = validEntry();
+    MemberDetails e = sampleMember();
     MemberRegistration registration(1, 0, sessionContext());
     ASSERT_EQ(askAndSave(registration, e, {}).status, SaveStatus::Saved);
     ASSERT_EQ(gateway.requestLines.size(), 1);
@@ -615,7 +597,7 @@ TEST_F(MemberRegistrationTest, ReadFailuresAreReportedUnderTheirRoutine)
     MemberRegistration logic(1, 0, sessionContext());
     EXPECT_TRUE(logic.Load_VIPCategory().isEmpty());
     ui.answerPrompt(true);
-    MemberDetails e = validEntry();
+    MemberDetails e = sampleMember();
     // Without the stores a head-office member could never reach them: it is not saved.
     EXPECT_EQ(askAndSave(logic, e, {"GOLD"}).status, SaveStatus::Failed);
     ASSERT_EQ(ui.errors().size(), 2);
@@ -633,7 +615,7 @@ TEST_F(MemberRegistrationTest, AFailingTriggerTakesTheHeadOfficeMemberBackWithIt
     site.atHeadOffice();
     site.execMain("DROP TABLE SvrTrig");
     ui.answerPrompt(true);
-    MemberDetails e = validEntry();
+    MemberDetails e = sampleMember();
     EXPECT_EQ(askAndSave(MemberRegistration(1, 0, sessionContext()), e, {"GOLD"}).status,
               SaveStatus::Failed);
     EXPECT_EQ(row("SELECT count(*) FROM GSMVIPMembers") + row("SELECT count(*) FROM GSMVIPMemCats"),
