@@ -216,4 +216,31 @@ TEST_F(FileDeliveryTest, AnEmptyMountPointTakesABackupOrANewSite)
     }
 }
 
+// A disk that fills while a site is built: the cause is said once, and the statements the lost
+// connection could not run are counted, not each reported in the same words.
+TEST_F(FileDeliveryTest, AnInitSiteOnAFullDiskSaysTheCauseOnce)
+{
+    SmallFileSystem small(root.path("full"), "size=600k,mode=0700");
+    if (!small.mounted()) GTEST_SKIP() << "cannot mount a tmpfs here: " << small.reason();
+    QProcess admin;
+    admin.start(QStringLiteral(ORVQRM_ADMIN_PROGRAM), {"init-site", root.path("full/site")});
+    ASSERT_TRUE(admin.waitForFinished(120000));
+    // The report's message keeps the carriage return the error dialog shows.
+    const QStringList lines = QString::fromUtf8(admin.readAllStandardError())
+                                  .remove(QLatin1Char('\r'))
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(admin.exitCode(), 1);
+    ASSERT_EQ(lines.size(), 2) << lines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(lines[0].endsWith("SQL Error on Command : database or disk is full")) << lines[0];
+    EXPECT_TRUE(lines[1].startsWith("init-site failed: 1 schema statements failed on " +
+                                    root.path("full/site/orvella.db") +
+                                    ": the connection closed after the failure shown above, so "
+                                    "the "))
+        << lines[1];
+    EXPECT_TRUE(lines[1].endsWith(" statements after it were not run")) << lines[1];
+    EXPECT_EQ(admin.readAllStandardOutput(), "");
+    EXPECT_TRUE(
+        QDir(root.path("full")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
 }  // namespace
