@@ -1,17 +1,15 @@
 #include "admin/FindDuplicatesCommand.h"
 
-#include <QBuffer>
-#include <QSaveFile>
 #include <QSqlQuery>
 #include <QVariant>
 #include <map>
 
 #include "admin/CommandLineUserInterface.h"
+#include "admin/CommandOutput.h"
 #include "admin/CsvWriter.h"
 #include "admin/MemberCsvFormat.h"
 #include "admin/SiteCommandLine.h"
 #include "admin/SiteSession.h"
-#include "base/PrivateFiles.h"
 #include "base/SqlLiteral.h"
 #include "catalogue/MemberFamily.h"
 #include "data/DataModules.h"
@@ -98,20 +96,12 @@ int findDuplicatesCommand(const QStringList& arguments, QTextStream& out, QTextS
     DbConnection& main = dataModules().main().Orvella;
 
     // A FILE appears whole or not at all, readable by its owner only, as an export does.
-    std::unique_ptr<QSaveFile> file;
-    if (!line.positional.isEmpty()) {
-        file = std::make_unique<QSaveFile>(line.positional.first());
-        const bool opened = file->open(QIODevice::WriteOnly);
-        if (!opened || !restrictToOwner(*file)) {
-            err << "Cannot write " << line.positional.first() << ": "
-                << (opened ? QStringLiteral("it cannot be made private to its owner")
-                           : file->errorString())
-                << '\n';
-            err.flush();
-            return 2;
-        }
+    CommandOutput output(out, line.positional.value(0));
+    if (!output.begin()) {
+        err << output.errorText() << '\n';
+        err.flush();
+        return 2;
     }
-
     QList<DuplicatePair> pairs;
     DuplicateFinder finder(main, family.members);
     bool written = false;
@@ -120,19 +110,9 @@ int findDuplicatesCommand(const QStringList& arguments, QTextStream& out, QTextS
             err << "Looking through " << what << "...\n";
             err.flush();
         });
-        if (file) {
-            written = writePairs(main, family.members, pairs, *file, error) && file->commit();
-            if (!written && error.isEmpty()) error = file->errorString();
-        } else if (QIODevice* device = out.device()) {
-            out.flush();
-            written = writePairs(main, family.members, pairs, *device, error);
-        } else {
-            // A stream on a string (the tests' own): the whole text goes through it.
-            QBuffer buffer;
-            buffer.open(QIODevice::WriteOnly);
-            written = writePairs(main, family.members, pairs, buffer, error);
-            out << QString::fromUtf8(buffer.data());
-        }
+        written =
+            writePairs(main, family.members, pairs, output.device(), error) && output.finish();
+        if (!written && error.isEmpty()) error = output.errorText();
     } catch (const DriverError& failure) {
         error = failure.message();
     }
