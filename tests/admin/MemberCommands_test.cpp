@@ -204,6 +204,7 @@ TEST_F(MemberCommandsTest, AHeadOfficeImportRegistersTheGoodRowsAndNamesEachBadO
          "ZuluMember No. : '1002'"},
         {"A Name Longer Than Thirty Chars,Dr.,M,ID13,0821000013,,",
          "Name is longer than 30 characters"},
+        {"0820000199,Mr.,M,ID15,0821000015,,", "The name must hold at least one letter"},
         {"\"Never closed,Mr.,M,ID14,0821000014,,", "a quoted field is not closed"},
     };
     // Columns in an order of the file's own, names in any case.
@@ -215,8 +216,8 @@ TEST_F(MemberCommandsTest, AHeadOfficeImportRegistersTheGoodRowsAndNamesEachBadO
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(refusedLines(run.err), expected) << run.err;
     EXPECT_EQ(run.out,
-              "Imported 2 of 13 rows into GSMVIPMembers (company 01, branch 001, user "
-              "DEMO); 11 refused.\n");
+              "Imported 2 of 14 rows into GSMVIPMembers (company 01, branch 001, user "
+              "DEMO); 12 refused.\n");
 
     EXPECT_EQ(scalar(a,
                      "SELECT group_concat(t, ' / ') FROM (SELECT VIPNo || '|' || Name || '|' || "
