@@ -37,7 +37,8 @@ manual=$(man -l "$root/usr/share/man/man1/orvqrm-admin.1.gz" 2>/dev/null)
 grep -q "COMMAND --help" <<<"$manual" || fail "the orvqrm-admin manual page does not read"
 # The changelog's newest entry is the packaged version: a new version needs its entry.
 doc=$root/usr/share/doc/orvqrm
-changelog_version=$(dpkg-parsechangelog -l <(gzip -dc "$doc/changelog.gz") -S Version)
+gzip -dc "$doc/changelog.gz" >"$scratch/changelog"
+changelog_version=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)
 [ "$changelog_version" = "$(dpkg-deb -f "$deb" Version)" ] ||
   fail "the changelog's newest entry is $changelog_version, the package $(dpkg-deb -f "$deb" Version)"
 grep -q "^Files: \*" "$doc/copyright" || fail "the copyright file names no files"

@@ -349,7 +349,7 @@ TEST_F(MemberCommandsTest, ARowWithTextTheWindowCouldNotHoldIsRefusedAndAGuardCo
         {QByteArrayLiteral("Mr.,Nul\0Name,M,ID8,0820000008,,"), "Name holds a NUL character"},
         {QByteArrayLiteral("Mr.,Nul Address,M,ID9,0820000009,,\"1 Main\0Rd\""),
          "Address1 holds a NUL character"},
-        {"Mr.,'=1+2,M,ID10,0820000010,,'-5 Main Rd", ""},
+        {"Mr.,'=A1+2,M,ID10,0820000010,,'-5 Main Rd", ""},
         {"Mr.,'Apostrophe,M,ID11,0820000011,,", ""},
     };
     QStringList expected;
@@ -362,7 +362,7 @@ TEST_F(MemberCommandsTest, ARowWithTextTheWindowCouldNotHoldIsRefusedAndAGuardCo
     EXPECT_EQ(scalar(a,
                      "SELECT group_concat(t, ' / ') FROM (SELECT Name || '|' || BirthDate || '|' "
                      "|| Address1 AS t FROM GSMVIPMembers ORDER BY VIPNo)"),
-              "Full Date|1990/01/05| / Earliest|1900/01/01| / =1+2||-5 Main Rd / 'Apostrophe||");
+              "Full Date|1990/01/05| / Earliest|1900/01/01| / =A1+2||-5 Main Rd / 'Apostrophe||");
 }
 
 TEST_F(MemberCommandsTest, AnImportReadsOnlyARegularFileAndSaysWhyAtOnce)
