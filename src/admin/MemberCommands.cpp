@@ -104,7 +104,8 @@ int importMembersCommand(const QStringList& arguments, QTextStream& out, QTextSt
     }
     out << "Imported " << summary.imported << " of " << summary.rows << " rows into "
         << MemberFamily::current().members << " (" << branchText() << ", user "
-        << sessionContext().UserCode << "); " << summary.refused << " refused.\n";
+        << sessionContext().UserCode << "); " << summary.refused << " refused, "
+        << summary.alreadyImported << " already imported.\n";
     out.flush();
     return usable && summary.refused == 0 ? 0 : 1;
 }

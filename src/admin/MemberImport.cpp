@@ -10,12 +10,23 @@
 #include "admin/CommandLineUserInterface.h"
 #include "admin/CsvReader.h"
 #include "admin/MemberCsvFormat.h"
+#include "base/SqlLiteral.h"
 #include "base/TextHelpers.h"
+#include "data/DataModules.h"
+#include "data/DbError.h"
+#include "data/TgData.h"
 #include "members/MemberEntryRules.h"
 
 namespace {
 
 constexpr qint64 ProgressIntervalMs = 1000;
+// A chunk ends after this many rows or this long, whichever comes first: long enough that the
+// sync to disk at its commit is shared by many rows, short enough that other workstations
+// waiting to write are not held up for long.
+constexpr qint64 ChunkRows = 2000;
+constexpr qint64 ChunkMs = 1000;
+
+DbConnection& mainConnection() { return dataModules().main().Orvella; }
 
 const QStringList& genderCodes()
 {
@@ -161,29 +172,120 @@ std::optional<QString> MemberImport::entryProblem(const QStringList& fields, Mem
     return std::nullopt;
 }
 
-std::optional<QString> MemberImport::importRow(const CsvRecord& record)
+std::optional<int> MemberImport::earlierImport(const MemberRegistration& registration,
+                                               const MemberDetails& e) const
 {
-    if (!record.error.isEmpty()) return record.error;
-    if (record.fields.size() != headerSize_)
-        return QStringLiteral("%1 fields where the header has %2")
-            .arg(record.fields.size())
-            .arg(headerSize_);
+    const QString sql = QStringLiteral("SELECT VIPNo FROM ") + registration.family().members +
+                        QStringLiteral(" WHERE Name = ") + sqlQuote(e.name) +
+                        QStringLiteral(" AND IDNo = ") + sqlQuote(e.idNo) +
+                        QStringLiteral(" AND CellNo = ") + sqlQuote(e.cellNo);
+    try {
+        QSqlQuery query = mainConnection().openOwned(sql);
+        while (DbConnection::nextRow(query)) {
+            const int vipNo = query.value(0).toInt();
+            // A member this run registered makes the row a duplicate within the file.
+            if (!firstNumberOfRun_ || vipNo < *firstNumberOfRun_) return vipNo;
+        }
+    } catch (const DriverError&) {
+        // The registration's own checks read the same table and report the failure.
+    }
+    return std::nullopt;
+}
+
+MemberImport::RowOutcome MemberImport::importRow(const CsvRecord& record, QString& reason)
+{
+    if (!record.error.isEmpty()) {
+        reason = record.error;
+        return RowOutcome::Refused;
+    }
+    if (record.fields.size() != headerSize_) {
+        reason = QStringLiteral("%1 fields where the header has %2")
+                     .arg(record.fields.size())
+                     .arg(headerSize_);
+        return RowOutcome::Refused;
+    }
     MemberDetails entry;
     QStringList ticked;
-    if (const auto problem = entryProblem(record.fields, entry, ticked)) return problem;
+    if (const auto problem = entryProblem(record.fields, entry, ticked)) {
+        reason = *problem;
+        return RowOutcome::Refused;
+    }
 
     // Every row the file holds is meant to be saved: there is nobody to ask. Its member was
     // welcomed where they joined, so the text message is not sent.
     MemberRegistration registration(1, 0, context_);
     registration.setProgram(QStringLiteral("orvqrm-admin import-members"));
+    if (const std::optional<int> earlier = earlierImport(registration, entry)) {
+        reason = QStringLiteral("already imported (member %1)").arg(*earlier);
+        return RowOutcome::AlreadyImported;
+    }
     SaveResult result = registration.checkForSave(entry);
     if (result.status == SaveStatus::NeedsConfirmation)
         result = registration.saveChecked(entry, ticked);
     QStringList shown = ui_.takeReports();
-    if (result.status == SaveStatus::Saved) return std::nullopt;
+    if (result.status == SaveStatus::Saved) {
+        if (!firstNumberOfRun_) firstNumberOfRun_ = registration.vipNo();
+        return RowOutcome::Imported;
+    }
     if (!result.check.message.isEmpty()) shown.prepend(result.check.message);
     if (shown.isEmpty()) shown << QStringLiteral("the member was not saved");
-    return shown.join(QStringLiteral("; "));
+    reason = shown.join(QStringLiteral("; "));
+    return RowOutcome::Refused;
+}
+
+bool MemberImport::beginChunk()
+{
+    try {
+        mainConnection().beginChunk();
+        return true;
+    } catch (const DriverError& error) {
+        fileError_ = QStringLiteral("Cannot begin writing: ") + error.message();
+        return false;
+    }
+}
+
+bool MemberImport::commitChunk(qint64 lastLine)
+{
+    DbConnection& connection = mainConnection();
+    QString failure;
+    if (connection.engine().rollsBackBatchAlone() && !connection.inChunk()) {
+        failure = QStringLiteral("a row could not be undone alone, so the chunk was undone");
+    } else {
+        try {
+            connection.commitChunk();
+        } catch (const DriverError& error) {
+            failure = error.message();
+        }
+    }
+    const qint64 first = chunkFirstLine_;
+    const qint64 imported = chunkImported_;
+    chunkRows_ = chunkImported_ = 0;
+    if (failure.isEmpty()) return true;
+    summary_.imported -= imported;
+    fileError_ = QStringLiteral(
+                     "lines %1-%2: the rows were not saved (%3); the rows before them "
+                     "stand and running the import again registers the rest")
+                     .arg(first)
+                     .arg(lastLine)
+                     .arg(failure);
+    return false;
+}
+
+void MemberImport::reportProgress(const QIODevice& csv, qint64 line)
+{
+    const double seconds = std::max<qint64>(1, sinceStart_.elapsed()) / 1000.0;
+    const qint64 perSecond = qRound64(summary_.rows / seconds);
+    report_ << "progress: line " << line << ", " << summary_.rows << " rows read, "
+            << summary_.imported << " imported, " << summary_.alreadyImported
+            << " already imported, " << summary_.refused << " refused, " << perSecond << " rows/s";
+    // The time left from the share of the file read so far.
+    const qint64 size = csv.size();
+    const qint64 done = csv.pos();
+    if (size > 0 && done > 0 && done <= size)
+        report_ << ", about " << qRound64(seconds * double(size - done) / double(done))
+                << " s left";
+    report_ << '\n';
+    report_.flush();
 }
 
 bool MemberImport::run(QIODevice& csv)
@@ -203,23 +305,42 @@ bool MemberImport::run(QIODevice& csv)
     }
     if (!readHeader(record)) return false;
 
+    sinceStart_.start();
     QElapsedTimer sinceProgress;
     sinceProgress.start();
+    QElapsedTimer sinceChunk;
     while (reader.next(record)) {
-        ++summary_.rows;
-        if (const auto reason = importRow(record)) {
-            ++summary_.refused;
-            report_ << record.where() << ": " << *reason << '\n';
-        } else {
-            ++summary_.imported;
+        if (chunkRows_ == 0) {
+            if (!beginChunk()) return false;
+            chunkFirstLine_ = record.line;
+            sinceChunk.start();
         }
+        ++summary_.rows;
+        ++chunkRows_;
+        QString reason;
+        switch (importRow(record, reason)) {
+            case RowOutcome::Imported:
+                ++summary_.imported;
+                ++chunkImported_;
+                break;
+            case RowOutcome::AlreadyImported:
+                ++summary_.alreadyImported;
+                report_ << record.where() << ": " << reason << '\n';
+                break;
+            case RowOutcome::Refused:
+                ++summary_.refused;
+                report_ << record.where() << ": " << reason << '\n';
+                break;
+        }
+        if ((chunkRows_ >= ChunkRows || sinceChunk.elapsed() >= ChunkMs) &&
+            !commitChunk(record.line))
+            return false;
         if (sinceProgress.elapsed() >= ProgressIntervalMs) {
-            report_ << "progress: line " << record.line << ", " << summary_.rows << " rows, "
-                    << summary_.imported << " imported, " << summary_.refused << " refused\n";
-            report_.flush();
+            reportProgress(csv, record.line);
             sinceProgress.restart();
         }
     }
+    if (chunkRows_ > 0 && !commitChunk(record.line)) return false;
     report_.flush();
     return !stoppedEarly(reader, csv, record.line);
 }

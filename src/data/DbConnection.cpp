@@ -196,6 +196,33 @@ void DbConnection::executeBatch(const QStringList& statements)
     transaction.commit();
 }
 
+void DbConnection::beginChunk()
+{
+    if (inChunk_ || !engine_->rollsBackBatchAlone()) return;
+    QSqlDatabase db = reachableDatabase();
+    if (!db.transaction()) throw DriverError::from(db.lastError());
+    inChunk_ = true;
+}
+
+void DbConnection::commitChunk()
+{
+    if (!inChunk_) return;
+    inChunk_ = false;
+    QSqlDatabase db = database();
+    if (db.commit()) return;
+    const DriverError error = DriverError::from(db.lastError());
+    if (!db.rollback()) close();
+    throw error;
+}
+
+void DbConnection::abandonChunk()
+{
+    if (!inChunk_) return;
+    inChunk_ = false;
+    QSqlDatabase db = database();
+    if (!db.rollback()) close();
+}
+
 void DbConnection::executeCommand(const QString& sql)
 {
     QSqlDatabase db = reachableDatabase();

@@ -61,6 +61,16 @@ public:
     // Runs one statement that returns no rows, outside any transaction.
     void executeCommand(const QString& sql);
 
+    // A chunk: one transaction for many batches, each batch in a savepoint of its own, so a
+    // failed batch is rolled back alone and the chunk goes on; its work is kept only when the
+    // chunk is committed (one sync to disk for all of it). Only where the engine
+    // rollsBackBatchAlone; elsewhere beginChunk does nothing and each batch stays its own
+    // transaction. Throws DriverError; a chunk not committed is rolled back by abandonChunk.
+    void beginChunk();
+    void commitChunk();
+    void abandonChunk();
+    bool inChunk() const { return inChunk_; }
+
 private:
     friend class Transaction;
 
@@ -80,4 +90,5 @@ private:
     QStringList queryNames_;
     const DbEngine* engine_;
     std::map<QString, std::unique_ptr<QSqlQuery>> queries_;
+    bool inChunk_ = false;
 };

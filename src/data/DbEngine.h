@@ -44,6 +44,14 @@ public:
     // gives, so that an error of a later statement is not missed. Throws DriverError.
     virtual void runCommand(QSqlDatabase& db, const QString& text) const = 0;
 
+    // ---- savepoints ----
+    // Whether a batch inside a longer transaction can fail and be rolled back alone while the
+    // transaction goes on (DbConnection::beginChunk); the savepoint commands are used only then.
+    virtual bool rollsBackBatchAlone() const { return false; }
+    virtual QString savepointSql(const QString&) const { return {}; }
+    virtual QString releaseSavepointSql(const QString&) const { return {}; }
+    virtual QString rollbackToSavepointSql(const QString&) const { return {}; }
+
     // ---- commit sync ----
     // Schema maintenance runs hundreds of one-statement batches; an engine that syncs every
     // commit to disk may relax that for the run (a run cut short is simply run again) and must

@@ -15,6 +15,9 @@ public:
     QString batchText(const QStringList& statements) const override;
     QStringList batchCommands(QSqlDatabase& db, const QStringList& statements) const override;
     void runCommand(QSqlDatabase& db, const QString& text) const override;
+    // Not with XACT_ABORT (batchText): a failed statement dooms the whole transaction, so a
+    // longer transaction cannot outlive one failed batch. Each batch keeps its own.
+    bool rollsBackBatchAlone() const override { return false; }
 
     // ORVQRM_TSQL_LOG: every T-SQL text of a test run, for its syntax check.
     QString traceFile() const override;

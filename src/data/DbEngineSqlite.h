@@ -18,6 +18,20 @@ public:
 
     void runCommand(QSqlDatabase& db, const QString& text) const override;
 
+    bool rollsBackBatchAlone() const override { return true; }
+    QString savepointSql(const QString& name) const override
+    {
+        return QStringLiteral("SAVEPOINT ") + name;
+    }
+    QString releaseSavepointSql(const QString& name) const override
+    {
+        return QStringLiteral("RELEASE SAVEPOINT ") + name;
+    }
+    QString rollbackToSavepointSql(const QString& name) const override
+    {
+        return QStringLiteral("ROLLBACK TO SAVEPOINT ") + name;
+    }
+
     // WAL with NORMAL syncs at checkpoints only; FULL is the connection's setting otherwise.
     QStringList relaxedCommitSyncSql() const override
     {

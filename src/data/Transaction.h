@@ -21,4 +21,5 @@ private:
 
     DbConnection& connection_;
     bool open_ = true;
+    bool savepoint_ = false;  // inside a chunk (DbConnection::beginChunk)
 };

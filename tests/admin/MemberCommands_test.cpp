@@ -7,9 +7,12 @@
 #include <QBuffer>
 #include <QDate>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
+#include <csignal>
 #include <memory>
+#include <random>
 
 #include "admin/AdminRun.h"
 #include "admin/CsvReader.h"
@@ -111,7 +114,7 @@ TEST_F(MemberCommandsTest, ExportThenImportIntoAnEmptySiteGivesTheSameMembersWit
     ASSERT_EQ(imported.code, 0) << imported.err;
     EXPECT_EQ(imported.out,
               "Imported 40 of 40 rows into POSVIPMembers (company 01, branch 002, "
-              "user DEMO); 0 refused.\n");
+              "user DEMO); 0 refused, 0 already imported.\n");
     EXPECT_EQ(refusedLines(imported.err), QStringList());
 
     // The second site's export, on standard output this time.
@@ -226,7 +229,7 @@ TEST_F(MemberCommandsTest, AHeadOfficeImportRegistersTheGoodRowsAndNamesEachBadO
     EXPECT_EQ(refusedLines(run.err), expected) << run.err;
     EXPECT_EQ(run.out,
               "Imported 2 of 15 rows into GSMVIPMembers (company 01, branch 001, user "
-              "DEMO); 13 refused.\n");
+              "DEMO); 13 refused, 0 already imported.\n");
 
     EXPECT_EQ(scalar(a,
                      "SELECT group_concat(t, ' / ') FROM (SELECT VIPNo || '|' || Name || '|' || "
@@ -260,6 +263,135 @@ TEST_F(MemberCommandsTest, ARowIsWrittenWholeOrNotAtAll)
     EXPECT_EQ(scalar(a, "SELECT group_concat(Name, ' ') FROM GSMVIPMembers"), "One Three");
     EXPECT_EQ(scalar(a, "SELECT group_concat(VIPNo, ' ') FROM GSMVIPMemCats"), "1001 1003");
     EXPECT_EQ(scalar(a, "SELECT group_concat(Account, ' ') FROM SvrTrig"), "1001 1001 1003 1003");
+}
+
+// Each member of an import comes with its categories, keys, history, consent row and, at head
+// office, one trigger per active store; nothing of a member is found without the rest.
+void expectEveryMemberWhole(const QString& db, int stores)
+{
+    const QString per = QStringLiteral(
+        "SELECT count(*) FROM GSMVIPMembers m WHERE (SELECT count(*) FROM %1 x WHERE x.%2 = "
+        "m.VIPNo%3) <> %4");
+    struct Part {
+        const char* table;
+        const char* column;
+        const char* where;
+        int each;
+    };
+    const Part parts[] = {
+        {"GSMVIPMemCats", "VIPNo", "", 1},
+        {"QRMMemberHistory", "VIPNo", " AND x.EntryKind = 'Registered'", 1},
+        {"QRMMemberConsent", "VIPNo", "", 1},
+        {"SvrTrig", "Account", "", stores},
+    };
+    for (const Part& part : parts)
+        EXPECT_EQ(TempSite::scalarSqlite(
+                      db, per.arg(QLatin1String(part.table), QLatin1String(part.column),
+                                  QLatin1String(part.where))
+                              .arg(part.each)),
+                  "0")
+            << part.table;
+    EXPECT_EQ(TempSite::scalarSqlite(db,
+                                     "SELECT count(*) FROM GSMVIPMembers m WHERE NOT EXISTS "
+                                     "(SELECT 1 FROM QRMMemberKeys k WHERE k.VIPNo = m.VIPNo)"),
+              "0");
+    for (const char* orphan :
+         {"GSMVIPMemCats", "QRMMemberHistory", "QRMMemberConsent", "QRMMemberKeys"})
+        EXPECT_EQ(TempSite::scalarSqlite(
+                      db, QStringLiteral("SELECT count(*) FROM %1 x WHERE NOT EXISTS (SELECT 1 "
+                                         "FROM GSMVIPMembers m WHERE m.VIPNo = x.VIPNo)")
+                              .arg(QLatin1String(orphan))),
+                  "0")
+            << orphan;
+}
+
+TEST_F(MemberCommandsTest, ARunAgainCountsTheRowsOfAnEarlierRunApart)
+{
+    const QByteArray header = "Title,Name,Gender,IDNo,CellNo,Categories\r\n";
+    const QByteArray first =
+        "Mr.,One,M,ID1,0820000001,GOLD\r\n"
+        "Mr.,One,M,ID1,0820000001,GOLD\r\n"  // the same row twice
+        "Mr.,Two,M,ID2,0820000002,GOLD\r\n";
+    writeFile(root.path("first.csv"), header + first);
+    const AdminRun run = runAdmin(a, {"import-members", root.path("first.csv"), "--user", "DEMO"});
+    EXPECT_EQ(run.code, 1);
+    ASSERT_EQ(refusedLines(run.err).size(), 1) << run.err;
+    EXPECT_TRUE(refusedLines(run.err).first().startsWith(
+        "line 3: The Cellphone Number Entered is Already Listed"))
+        << run.err;
+
+    // The same rows again, a new one, and one that shares a member's cell but not its name.
+    writeFile(root.path("again.csv"), header + first +
+                                          "Mr.,Three,M,ID3,0820000003,GOLD\r\n"
+                                          "Mr.,Other,M,ID9,0820000002,GOLD\r\n");
+    const AdminRun again =
+        runAdmin(a, {"import-members", root.path("again.csv"), "--user", "DEMO"});
+    EXPECT_EQ(again.code, 1);
+    const QStringList lines = refusedLines(again.err);
+    ASSERT_EQ(lines.size(), 4) << again.err;
+    EXPECT_EQ(lines.mid(0, 3), QStringList({"line 2: already imported (member 1001)",
+                                            "line 3: already imported (member 1001)",
+                                            "line 4: already imported (member 1002)"}));
+    EXPECT_TRUE(lines.at(3).startsWith("line 6: The Cellphone Number Entered is Already Listed"))
+        << lines.at(3);
+    EXPECT_EQ(again.out,
+              "Imported 1 of 5 rows into GSMVIPMembers (company 01, branch 001, user DEMO); 1 "
+              "refused, 3 already imported.\n");
+    EXPECT_EQ(scalar(a, "SELECT group_concat(VIPNo || Name, ' ') FROM GSMVIPMembers"),
+              "1001One 1002Two 1003Three");
+}
+
+// orvqrm-admin killed (SIGKILL) at a random moment of a long import, then run again on the same
+// file: after the kill every member is whole or absent; the second run registers the rest and
+// counts the members of the first apart.
+TEST_F(MemberCommandsTest, AnImportKilledAtARandomMomentIsFinishedByRunningItAgain)
+{
+    constexpr int rows = 6000;
+    QByteArray csv = "Title,Name,Gender,IDNo,CellNo,Categories,MarketingSMS\r\n";
+    for (int i = 0; i < rows; ++i)
+        csv += QStringLiteral("Mr.,Person %1,M,ID%1,08%2,GOLD,Y\r\n")
+                   .arg(i)
+                   .arg(i, 8, 10, QLatin1Char('0'))
+                   .toUtf8();
+    writeFile(root.path("many.csv"), csv);
+    const QString db = a + "/orvella.db";
+    const int stores = scalar(a, "SELECT count(*) FROM GSMVIPStores WHERE Status = 'A'").toInt();
+
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(testing::Message() << "random seed " << seed);
+    std::mt19937 random(seed);
+    QProcess admin;
+    admin.setWorkingDirectory(a);
+    admin.start(QStringLiteral(ORVQRM_ADMIN_PROGRAM),
+                {"import-members", root.path("many.csv"), "--user", "DEMO"});
+    ASSERT_TRUE(admin.waitForStarted());
+    // The kill lands after the first progress line, at a random moment of the next seconds.
+    QByteArray progress;
+    while (!progress.contains("progress:") && admin.state() == QProcess::Running) {
+        admin.waitForReadyReadStandardError(100);
+        progress += admin.readAllStandardError();
+    }
+    QThread::msleep(std::uniform_int_distribution<int>(300, 1500)(random));
+    ::kill(static_cast<pid_t>(admin.processId()), SIGKILL);
+    ASSERT_TRUE(admin.waitForFinished(10000));
+
+    const int kept = scalar(a, "SELECT count(*) FROM GSMVIPMembers").toInt();
+    std::printf("%d of %d members stood after the kill\n", kept, rows);
+    EXPECT_GT(kept, 0) << "no chunk was committed before the kill";
+    EXPECT_LT(kept, rows) << "the import finished before the kill";
+    expectEveryMemberWhole(db, stores);
+    EXPECT_EQ(scalar(a, "PRAGMA integrity_check"), "ok");
+
+    const AdminRun again = runAdmin(a, {"import-members", root.path("many.csv"), "--user", "DEMO"});
+    EXPECT_EQ(again.code, 0) << again.err.left(2000);
+    EXPECT_EQ(again.out, QStringLiteral("Imported %1 of %2 rows into GSMVIPMembers (company 01, "
+                                        "branch 001, user DEMO); 0 refused, %3 already imported.\n")
+                             .arg(rows - kept)
+                             .arg(rows)
+                             .arg(kept));
+    EXPECT_EQ(scalar(a, "SELECT count(DISTINCT Name) || ' ' || count(*) FROM GSMVIPMembers"),
+              QStringLiteral("%1 %1").arg(rows));
+    expectEveryMemberWhole(db, stores);
 }
 
 TEST_F(MemberCommandsTest, AnImportSendsNoTextMessageEvenWhereTheSiteWelcomesMembers)
