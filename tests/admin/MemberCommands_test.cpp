@@ -362,13 +362,14 @@ TEST_F(MemberCommandsTest, AnImportKilledAtARandomMomentIsFinishedByRunningItAga
     std::mt19937 random(seed);
     QProcess admin;
     admin.setWorkingDirectory(a);
+    admin.setReadChannel(QProcess::StandardError);
     admin.start(QStringLiteral(ORVQRM_ADMIN_PROGRAM),
                 {"import-members", root.path("many.csv"), "--user", "DEMO"});
     ASSERT_TRUE(admin.waitForStarted());
     // The kill lands after the first progress line, at a random moment of the next seconds.
     QByteArray progress;
     while (!progress.contains("progress:") && admin.state() == QProcess::Running) {
-        admin.waitForReadyReadStandardError(100);
+        admin.waitForReadyRead(100);
         progress += admin.readAllStandardError();
     }
     QThread::msleep(std::uniform_int_distribution<int>(300, 1500)(random));
