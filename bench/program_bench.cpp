@@ -29,7 +29,7 @@
 #include "data/SqlDialect.h"
 #include "members/MemberStatements.h"
 #include "members/ui/TfrmQRM200.h"
-#include "security/LogInContext.h"
+#include "session/LogInContext.h"
 #include "security/ui/TfrmQRM999.h"
 #include "shell/ui/TfrmMAIN000.h"
 

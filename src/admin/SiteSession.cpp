@@ -11,11 +11,12 @@
 #include "data/TcData.h"
 #include "security/AccessCheck.h"
 #include "security/LogInAttempt.h"
-#include "security/LogInContext.h"
-#include "security/QueryRows.h"
+#include "security/SysLoadAccess.h"
 #include "security/SysLogIn.h"
 #include "security/UserRow.h"
 #include "services/worktables/WorkTables.h"
+#include "session/LogInContext.h"
+#include "session/QueryRows.h"
 #include "shell/StartupSequence.h"
 
 SiteSession::SiteSession(CommandLineUserInterface& ui) : ui_(ui) {}
@@ -106,6 +107,7 @@ bool SiteSession::logInAs(const QString& userCode, const QString& company, const
     useBranch(company, branch, context);
     LogInOutcome outcome = verifyUserCompany(work_, context);
     if (outcome.passed) outcome = loadContext(context);
+    if (outcome.passed) acc_LoadAllAccess(context);
     establishSessionContext(context);
     if (!outcome.passed) return failed(outcome.failure);
     const SessionContext& s = sessionContext();

@@ -9,10 +9,10 @@
 #include "data/DbConnection.h"
 #include "data/DbError.h"
 #include "data/ReportError.h"
-#include "security/LogInUnit.h"
-#include "security/QueryRows.h"
 #include "security/SecurityStatements.h"
 #include "security/SysLogIn.h"
+#include "session/LogInUnit.h"
+#include "session/QueryRows.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "data/ReportError.h"
 #include "data/TcData.h"
 #include "data/TgData.h"
-#include "security/NumberText.h"
-#include "security/QueryRows.h"
 #include "security/SecurityStatements.h"
 #include "services/worktables/WorkTables.h"
+#include "session/NumberText.h"
+#include "session/QueryRows.h"
 
 namespace {
 

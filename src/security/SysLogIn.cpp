@@ -14,12 +14,13 @@
 #include "data/TgData.h"
 #include "data/TtData.h"
 #include "security/AccessCheck.h"
-#include "security/LogInContext.h"
-#include "security/LogInUnit.h"
-#include "security/QueryRows.h"
 #include "security/SecurityStatements.h"
+#include "security/SysLoadAccess.h"
 #include "security/TillSchemaStep.h"
 #include "security/UserRow.h"
+#include "session/LogInContext.h"
+#include "session/LogInUnit.h"
+#include "session/QueryRows.h"
 
 namespace {
 
@@ -72,7 +73,9 @@ LogInOutcome buildContext(LogInWorkValues& work, SessionContext& context, const 
     }
     if (const LogInOutcome company = verifyUserCompany(work, context); !company.passed)
         return company;
-    return loadContext(context);
+    const LogInOutcome loaded = loadContext(context);
+    if (loaded.passed) acc_LoadAllAccess(context);
+    return loaded;
 }
 
 // What follows in the session the context made: the module right (whose supervisor override

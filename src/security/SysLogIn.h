@@ -2,17 +2,9 @@
 
 #include <QString>
 
-#include "security/LogInOutcome.h"
+#include "session/LogInOutcome.h"
+#include "session/LogInWorkValues.h"
 
-// The log-in's own working values; they are not part of the session record.
-struct LogInWorkValues {
-    QString LogInUserCode;             // the code as typed
-    QString LogInPswd;                 // the password as typed
-    int LogInRecID = 0;                // vcSettings.RecID of the chosen company database
-    QString UserDefCO, UserDefBranch;  // the user's SysUser.DefCO and DefBranch
-    QString LogInCO, LogInBranch;      // the company and branch to log in to
-    QString LogInHQBranch, LogInDBName;
-};
 // The values of the last log-in attempt, kept when it ends; the steps get them passed.
 const LogInWorkValues& logInWork();
 

@@ -6,8 +6,8 @@
 #include "data/DbError.h"
 #include "data/ReportError.h"
 #include "data/TgData.h"
-#include "security/LogInContext.h"
-#include "security/QueryRows.h"
+#include "session/LogInContext.h"
+#include "session/QueryRows.h"
 #include "shell/MainWindowStatements.h"
 #include "shell/StartupSequence.h"
 

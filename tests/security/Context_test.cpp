@@ -7,7 +7,7 @@
 #include "base/SessionState.h"
 #include "data/DataModules.h"
 #include "data/TcData.h"
-#include "security/LogInContext.h"
+#include "session/LogInContext.h"
 #include "security/SysLogIn.h"
 #include "services/gateway/GatewayClient.h"
 #include "services/worktables/WorkTables.h"

@@ -6,7 +6,7 @@
 #include "base/SessionState.h"
 #include "security/AccessCheck.h"
 #include "security/SysLoadAccess.h"
-#include "security/SysLoadParams.h"
+#include "session/SysLoadParams.h"
 #include "services/worktables/WorkTableGetters.h"
 #include "services/worktables/WorkTables.h"
 #include "support/QtPrinters.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/SessionState.h"
-#include "security/LogInContext.h"
+#include "session/LogInContext.h"
 #include "support/MemberSite.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
