@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <utility>
 
 #include "base/PrivateFiles.h"
 #include "base/SessionState.h"
@@ -47,9 +46,4 @@ bool executeStatements(DbConnection& connection, const QStringList& statements,
         }
         return false;
     }
-}
-
-bool executeBatch(DbConnection& connection, QStringList& batch, const BatchPolicy& policy)
-{
-    return executeStatements(connection, std::exchange(batch, {}), policy);
 }

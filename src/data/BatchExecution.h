@@ -23,5 +23,3 @@ struct BatchPolicy {
 // contacting the database.
 bool executeStatements(DbConnection& connection, const QStringList& statements,
                        const BatchPolicy& policy);
-// The same for a shared batch, which is consumed whether it succeeds or not.
-bool executeBatch(DbConnection& connection, QStringList& batch, const BatchPolicy& policy);

@@ -1,6 +1,7 @@
 #include "data/TcData.h"
 
 #include "base/SessionState.h"
+#include "base/SqlBatch.h"
 #include "data/BatchPolicies.h"
 #include "data/ConnectAttempts.h"
 #include "data/ConnectFailure.h"
@@ -102,8 +103,7 @@ void TcData::HeartbeatTimerTimer()
     }
 }
 
-bool TcData::cmn_ExecSQL()
+bool TcData::cmn_ExecSQL(const SqlBatch& batch)
 {
-    return executeBatch(OrvellaCommon, operationValues().SQLBatch1,
-                        batchPolicy(BatchWrapper::Common));
+    return executeStatements(OrvellaCommon, batch.statements(), batchPolicy(BatchWrapper::Common));
 }

@@ -46,12 +46,12 @@ bool TcfgData::ConnectDB_CFG(const QString& xDBConnector, const QString& xHost,
                                  QStringLiteral("Config Connection Failed: "));
 }
 
-bool TcfgData::con_ExecSQL(int xMemoNo)
+bool TcfgData::con_ExecSQL(const SqlBatch& batch)
 {
-    return executeBatch(ControlDB, sqlBatch(xMemoNo), batchPolicy(BatchWrapper::Control));
+    return executeStatements(ControlDB, batch.statements(), batchPolicy(BatchWrapper::Control));
 }
 
-bool TcfgData::cfg_ExecSQL(int xMemoNo)
+bool TcfgData::cfg_ExecSQL(const SqlBatch& batch)
 {
-    return executeBatch(ConfigDB, sqlBatch(xMemoNo), batchPolicy(BatchWrapper::Config));
+    return executeStatements(ConfigDB, batch.statements(), batchPolicy(BatchWrapper::Config));
 }

@@ -2,6 +2,8 @@
 
 #include "data/DbConnection.h"
 
+class SqlBatch;
+
 // The Control and Config databases (connections ControlDB and ConfigDB).
 class TcfgData {
 public:
@@ -16,6 +18,6 @@ public:
                        const QString& xUser, const QString& xPswd);
     bool ConnectDB_CFG(const QString& xDBConnector, const QString& xHost, const QString& xDBase,
                        const QString& xUser, const QString& xPswd);
-    bool con_ExecSQL(int xMemoNo);
-    bool cfg_ExecSQL(int xMemoNo);
+    bool con_ExecSQL(const SqlBatch& batch);
+    bool cfg_ExecSQL(const SqlBatch& batch);
 };

@@ -1,7 +1,5 @@
 #include "data/TgData.h"
 
-#include <utility>
-
 #include "base/SessionState.h"
 #include "base/SqlBatch.h"
 #include "base/TextHelpers.h"
@@ -182,17 +180,12 @@ bool executeMain(DbConnection& connection, const QStringList& statements, int me
 
 }  // namespace
 
-bool TgData::orv_Execute(const SqlBatch& batch, int xMemoNo)
+bool TgData::orv_ExecSQL(const SqlBatch& batch, int xMemoNo)
 {
     return executeMain(Orvella, batch.statements(), xMemoNo);
 }
 
-bool TgData::orv_ExecSQL(int xMemoNo)
+bool TgData::rem_ExecSQL(const SqlBatch& batch)
 {
-    return executeMain(Orvella, std::exchange(sqlBatch(xMemoNo), {}), xMemoNo);
-}
-
-bool TgData::rem_ExecSQL(int xMemoNo)
-{
-    return executeBatch(RemoteDB, sqlBatch(xMemoNo), batchPolicy(BatchWrapper::Remote));
+    return executeStatements(RemoteDB, batch.statements(), batchPolicy(BatchWrapper::Remote));
 }

@@ -2,6 +2,8 @@
 
 #include "data/DbConnection.h"
 
+class SqlBatch;
+
 // The server's master database (connection MasterDB).
 class TmData {
 public:
@@ -15,5 +17,5 @@ public:
     bool ConnectDB_MST(const QString& xDBConnector, const QString& xHost, const QString& xDBase,
                        const QString& xUser, const QString& xPswd);
     bool Disconnect_MST();
-    bool mst_ExecSQL();
+    bool mst_ExecSQL(const SqlBatch& batch);
 };

@@ -2,6 +2,8 @@
 
 #include "data/DbConnection.h"
 
+class SqlBatch;
+
 // The workstation's till database (connection OrvellaTILL), whose schema this program keeps.
 class TtData {
 public:
@@ -16,5 +18,5 @@ public:
     bool Disconnect_TIL();
     void Close_Query_TIL();
     void CloseDB_TIL();
-    bool til_ExecSQL();
+    bool til_ExecSQL(const SqlBatch& batch);
 };

@@ -53,7 +53,7 @@ bool openPeriod(const QString& company, int period)
     }
     SqlBatch batch;
     batch.add(SessionStatements::openPeriod(company, period));
-    return dataModules().main().orv_Execute(batch);
+    return dataModules().main().orv_ExecSQL(batch);
 }
 
 LogInOutcome loadPeriod(SessionContext& context)

@@ -94,7 +94,7 @@ bool sli_Process_Birthday_SMSsOn(const QString& xToday)
         record.add(SessionStatements::birthdayRecord(
             s.CO, s.Branch, job.Account, xToday, columnText(employee, QStringLiteral("CellPhone")),
             columnText(employee, QStringLiteral("IDNo"))));
-        if (!dataModules().main().orv_Execute(record)) return false;
+        if (!dataModules().main().orv_ExecSQL(record)) return false;
     }
     return true;
 }

@@ -83,14 +83,12 @@ bool buildSiteSchema(const QString& databaseFile, QString* errorText)
         engine.sdb_RecordDBVersion(QString::fromLatin1(ProgramSchemaVersion));
 
         // The company database's own version row, which the log-in reads before the till's.
-        sfg_SQLAdd(QStringLiteral("CREATE TABLE IF NOT EXISTS SYSDBConfig (RecID INTEGER PRIMARY "
-                                  "KEY, DBVersion TEXT NOT NULL DEFAULT '' COLLATE NOCASE)"),
-                   QStringLiteral("NEW"));
-        sfg_SQLAdd(QStringLiteral("INSERT INTO SYSDBConfig (DBVersion) SELECT ") +
-                       sqlQuote(QString::fromLatin1(ProgramSchemaVersion)) +
-                       QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM SYSDBConfig)"),
-                   QString());
-        const bool recorded = till.til_ExecSQL();
+        const bool recorded = till.til_ExecSQL(
+            SqlBatch{QStringLiteral("CREATE TABLE IF NOT EXISTS SYSDBConfig (RecID INTEGER PRIMARY "
+                                    "KEY, DBVersion TEXT NOT NULL DEFAULT '' COLLATE NOCASE)"),
+                     QStringLiteral("INSERT INTO SYSDBConfig (DBVersion) SELECT ") +
+                         sqlQuote(QString::fromLatin1(ProgramSchemaVersion)) +
+                         QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM SYSDBConfig)")});
 
         const SchemaUpgradeStats stats = engine.stats();
         if (stats.statementsFailed > 0 || !recorded) {

@@ -42,8 +42,7 @@ TEST_F(OtherDatabasesTest, ConfigBatchFailureShowsAMessageBoxAndKeepsTheBatch)
     TcfgData& cfg = site.modules().config();
     ASSERT_TRUE(cfg.ConnectDB_CFG("SQLITE", "", site.newDatabase("config.db"), "", ""));
     operationValues().LastErrorText = "kept";
-    sfg_SQLAdd("INSERT INTO Missing VALUES (1)", "NEW");
-    EXPECT_FALSE(cfg.cfg_ExecSQL(1));
+    EXPECT_FALSE(cfg.cfg_ExecSQL(SqlBatch{"INSERT INTO Missing VALUES (1)"}));
     ASSERT_EQ(ui.ofKind("box").size(), 1);
     EXPECT_TRUE(ui.ofKind("box").first().text.startsWith("SQL Error on ConfigDB\r"));
     EXPECT_EQ(operationValues().LastErrorText, "") << "cleared before the batch, not set after";

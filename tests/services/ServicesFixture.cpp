@@ -61,7 +61,6 @@ ServicesSite::ServicesSite()
     sforv_CreateWorkTables();
     SMSJob() = SmsJobRecord();
     SMSSend() = SmsSendRecord();
-    sfg_SQLClear();
 }
 
 void ServicesSite::execMain(const QString& sql) const { execSqlite(mainDb, sql); }

@@ -26,7 +26,6 @@ MemberSite::MemberSite(const QString& parentFolder) : TempSite(parentFolder)
     setParam(QStringLiteral("VIP"), 13, QStringLiteral("Welcome to Orvella Rewards"));
     setParam(QStringLiteral("SYS"), 99, QStringLiteral("ORVELLA"));
     SMSSend() = SmsSendRecord();
-    sfg_SQLClear();
 }
 
 void MemberSite::atStore() { establishSessionContext(TestContext::clerkAtStore()); }

@@ -210,5 +210,5 @@ bool syssms_WriteOTP(const QString& xCellNo)
     request.message = job.Message;
     SqlBatch batch;
     batch.add(SmsStatements::insertOtpRequest(request));
-    return dataModules().main().orv_Execute(batch);
+    return dataModules().main().orv_ExecSQL(batch);
 }

@@ -7,7 +7,7 @@
 // Message layer: the messages configured in SysTxanSMS for a transaction type, composed from
 // SMSJob and sent to users, customer contacts or the loyalty member, with a one-time PIN
 // request recorded where the recipient kind asks for one. One run at a time: the records and
-// the two SMS queries are shared, and a PIN request empties SQLBatch1.
+// the two SMS queries are shared.
 
 // Empties SMSJob except Message; User becomes the session's user; numbers 0.
 void syssms_ResetJob();
