@@ -360,7 +360,7 @@ TextMessage MemberRegistration::memberText(const QString& xMode, const QString& 
 
 bool MemberRegistration::Send_MemberSMS(const TextMessage& message)
 {
-    const TextSendOutcome outcome = sendTextMessage(message);
+    const TextSendOutcome outcome = sysc_SendText(message);
     if (!outcome.sent)
         sfg_ReportError(QStringLiteral("999999"), outcome.errorText, QString::fromLatin1(UnitName),
                         QStringLiteral("Send_MemberSMS"));

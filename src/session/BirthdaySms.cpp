@@ -77,17 +77,15 @@ bool sli_Process_Birthday_SMSsOn(const QString& xToday)
         const QSqlRecord& employee = due.at(index);
         const QString name = columnText(employee, QStringLiteral("EmplName"));
         progress.show(name, index, due.size());
-        syssms_ResetJob();
-        SmsJobRecord& job = SMSJob();
+        SmsJobRecord job = syssms_ResetJob();
         job.TxTp = QStringLiteral("POSEMP");
         job.Account = columnText(employee, QStringLiteral("EmplNo"));
         job.AccName = name;
         job.TranDate = columnText(employee, QStringLiteral("BirthDate"));
-        sysc_ResetSend();
-        if (!syssms_SendByTxTp()) {
+        if (!syssms_SendByTxTp(job)) {
             // A gateway that gave no answer would make every further employee wait as long
             // again: the run ends for this log-in, as the member texts do.
-            if (SMSSend().GatewayUnreachable) return false;
+            if (job.GatewayUnreachable) return false;
             continue;
         }
         SqlBatch record;

@@ -6,9 +6,9 @@
 #include "base/SessionState.h"
 #include "security/AccessCheck.h"
 #include "security/SysLoadAccess.h"
-#include "session/SysLoadParams.h"
 #include "services/worktables/WorkTableGetters.h"
 #include "services/worktables/WorkTables.h"
+#include "session/SysLoadParams.h"
 #include "support/QtPrinters.h"
 #include "support/TestContext.h"
 
