@@ -90,8 +90,7 @@ struct SessionContext {
 // The values of the operation in progress: the outcome of its last step, the shared work
 // variables and status-bar slots.
 struct OperationValues {
-    // Outcome of the last operation
-    QString LastErrorText, LastErrorHint;
+    // Outcome of the last operation (what failed comes back to the caller of each routine)
     QString LogInStatus;
     QString SchemaVersion;
     int PeriodError = 0;

@@ -35,8 +35,6 @@ bool TcData::ConnectDB_Common()
 {
     using namespace ConnectFailure;
     const SessionContext& s = sessionContext();
-    operationValues().LastErrorText.clear();
-    operationValues().LastErrorHint.clear();
     const QString routine = QStringLiteral("ConnectDB_Common");
     try {
         // Three attempts a second apart, each failure logged and reported.
@@ -75,9 +73,6 @@ bool TcData::ReConnect_Common()
 
 bool TcData::Disconnect_Common()
 {
-    OperationValues& s = operationValues();
-    s.LastErrorText.clear();
-    s.LastErrorHint.clear();
     OrvellaCommon.close();
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DbConnection.h"
+#include "data/DbOutcome.h"
 
 class SqlBatch;
 
@@ -14,10 +15,10 @@ public:
     DbConnection ControlDB;
     DbConnection ConfigDB;
 
-    bool ConnectDB_CON(const QString& xDBConnector, const QString& xHost, const QString& xDBase,
-                       const QString& xUser, const QString& xPswd);
-    bool ConnectDB_CFG(const QString& xDBConnector, const QString& xHost, const QString& xDBase,
-                       const QString& xUser, const QString& xPswd);
+    DbOutcome ConnectDB_CON(const QString& xDBConnector, const QString& xHost,
+                            const QString& xDBase, const QString& xUser, const QString& xPswd);
+    DbOutcome ConnectDB_CFG(const QString& xDBConnector, const QString& xHost,
+                            const QString& xDBase, const QString& xUser, const QString& xPswd);
     bool con_ExecSQL(const SqlBatch& batch);
     bool cfg_ExecSQL(const SqlBatch& batch);
 };

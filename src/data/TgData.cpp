@@ -34,12 +34,6 @@ QStringList remoteQueries()
            QStringList{"remQryTrig", "remQueryImages"};
 }
 
-void clearLastError()
-{
-    operationValues().LastErrorText.clear();
-    operationValues().LastErrorHint.clear();
-}
-
 // The session keeps the connector a connection was asked for, trimmed.
 void keepConnector(const QString& connector)
 {
@@ -65,7 +59,6 @@ bool TgData::ConnectDB_ORV(const QString& xDBConnector, const QString& xHost, co
                            const QString& xUser, const QString& xPswd)
 {
     using namespace ConnectFailure;
-    clearLastError();
     keepConnector(xDBConnector);
     const QString routine = QStringLiteral("ConnectDB_ORV");
     if (sessionContext().DBConnector.isEmpty()) {
@@ -108,7 +101,6 @@ bool TgData::ReconnectDB_ORV(const QString& xHost, const QString& xDBase, const 
 
 bool TgData::Disconnect_ORV()
 {
-    clearLastError();
     Orvella.close();
     return true;
 }
@@ -125,7 +117,6 @@ void TgData::Close_Query_ORV() { Orvella.closeAllQueries(); }
 bool TgData::ConnectDB_Remote(const QString& xDBConnector, const QString& xHost,
                               const QString& xDBase, const QString& xUser, const QString& xPswd)
 {
-    clearLastError();
     keepConnector(xDBConnector);
     const QString routine = QStringLiteral("ConnectDB_Remote");
     if (sessionContext().DBConnector.isEmpty()) {

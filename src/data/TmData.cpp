@@ -13,8 +13,8 @@ TmData::TmData()
 {
 }
 
-bool TmData::ConnectDB_MST(const QString& xDBConnector, const QString& xHost, const QString& xDBase,
-                           const QString& xUser, const QString& xPswd)
+DbOutcome TmData::ConnectDB_MST(const QString& xDBConnector, const QString& xHost,
+                                const QString& xDBase, const QString& xUser, const QString& xPswd)
 {
     return connectOnce(MasterDB, {xDBConnector, xHost, xDBase, xUser, xPswd},
                        SettingsErrors::Thrown, QStringLiteral("Master Database Connection Error:"),

@@ -13,7 +13,7 @@ TtData::TtData()
 {
 }
 
-bool TtData::ConnectDB_TIL()
+DbOutcome TtData::ConnectDB_TIL()
 {
     const SessionContext& s = sessionContext();
     return connectOnce(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DbConnection.h"
+#include "data/DbOutcome.h"
 
 class SqlBatch;
 
@@ -14,7 +15,7 @@ public:
     DbConnection OrvellaTILL;
 
     // Incomplete settings are thrown to the caller (ConnectionError).
-    bool ConnectDB_TIL();
+    DbOutcome ConnectDB_TIL();
     bool Disconnect_TIL();
     void Close_Query_TIL();
     void CloseDB_TIL();

@@ -35,7 +35,7 @@ LogInAttempt attempt(const QString& userCode, const QString& password, const QSt
         return {false, Field::None};
     }
     const LogInOutcome outcome =
-        logInUser(userCode, password, sessionContext().DBSettingsRecID, QString(), QString());
+        sli_LogIn(userCode, password, sessionContext().DBSettingsRecID, QString(), QString());
     if (outcome.passed) return {true};
     if (!trimBlanks(outcome.failure).isEmpty())
         ui().messageBox(MessageBoxIcon::Error,

@@ -5,25 +5,19 @@
 #include "session/LogInOutcome.h"
 #include "session/LogInWorkValues.h"
 
-// The values of the last log-in attempt, kept when it ends; the steps get them passed.
-const LogInWorkValues& logInWork();
-
 // The module log-in: company and till databases, schema upgrade, user and password, company
 // and branch, context, module right, session file and the day's staff birthday messages.
 // The steps up to the context fill one context, which the session takes as a whole when they
 // end: whatever an attempt filled stays for the next one, as the suite has it. The module
 // right, the session file and the birthday messages then work in that session. A company and
 // branch that are both given, not blank, replace the database row's defaults.
-LogInOutcome logInUser(const QString& xUserCode, const QString& xPassword, int xRecID,
+LogInOutcome sli_LogIn(const QString& xUserCode, const QString& xPassword, int xRecID,
                        const QString& xCO, const QString& xBranch);
-// logInUser for the suite's callers: on failure LastErrorText holds the outcome's text.
-bool sli_LogIn(const QString& xUserCode, const QString& xPassword, int xRecID, const QString& xCO,
-               const QString& xBranch);
 
 struct SessionContext;
 
 // The user of work.LogInUserCode with the typed password: the user's part of `context`, the
 // user's defaults into work.
-LogInOutcome verifyUser(LogInWorkValues& work, SessionContext& context);
+LogInOutcome sli_VerifyUser(LogInWorkValues& work, SessionContext& context);
 // The user is allowed at work.LogInCO and work.LogInBranch, which become the context's.
-LogInOutcome verifyUserCompany(const LogInWorkValues& work, SessionContext& context);
+LogInOutcome sli_VerifyUserCompany(const LogInWorkValues& work, SessionContext& context);

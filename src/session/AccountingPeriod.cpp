@@ -43,7 +43,7 @@ LogInOutcome refusedForPeriod(const QString& reason = QString())
 
 }  // namespace
 
-bool openPeriod(const QString& company, int period)
+bool sli_OpenPeriod(const QString& company, int period)
 {
     if (sld_GetPrevAP(company, period, 1) == 0) {
         ui().messageBox(MessageBoxIcon::Error,
@@ -56,7 +56,7 @@ bool openPeriod(const QString& company, int period)
     return dataModules().main().orv_ExecSQL(batch);
 }
 
-LogInOutcome loadPeriod(SessionContext& context)
+LogInOutcome sli_GetPeriod(SessionContext& context)
 {
     QString today;
     try {
@@ -91,7 +91,7 @@ LogInOutcome loadPeriod(SessionContext& context)
         bool open = columnText(*row, QStringLiteral("APOpen")) == QLatin1String("Y");
         bool active = columnText(*row, QStringLiteral("APActive")) == QLatin1String("Y");
         if (!open) {
-            if (!openPeriod(context.CO, period))
+            if (!sli_OpenPeriod(context.CO, period))
                 return refusedForPeriod(QStringLiteral("Accounting Period for : ") + today +
                                         QStringLiteral(" is NOT OPEN"));
             open = active = true;
@@ -105,5 +105,3 @@ LogInOutcome loadPeriod(SessionContext& context)
     context.APToDate = columnText(*row, QStringLiteral("ToDate"));
     return {};
 }
-
-bool sli_GetPeriod() { return onSessionContext(loadPeriod); }

@@ -21,7 +21,7 @@ struct Copied {
     QString SessionContext::*field;
 };
 
-// The context fields loadCompany and loadBranch fill, with their columns.
+// The context fields sli_LoadCompany and sli_LoadBranch fill, with their columns.
 const std::initializer_list<Copied> companyColumns = {
     {"CO", &SessionContext::CO},
     {"COName", &SessionContext::COName},
@@ -100,7 +100,7 @@ ContextRead readContextRow(const QString& sql, const QString& errorNo, const QSt
 
 }  // namespace
 
-LogInOutcome loadCompany(SessionContext& context)
+LogInOutcome sli_LoadCompany(SessionContext& context)
 {
     const ContextRead read =
         readContextRow(SessionStatements::company(LogInUnit::company().dialect(), context.CO),
@@ -114,7 +114,7 @@ LogInOutcome loadCompany(SessionContext& context)
     return {};
 }
 
-LogInOutcome loadBranch(SessionContext& context)
+LogInOutcome sli_LoadBranch(SessionContext& context)
 {
     const ContextRead read = readContextRow(
         SessionStatements::branch(LogInUnit::company().dialect(), context.CO, context.Branch),
@@ -128,7 +128,7 @@ LogInOutcome loadBranch(SessionContext& context)
     return {};
 }
 
-LogInOutcome loadSharedBranches(SessionContext& context)
+LogInOutcome sli_SharedBranches(SessionContext& context)
 {
     for (QString* company : {&context.STKCO, &context.CRDCO, &context.DEBCO, &context.GLGCO,
                              &context.PURCO, &context.VIPCO})
@@ -154,9 +154,3 @@ LogInOutcome loadSharedBranches(SessionContext& context)
                     context);
     return {};
 }
-
-bool sli_LoadCompany() { return onSessionContext(loadCompany); }
-
-bool sli_LoadBranch() { return onSessionContext(loadBranch); }
-
-bool sli_SharedBranches() { return onSessionContext(loadSharedBranches); }

@@ -15,7 +15,7 @@
 #include "session/QueryRows.h"
 #include "session/SessionStatements.h"
 
-LogInOutcome readCompanySettings(LogInWorkValues& work, SessionContext& context)
+LogInOutcome sli_GetCompanySettings(LogInWorkValues& work, SessionContext& context)
 {
     DbConnection& common = LogInUnit::common();
     std::optional<QSqlRecord> row;
@@ -46,10 +46,10 @@ LogInOutcome readCompanySettings(LogInWorkValues& work, SessionContext& context)
     work.LogInBranch = context.DBDefBranch;
     work.LogInHQBranch = context.DBDefHQBranch;
     work.LogInDBName = context.DBDisplayName;
-    return connectDatabases(context);
+    return sli_DBConnect(context);
 }
 
-LogInOutcome connectDatabases(SessionContext& context)
+LogInOutcome sli_DBConnect(SessionContext& context)
 {
     // A connection that fails reports why. The session keeps the connector trimmed.
     const bool connected = dataModules().main().ConnectDB_ORV(
@@ -78,11 +78,11 @@ LogInOutcome connectDatabases(SessionContext& context)
     return {};
 }
 
-LogInOutcome loadContext(SessionContext& context)
+LogInOutcome sli_LoadContext(SessionContext& context)
 {
-    for (const auto step : {loadCompany, loadBranch, loadPeriod, loadSharedBranches})
+    for (const auto step : {sli_LoadCompany, sli_LoadBranch, sli_GetPeriod, sli_SharedBranches})
         if (const LogInOutcome outcome = step(context); !outcome.passed) return outcome;
-    loadParameters(context);
-    loadPrograms(context);
+    sli_LoadParameters(context);
+    sli_LoadVisProgs(context);
     return {};
 }

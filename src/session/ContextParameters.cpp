@@ -52,7 +52,7 @@ void useBranchDetails(SessionContext& s)
 
 }  // namespace
 
-void loadParameters(SessionContext& s)
+void sli_LoadParameters(SessionContext& s)
 {
     par_LoadAllParams(s);
 
@@ -66,7 +66,7 @@ void loadParameters(SessionContext& s)
     s.COParam82 = trimBlanks(co(82));
     s.COParam83 = trimBlanks(co(83));
     s.COParam84 = trimBlanks(co(84));
-    loadCurrency(s);
+    sli_LoadCCYDetails(s);
 
     const auto glg = [](int number) { return sforv_GetParamValue(QStringLiteral("GLG"), number); };
     s.GLGParam28 = QStringLiteral("N");
@@ -76,13 +76,13 @@ void loadParameters(SessionContext& s)
     takeNumber(glg(29), s.GLGParam29);
     takeNumber(glg(30), s.GLGParam30);
 
-    if (!trimBlanks(co(69)).isEmpty()) loadDefaultBank(s);
-    if (!s.CurrencyCode.isEmpty()) loadCurrency(s);
+    if (!trimBlanks(co(69)).isEmpty()) sli_LoadDefaultBank(s);
+    if (!s.CurrencyCode.isEmpty()) sli_LoadCCYDetails(s);
     if (sforv_GetParamValue(QStringLiteral("BRANCH"), 149) == QLatin1String("Y"))
         useBranchDetails(s);
 }
 
-void loadDefaultBank(SessionContext& s)
+void sli_LoadDefaultBank(SessionContext& s)
 {
     DbConnection& company = LogInUnit::company();
     try {
@@ -101,7 +101,7 @@ void loadDefaultBank(SessionContext& s)
     }
 }
 
-bool loadCurrency(SessionContext& s)
+bool sli_LoadCCYDetails(SessionContext& s)
 {
     DbConnection& company = LogInUnit::company();
     try {
@@ -120,7 +120,7 @@ bool loadCurrency(SessionContext& s)
     }
 }
 
-void loadPrograms(SessionContext& s)
+void sli_LoadVisProgs(SessionContext& s)
 {
     s.VisProgs.clear();
     DbConnection& common = LogInUnit::common();
@@ -134,13 +134,4 @@ void loadPrograms(SessionContext& s)
                         QStringLiteral("SQL Error on Table: vcMainMenu\r") + error.message(),
                         LogInUnit::Name, QStringLiteral("sli_LoadVisProgs"));
     }
-}
-
-// The suite's forms on the session's context.
-void sli_LoadParameters()
-{
-    onSessionContext([](SessionContext& context) {
-        loadParameters(context);
-        return LogInOutcome();
-    });
 }

@@ -60,7 +60,6 @@ TEST_P(BatchTest, SecondStatementFailingLeavesNothingAndKeepsTheBatchInTheErrorF
         << error.message.toStdString();
     EXPECT_TRUE(error.message.contains("UNIQUE", Qt::CaseInsensitive))
         << error.message.toStdString();
-    EXPECT_TRUE(operationValues().LastErrorText.isEmpty()) << "cleared by the error report";
 }
 
 TEST_P(BatchTest, SuccessfulBatchCommitsEveryStatementAndClearsTheLogMessage)
@@ -161,13 +160,12 @@ TEST_P(BatchTest, ComputedNamesCannotBreakOutOfTheirBrackets)
 
 INSTANTIATE_TEST_SUITE_P(Engines, BatchTest, ::testing::ValuesIn(engines()), engineName);
 
-// Every execution wrapper on its own database: what it does with LastErrorText, where it keeps
-// a failed batch and how it tells the user.
+// Every execution wrapper on its own database: where it keeps a failed batch and how it tells
+// the user.
 struct Wrapper {
     const char* name;
     DbConnection& (*connection)(DataModules&);
     bool (*run)(DataModules&, const SqlBatch&);
-    bool keepsLastError;  // LastErrorText is not cleared before the batch
     const char* errorFile;
     const char* errorNo;  // empty: a plain message box instead of the error report
     const char* prgName;
@@ -177,25 +175,25 @@ struct Wrapper {
 
 const Wrapper Wrappers[] = {
     {"cmn_ExecSQL", [](DataModules& m) -> DbConnection& { return m.common().OrvellaCommon; },
-     [](DataModules& m, const SqlBatch& b) { return m.common().cmn_ExecSQL(b); }, true,
+     [](DataModules& m, const SqlBatch& b) { return m.common().cmn_ExecSQL(b); },
      "SQLError-Common.TXT", "900002", "DataCMN", "CommonSQL", "SQL Error on Command : "},
     {"orv_ExecSQL", [](DataModules& m) -> DbConnection& { return m.main().Orvella; },
-     [](DataModules& m, const SqlBatch& b) { return m.main().orv_ExecSQL(b); }, false,
+     [](DataModules& m, const SqlBatch& b) { return m.main().orv_ExecSQL(b); },
      "SQLError-Orvella.TXT", "900001", "DataORV", "orv_ExecSQL", "SQL Error on Command[1] : "},
     {"rem_ExecSQL", [](DataModules& m) -> DbConnection& { return m.main().RemoteDB; },
-     [](DataModules& m, const SqlBatch& b) { return m.main().rem_ExecSQL(b); }, false,
+     [](DataModules& m, const SqlBatch& b) { return m.main().rem_ExecSQL(b); },
      "SQLError-RemoteDB.TXT", "900001", "DataORV", "rem_ExecSQL", "SQL Error on Command : "},
     {"til_ExecSQL", [](DataModules& m) -> DbConnection& { return m.till().OrvellaTILL; },
-     [](DataModules& m, const SqlBatch& b) { return m.till().til_ExecSQL(b); }, true,
-     "SQLError-TIL.TXT", "900001", "DataTIL", "til_ExecSQL", "SQL Error on Command : "},
+     [](DataModules& m, const SqlBatch& b) { return m.till().til_ExecSQL(b); }, "SQLError-TIL.TXT",
+     "900001", "DataTIL", "til_ExecSQL", "SQL Error on Command : "},
     {"mst_ExecSQL", [](DataModules& m) -> DbConnection& { return m.master().MasterDB; },
-     [](DataModules& m, const SqlBatch& b) { return m.master().mst_ExecSQL(b); }, false,
+     [](DataModules& m, const SqlBatch& b) { return m.master().mst_ExecSQL(b); },
      "SQLError-master.TXT", "900001", "DataMST", "mst_ExecSQL", "SQL Error on Command : "},
     {"con_ExecSQL", [](DataModules& m) -> DbConnection& { return m.config().ControlDB; },
-     [](DataModules& m, const SqlBatch& b) { return m.config().con_ExecSQL(b); }, false,
+     [](DataModules& m, const SqlBatch& b) { return m.config().con_ExecSQL(b); },
      "SQLError-Config.TXT", "", "", "", "SQL Error on ControlDB"},
     {"cfg_ExecSQL", [](DataModules& m) -> DbConnection& { return m.config().ConfigDB; },
-     [](DataModules& m, const SqlBatch& b) { return m.config().cfg_ExecSQL(b); }, false,
+     [](DataModules& m, const SqlBatch& b) { return m.config().cfg_ExecSQL(b); },
      "SQLError-Config.TXT", "", "", "", "SQL Error on ConfigDB"},
 };
 
@@ -210,11 +208,9 @@ TEST_P(BatchWrapperTest, EachWrapperCommitsOnItsDatabaseAndReportsAFailureItsOwn
         DbConnection& connection = w.connection(site.modules());
         ASSERT_NO_THROW(connection.connect(target(file)));
 
-        operationValues().LastErrorText = "stale";
         const SqlBatch one{"INSERT INTO T (a) VALUES ('one')"};
         EXPECT_TRUE(w.run(site.modules(), one)) << ui.errors().value(0).message.toStdString();
         EXPECT_EQ(TempSite::scalarSqlite(file, "SELECT count(*) FROM T"), "1");
-        EXPECT_EQ(operationValues().LastErrorText, w.keepsLastError ? "stale" : "");
 
         ui.calls.clear();
         EXPECT_FALSE(w.run(site.modules(), one));  // duplicate key
@@ -251,9 +247,7 @@ protected:
 TEST_F(BatchRulesTest, EmptyBatchReturnsTrueWithoutTouchingTheDatabase)
 {
     // The connection is not even open: an empty batch must not reach it.
-    operationValues().LastErrorText = "stale";
     EXPECT_TRUE(site.modules().main().orv_ExecSQL(SqlBatch()));
-    EXPECT_TRUE(operationValues().LastErrorText.isEmpty());
     EXPECT_TRUE(ui.calls.isEmpty());
 }
 

@@ -12,16 +12,16 @@
 
 #include "base/Cursor.h"
 #include "base/SessionState.h"
+#include "data/ReportError.h"
+#include "support/ModalDriver.h"
+#include "support/NamedChild.h"
+#include "support/TempSite.h"
 #include "ui/MessageStatusBar.h"
 #include "ui/QtUserInterface.h"
 #include "ui/TfrmCMN001.h"
 #include "ui/TfrmCMN003.h"
 #include "ui/TfrmCMN004.h"
 #include "ui/TfrmCMN008.h"
-#include "data/ReportError.h"
-#include "support/ModalDriver.h"
-#include "support/NamedChild.h"
-#include "support/TempSite.h"
 
 namespace {
 
@@ -50,13 +50,12 @@ protected:
 
 TEST_F(DialogsTest, SystemErrorShowsEverythingAndClosesOnEnter)
 {
-    operationValues().LastErrorHint = "Check the network cable";
     operationValues().LogMessage = "Override by SUPER";
     bool sawDialog = false;
     ModalDriver::run(
         [] {
             sfg_ReportError("CMN-002", "Cannot connect\rLogin failed", "DataCMN",
-                            "ConnectDB_Common");
+                            "ConnectDB_Common", "Check the network cable");
         },
         [&](QWidget* dialog) {
             sawDialog = dynamic_cast<TfrmCMN001*>(dialog) != nullptr;
@@ -82,15 +81,13 @@ TEST_F(DialogsTest, SystemErrorShowsEverythingAndClosesOnEnter)
             QTest::keyClick(ModalDriver::keyTarget(dialog), Qt::Key_Return);
         });
     EXPECT_TRUE(sawDialog);
-    EXPECT_TRUE(operationValues().LastErrorHint.isEmpty());
 }
 
 TEST_F(DialogsTest, SystemErrorWithoutAdviceIsShorter)
 {
     for (const char* hint : {"", "    "}) {
-        operationValues().LastErrorHint = hint;
         ModalDriver::run(
-            [] { sfg_ReportError("999999", "Plain failure", "QRM100", ""); },
+            [hint] { sfg_ReportError("999999", "Plain failure", "QRM100", "", hint); },
             [&](QWidget* dialog) {
                 EXPECT_FALSE(namedChild<QGroupBox>(dialog, "pnlSuggestions")->isVisible());
                 EXPECT_EQ(dialog->frameGeometry().height(), 320) << '"' << hint;

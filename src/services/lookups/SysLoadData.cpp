@@ -8,9 +8,10 @@
 #include "services/lookups/LookupStatements.h"
 #include "services/lookups/SmallImageStream.h"
 
-void sg_GenerateDocNo(const QString& xCO, const QString& xBranch, const QString& xModule,
-                      QString& xNumber, const QString& xTxTp)
+QString sg_GenerateDocNo(const QString& xCO, const QString& xBranch, const QString& xModule,
+                         QString& xNumber, const QString& xTxTp)
 {
+    QString failure;
     xNumber = QStringLiteral("0");
     DbConnection& main = dataModules().main().Orvella;
     const QString queryName = QStringLiteral("vLoadQuery1");
@@ -21,8 +22,8 @@ void sg_GenerateDocNo(const QString& xCO, const QString& xBranch, const QString&
         const int number = query.next() ? query.value(QStringLiteral("NUMBER")).toInt() : 0;
         xNumber = QString::number(number);
         if (number == 0)
-            operationValues().LastErrorText = QStringLiteral("ERROR Generating Document No. [") +
-                                              xModule + QStringLiteral("] - ") + xTxTp;
+            failure = QStringLiteral("ERROR Generating Document No. [") + xModule +
+                      QStringLiteral("] - ") + xTxTp;
     } catch (const DriverError& error) {
         xNumber = QStringLiteral("0");
         sfg_ReportError(QStringLiteral("100030"),
@@ -35,6 +36,7 @@ void sg_GenerateDocNo(const QString& xCO, const QString& xBranch, const QString&
     }
     // Closing also ends the engine's write step that advanced the counter.
     main.closeQuery(queryName);
+    return failure;
 }
 
 bool sld_CheckDuplicates(const QString& xSQL, const QString& xLabel)

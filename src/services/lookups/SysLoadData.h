@@ -9,10 +9,11 @@
 // the label and counts as a duplicate (true).
 bool sld_CheckDuplicates(const QString& xSQL, const QString& xLabel);
 
-// Draws the next number of a document counter into xNumber ("0" when none could be drawn;
-// LastErrorText then says which counter failed when the counter answered 0).
-void sg_GenerateDocNo(const QString& xCO, const QString& xBranch, const QString& xModule,
-                      QString& xNumber, const QString& xTxTp);
+// Draws the next number of a document counter into xNumber ("0" when none could be drawn). The
+// result says which counter failed when the counter answered 0; it is empty otherwise (a
+// failed read is reported).
+QString sg_GenerateDocNo(const QString& xCO, const QString& xBranch, const QString& xModule,
+                         QString& xNumber, const QString& xTxTp);
 
 // The period xSteps periods before xAP (xSteps = 0: xAP itself when it exists) for the
 // session's company, or 0 when there is none. A found period also fills WorkInt1 (period),

@@ -69,7 +69,7 @@ TEST_F(DataLookupsTest, DocumentNumberAdvancesItsOwnCounter)
         "INSERT INTO SYSNumbers (CO, Branch, ModCode, TxTp, Number) VALUES "
         "('C01', 'B01', 'POS', 'POSVPM', 41), ('C01', 'B01', 'POS', 'POSINV', 900);");
     QString number = "x";
-    sg_GenerateDocNo("C01", "B01", "POS", number, "POSVPM");
+    EXPECT_EQ(sg_GenerateDocNo("C01", "B01", "POS", number, "POSVPM"), "");
     EXPECT_EQ(number, "42");
     sg_GenerateDocNo("C01", "B01", "POS", number, "POSVPM");
     EXPECT_EQ(number, "43");
@@ -78,18 +78,17 @@ TEST_F(DataLookupsTest, DocumentNumberAdvancesItsOwnCounter)
     EXPECT_TRUE(ui.calls.isEmpty());
 }
 
-TEST_F(DataLookupsTest, CounterThatGivesNoNumberLeavesTheReasonInLastErrorText)
+TEST_F(DataLookupsTest, CounterThatGivesNoNumberSaysWhichCounterFailed)
 {
     for (const char* setup : {"",
                               "INSERT INTO SYSNumbers (CO, Branch, ModCode, TxTp, Number) VALUES "
                               "('C01', 'B01', 'POS', 'POSVPM', -1);"}) {
         SCOPED_TRACE(setup);
         site.execMain(QString::fromLatin1(setup) + "SELECT 1;");
-        operationValues().LastErrorText.clear();
         QString number = "x";
-        sg_GenerateDocNo("C01", "B01", "POS", number, "POSVPM");
+        EXPECT_EQ(sg_GenerateDocNo("C01", "B01", "POS", number, "POSVPM"),
+                  "ERROR Generating Document No. [POS] - POSVPM");
         EXPECT_EQ(number, "0");
-        EXPECT_EQ(operationValues().LastErrorText, "ERROR Generating Document No. [POS] - POSVPM");
     }
     EXPECT_TRUE(ui.calls.isEmpty());
 }
