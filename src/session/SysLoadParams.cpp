@@ -18,9 +18,6 @@ namespace {
 const QString UnitName = QStringLiteral("SysLoadParams");
 const QString LoadQuery = QStringLiteral("vLoadQuery1");
 
-// The context of the current run: its suite, company, branch and user group.
-SessionContext run;
-
 // The modules whose stored values are loaded, in order, with the branch filter of each: the
 // modules shared by the whole company read their company-wide rows.
 struct ModuleScope {
@@ -78,7 +75,7 @@ void overlayStored(const QString& sql, const QString& scope, const QString& erro
 
 }  // namespace
 
-void par_Load_ParamControl()
+void par_Load_ParamControl(const SessionContext& run)
 {
     WorkTable& table = workTables().ParamTable;
     table.reset();
@@ -100,7 +97,7 @@ void par_Load_ParamControl()
     }
 }
 
-void par_LoadParam_CO()
+void par_LoadParam_CO(const SessionContext& run)
 {
     overlayStored(SessionStatements::parameters(dataModules().main().Orvella.dialect(), run.CO,
                                                 QString(), QString()),
@@ -108,7 +105,7 @@ void par_LoadParam_CO()
                   QStringLiteral("par_LoadParam_CO"));
 }
 
-void par_LoadParam_Branch()
+void par_LoadParam_Branch(const SessionContext& run)
 {
     overlayStored(SessionStatements::parameters(dataModules().main().Orvella.dialect(), run.CO,
                                                 run.Branch, QString()),
@@ -116,7 +113,7 @@ void par_LoadParam_Branch()
                   QStringLiteral("SYSPARAMETER"), QStringLiteral("par_LoadParam_Branch"));
 }
 
-void par_LoadParam_UserGroup()
+void par_LoadParam_UserGroup(const SessionContext& run)
 {
     // Group rows carry no name; their module is not looked at, so two rows of one number
     // land on the same row and the last one read wins.
@@ -126,7 +123,8 @@ void par_LoadParam_UserGroup()
                   QStringLiteral("par_LoadParam_UserGroup"), false);
 }
 
-void par_LoadParam_Module(const QString& xModule, const QString& xBranchFilter)
+void par_LoadParam_Module(const SessionContext& run, const QString& xModule,
+                          const QString& xBranchFilter)
 {
     overlayStored(SessionStatements::parameters(dataModules().main().Orvella.dialect(), run.CO,
                                                 xBranchFilter, xModule),
@@ -153,23 +151,14 @@ void par_LoadVATRates()
     }
 }
 
-void par_LoadAllParams(const QString& xCO, const QString& xBranch)
-{
-    SessionContext context = sessionContext();
-    context.CO = xCO;
-    context.Branch = xBranch;
-    par_LoadAllParams(context);
-}
-
 void par_LoadAllParams(const SessionContext& context)
 {
-    run = context;
-    par_Load_ParamControl();
-    par_LoadParam_CO();
-    par_LoadParam_Branch();
-    par_LoadParam_UserGroup();
+    par_Load_ParamControl(context);
+    par_LoadParam_CO(context);
+    par_LoadParam_Branch(context);
+    par_LoadParam_UserGroup(context);
     for (const ModuleScope& scope : ModuleOrder)
-        par_LoadParam_Module(QString::fromLatin1(scope.module),
-                             scope.companyWide ? QString() : run.Branch);
+        par_LoadParam_Module(context, QString::fromLatin1(scope.module),
+                             scope.companyWide ? QString() : context.Branch);
     par_LoadVATRates();
 }

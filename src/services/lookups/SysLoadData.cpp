@@ -6,7 +6,6 @@
 #include "data/ReportError.h"
 #include "data/TgData.h"
 #include "services/lookups/LookupStatements.h"
-#include "services/lookups/SmallImageStream.h"
 
 QString sg_GenerateDocNo(const QString& xCO, const QString& xBranch, const QString& xModule,
                          QString& xNumber, const QString& xTxTp)
@@ -90,28 +89,21 @@ int sld_GetPrevAP(const QString& xCO, int xAP, int xSteps)
     return result;
 }
 
-bool sld_LoadSmallImage(const QString& xImageCode)
+std::optional<QByteArray> sld_LoadSmallImage(const QString& xImageCode)
 {
     DbConnection& main = dataModules().main().Orvella;
     const QString queryName = QStringLiteral("qryImages");
-    bool loaded = false;
+    std::optional<QByteArray> loaded;
     try {
         QSqlQuery& query = main.open(
             queryName,
             LookupStatements::smallImage(main.dialect(), sessionContext().CO, xImageCode));
-        if (query.next()) {
-            QBuffer& stream = SmallImageStream();
-            stream.close();
-            stream.setData(query.value(QStringLiteral("ImageData")).toByteArray());
-            stream.open(QIODevice::ReadOnly);
-            stream.seek(0);
-            loaded = true;
-        }
+        if (query.next()) loaded = query.value(QStringLiteral("ImageData")).toByteArray();
     } catch (const DriverError& error) {
         sfg_ReportError(QStringLiteral("999999"),
                         QStringLiteral("SQL Error on Table: SysRepImages :-\r") + error.message(),
                         QStringLiteral("SysLoadData"), QStringLiteral("sld_LoadSmallImage"));
-        loaded = false;
+        loaded.reset();
     }
     main.closeQuery(queryName);
     return loaded;

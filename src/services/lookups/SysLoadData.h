@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 // Small reads of the main database shared by the windows. Each one reports its own database
 // failure and then returns its neutral result; none raises an error to its caller.
@@ -22,8 +24,8 @@ int sld_GetPrevAP(int xAP, int xSteps);
 // The same for the given company.
 int sld_GetPrevAP(const QString& xCO, int xAP, int xSteps);
 
-// Loads the picture of that code into SmallImageStream; false when there is none.
-bool sld_LoadSmallImage(const QString& xImageCode);
+// The picture of that code of the session's company, as stored; none when there is none.
+std::optional<QByteArray> sld_LoadSmallImage(const QString& xImageCode);
 
 // A loyalty member's points balance; family code "GSM" (trimmed, case-sensitive) asks the
 // head-office family, anything else the store family. 0 when there is none.
