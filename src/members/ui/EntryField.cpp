@@ -1,5 +1,7 @@
 #include "members/ui/EntryField.h"
 
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 
 namespace {
@@ -35,4 +37,18 @@ EntryField::EntryField(const QString& objectName, int typingLimit, QWidget* pare
 {
     setObjectName(objectName);
     setValidator(new TypingLimit(typingLimit, this));
+}
+
+void EntryField::showDigitsWhole(int count)
+{
+    // The line edit keeps 2 pixels beside its text, and the style draws its frame around that.
+    constexpr int textMargin = 2;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QMargins margins = textMargins() + contentsMargins();
+    const int textWidth = fontMetrics().horizontalAdvance(QString(count, QLatin1Char('0'))) +
+                          2 * textMargin + margins.left() + margins.right() + 1;
+    const QSize needed = style()->sizeFromContents(QStyle::CT_LineEdit, &option,
+                                                   QSize(textWidth, fontMetrics().height()), this);
+    setMinimumWidth(needed.width());
 }

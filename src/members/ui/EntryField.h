@@ -11,6 +11,8 @@ public:
     EntryField(const QString& objectName, int typingLimit, QWidget* parent);
 
     int typingLimit() const { return typingLimit_; }
+    // Never narrower than it takes to show `count` digits whole.
+    void showDigitsWhole(int count);
 
 private:
     int typingLimit_;
