@@ -1,13 +1,12 @@
 #include "admin/PersonalDataCommands.h"
 
-#include <QSaveFile>
 #include <QSqlQuery>
 
 #include "admin/CommandLineUserInterface.h"
+#include "admin/CommandOutput.h"
 #include "admin/MemberDataDocument.h"
 #include "admin/SiteCommandLine.h"
 #include "admin/SiteSession.h"
-#include "base/PrivateFiles.h"
 #include "base/SessionState.h"
 #include "catalogue/MemberFamily.h"
 #include "data/DataModules.h"
@@ -126,22 +125,12 @@ int memberDataCommand(const QStringList& arguments, QTextStream& out, QTextStrea
         return failed(err, QStringLiteral("Cannot read the member's data: ") + error.message());
     }
     if (!data.found) return refused(err, unknownMember(line.vipNo, family));
-    if (line.files.isEmpty()) {
-        out << QString::fromUtf8(data.json);
-        out.flush();
-        return 0;
-    }
-    // Written to a temporary file beside it and renamed: complete, or not there at all.
-    QSaveFile file(line.files.first());
-    const bool opened = file.open(QIODevice::WriteOnly);
-    if (!opened || !restrictToOwner(file))
-        return refused(err, QStringLiteral("Cannot write ") + line.files.first() +
-                                QStringLiteral(": ") +
-                                (opened ? QStringLiteral("it cannot be made private to its owner")
-                                        : file.errorString()));
-    if (file.write(data.json) != data.json.size() || !file.commit())
-        return failed(err, QStringLiteral("Cannot write ") + line.files.first() +
-                               QStringLiteral(": ") + file.errorString());
+    // A FILE is complete, owner-only, or not there at all; standard output is checked too.
+    CommandOutput output(out, line.files.value(0));
+    if (!output.begin()) return refused(err, output.errorText());
+    if (output.device().write(data.json) != data.json.size() || !output.finish())
+        return failed(err, output.errorText());
+    if (line.files.isEmpty()) return 0;
     err << "Wrote the data of member " << line.vipNo << " in " << family.members << " to "
         << line.files.first() << ".\n";
     err.flush();

@@ -175,10 +175,15 @@ QByteArray memberFile(const QByteArray& header, const BadRow (&rows)[N], QString
     QByteArray csv = header + "\r\n";
     qsizetype line = 2;
     for (const BadRow& row : rows) {
-        if (*row.reason)
-            expected << QStringLiteral("line %1: %2").arg(line).arg(QString::fromUtf8(row.reason));
+        const qsizetype breaks =
+            row.text.count('\n') + row.text.count('\r') - row.text.count("\r\n");
+        // A row that spans lines is named by all of them.
+        const QString where = breaks == 0
+                                  ? QStringLiteral("line %1").arg(line)
+                                  : QStringLiteral("lines %1\u2013%2").arg(line).arg(line + breaks);
+        if (*row.reason) expected << where + QStringLiteral(": ") + QString::fromUtf8(row.reason);
         csv += row.text + "\r\n";
-        line += 1 + row.text.count('\n') + row.text.count('\r') - row.text.count("\r\n");
+        line += 1 + breaks;
     }
     return csv;
 }
@@ -204,6 +209,10 @@ TEST_F(MemberCommandsTest, AHeadOfficeImportRegistersTheGoodRowsAndNamesEachBadO
          "ZuluMember No. : '1002'"},
         {"A Name Longer Than Thirty Chars,Dr.,M,ID13,0821000013,,",
          "Name is longer than 30 characters"},
+        // A quote that closes lines later, with text after it: the rows between are its own.
+        {"\"Quoted\r\nMr.,Row A\r\nMr.,Row B\r\nMr.,Row C\r\nMr.,Row D\r\nMr.,Row E\"x,Mr.,M,ID15,"
+         "0821000015,,",
+         "text follows a closing quote"},
         {"\"Never closed,Mr.,M,ID14,0821000014,,", "a quoted field is not closed"},
     };
     // Columns in an order of the file's own, names in any case.
@@ -215,8 +224,8 @@ TEST_F(MemberCommandsTest, AHeadOfficeImportRegistersTheGoodRowsAndNamesEachBadO
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(refusedLines(run.err), expected) << run.err;
     EXPECT_EQ(run.out,
-              "Imported 2 of 13 rows into GSMVIPMembers (company 01, branch 001, user "
-              "DEMO); 11 refused.\n");
+              "Imported 2 of 14 rows into GSMVIPMembers (company 01, branch 001, user "
+              "DEMO); 12 refused.\n");
 
     EXPECT_EQ(scalar(a,
                      "SELECT group_concat(t, ' / ') FROM (SELECT VIPNo || '|' || Name || '|' || "
