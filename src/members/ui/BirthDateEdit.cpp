@@ -11,6 +11,7 @@
 
 #include "members/BirthDateText.h"
 #include "members/MemberEntryRules.h"
+#include "members/ui/EntryField.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ BirthDateEdit::BirthDateEdit(const QString& objectName, QWidget* parent)
     editor_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9/.-]*")), editor_));
     editor_->installEventFilter(this);
+    keepWhole(*editor_, QStringLiteral("0000/00/00"));
 
     calendarButton_ = fieldButton(objectName + QStringLiteral("Calendar"), QString(), this);
     calendarButton_->setArrowType(Qt::DownArrow);
@@ -49,7 +51,7 @@ BirthDateEdit::BirthDateEdit(const QString& objectName, QWidget* parent)
     auto* today = fieldButton(objectName + QStringLiteral("Today"), QStringLiteral("Today"), this);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
+    layout->setSpacing(1);
     layout->addWidget(editor_, 1);
     layout->addWidget(calendarButton_);
     layout->addWidget(clear);

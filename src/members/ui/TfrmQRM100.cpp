@@ -196,6 +196,8 @@ void TfrmQRM100::buildPageName(QWidget* page)
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(5, 1);
+    // Narrow gaps leave the fields room for a whole card number and birth date in 784 pixels.
+    grid->setHorizontalSpacing(4);
 
     setTabOrder(edName, cmbTitle);
     setTabOrder(cmbTitle, cmbGender);

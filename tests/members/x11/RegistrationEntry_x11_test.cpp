@@ -220,16 +220,19 @@ TEST_F(RegistrationEntryTest, ThePossibleMatchesMoveAndNarrowNothingAndShowLongN
     const QMap<QWidget*, QRect> before = placesOf(window, panel);
     ASSERT_GT(before.size(), 12);
 
-    // A whole card number and a whole 13-digit identity number show, with or without the panel.
+    // A whole card number, 13-digit identity number and birth date show, with or without the
+    // panel.
     const auto expectWholeNumbers = [this] {
         field("edVIPCardNo")->setText(QString(30, '7'));
         field("edIDNo")->setText("8503070123085");
-        for (const char* name : {"edVIPCardNo", "edIDNo"}) {
+        birthDateText()->setText("1988/08/28");
+        for (const char* name : {"edVIPCardNo", "edIDNo", "edBirthDateText"}) {
             QLineEdit* edit = field(name);
             EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), textRoom(edit)) << name;
         }
         field("edVIPCardNo")->clear();
         field("edIDNo")->clear();
+        birthDateText()->clear();
     };
     expectWholeNumbers();
 
