@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "base/ui/AccessibleNames.h"
-#include "base/ui/DialogParts.h"
-#include "base/ui/FieldRules.h"
-#include "base/ui/MessageStatusBar.h"
-#include "base/ui/OnScreenKeyboard.h"
-#include "base/ui/StatusMessages.h"
+#include "ui/AccessibleNames.h"
+#include "ui/DialogParts.h"
+#include "ui/FieldRules.h"
+#include "ui/MessageStatusBar.h"
+#include "ui/OnScreenKeyboard.h"
+#include "ui/StatusMessages.h"
 
 bool isEnterPress(const QEvent* event)
 {

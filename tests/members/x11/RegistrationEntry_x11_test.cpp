@@ -18,7 +18,7 @@
 
 #include "XKeyPresses.h"
 #include "base/SessionState.h"
-#include "base/ui/MessageStatusBar.h"
+#include "ui/MessageStatusBar.h"
 #include "members/MatchKeyStatements.h"
 #include "members/PossibleMatchFinder.h"
 #include "members/ui/BirthDateEdit.h"
