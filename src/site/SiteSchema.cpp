@@ -111,10 +111,15 @@ bool upgradeSiteTables(const QString& databaseFile, const QList<TableDefinition>
     return withSiteEngine(databaseFile, errorText, [&](SchemaEngine& engine, TtData&) {
         const bool ok = engine.createTables(tables, indexes);
         *stats = engine.stats();
-        if (!ok)
-            *errorText = QStringLiteral("%1 statements failed on the %2 of %3%4")
-                             .arg(stats->statementsFailed)
-                             .arg(what, databaseFile, errorFileNote(started));
-        return ok;
+        if (ok) return true;
+        QStringList missing;
+        for (const TableDefinition& table : tables)
+            if (!engine.sdb_TableExists(table.name)) missing << table.name;
+        *errorText = QStringLiteral("%1 statements failed on the %2 of %3%4")
+                         .arg(stats->statementsFailed)
+                         .arg(what, databaseFile, errorFileNote(started));
+        if (!missing.isEmpty())
+            *errorText += QStringLiteral("; not made: ") + missing.join(QStringLiteral(", "));
+        return false;
     });
 }

@@ -112,8 +112,10 @@ SELECT [MarketingSMS], [MarketingEMail], [RecordedDate], [RecordedTime], [Record
  FROM QRMMemberConsent
  WHERE [MemberTable] = 'POSVIPMembers' AND [VIPNo] = '1001'
 
-UPDATE POSVIPMembers SET [VIPCardNo] = 'ANON1001', [Name] = 'Anonymised member', [Address1] = '', [Address2] = '', [Address3] = '', [Address4] = '', [PostCode] = '', [CellNo] = '0000001001', [Telephone] = '', [EMail] = '', [BirthDate] = '', [IDNo] = 'ANON1001', [DTODate] = '2026/12/13', [DTOTime] = '10:15:02', [DTOUser] = 'CLERK', [DTOMacID] = 'TILL-01'
+UPDATE POSVIPMembers SET [VIPCardNo] = 'ANON1001', [Name] = 'Anonymised member', [Address1] = '', [Address2] = '', [Address3] = '', [Address4] = '', [PostCode] = '', [CellNo] = '0000001001', [Telephone] = '', [EMail] = '', [BirthDate] = '', [IDNo] = 'ANON1001', [VendorCardNo] = '', [Area] = '', [Suburb] = '', [MemberPswd] = '', [DTODate] = '2026/12/13', [DTOTime] = '10:15:02', [DTOUser] = 'CLERK', [DTOMacID] = 'TILL-01'
  WHERE [VIPNo] = '1001'
+
+UPDATE SysTxanOTP SET [CellNo] = '', [SMSMessage] = '', [TxTpKey] = CASE WHEN [TxTpKey] IN ( '0821234567', 'CARD''7' ) THEN '' ELSE [TxTpKey] END WHERE ( [CellNo] = '0821234567' AND ( [ReqDate] >= '2026/12/13' OR [ReqDate] IS NULL OR [ReqDate] = '' ) ) OR ( [CellNo] = 'O''1' )
 
 INSERT INTO POSVIPMembers ( [CO], [VIPNo], [SourceBranch], [VIPCardNo], [Name], [Title], [Address1], [Address2],  [Address3], [Address4], [PostCode], [CellNo], [Telephone], [EMail], [DateJoined],  [BirthDate], [IDNo], [Gender], [Status], [VIPCatCode], [VIPPackCode], [VIPGradeCode],  [DEBAccount], [DTODate], [DTOTime], [DTOUser], [DTOMacID], [VendorCardNo]    ) VALUES ( '01','1002','002','0821234567',N'Zoë Ndlovu-Müller','Ms.',N'3 Rue de l’Église','Gardens',N'Łódź','','8001','0821234567','021 444-1234','thandi@example.com','2026/12/13','1985/03/07','8503070123085','F','A','','','','','2026/12/13','10:15:00','CLERK','TILL-01','')
 
