@@ -47,10 +47,9 @@ QString folded(const QString& text)
 }
 
 // Every way of joining neighbouring words: a bit per gap between two words says "joined".
-QStringList groupedKeys(const QStringList& words)
+QList<QStringList> allGroupings(const QStringList& words)
 {
-    QStringList keys;
-    QSet<QString> seen;
+    QList<QStringList> out;
     const int gaps = static_cast<int>(words.size()) - 1;
     for (int joins = 0; joins < (1 << gaps); ++joins) {
         QStringList groups{words.first()};
@@ -60,6 +59,16 @@ QStringList groupedKeys(const QStringList& words)
             else
                 groups << words.at(gap + 1);
         }
+        out << groups;
+    }
+    return out;
+}
+
+QStringList groupedKeys(const QStringList& words)
+{
+    QStringList keys;
+    QSet<QString> seen;
+    for (QStringList groups : allGroupings(words)) {
         std::sort(groups.begin(), groups.end());
         const QString key = groups.join(QLatin1Char(' ')).left(keyLength);
         if (!seen.contains(key)) {
@@ -92,14 +101,22 @@ QStringList nameWords(const QString& name)
     return words;
 }
 
-QStringList nameKeys(const QString& name)
+QStringList nameKeys(const QString& name) { return keysOfWords(nameWords(name)); }
+
+QStringList keysOfWords(const QStringList& words)
 {
-    const QStringList words = nameWords(name);
     if (words.isEmpty()) return {};
     if (words.size() <= maxGroupedWords) return groupedKeys(words);
     QStringList sorted = words;
     std::sort(sorted.begin(), sorted.end());
     return {words.join(QString()).left(keyLength), sorted.join(QLatin1Char(' ')).left(keyLength)};
+}
+
+QList<QStringList> groupings(const QStringList& words)
+{
+    if (words.isEmpty()) return {};
+    if (words.size() <= maxGroupedWords) return allGroupings(words);
+    return {words, {words.join(QString())}};
 }
 
 QString identityKey(const QString& idNo)

@@ -9,6 +9,8 @@ DELETE FROM QRMMemberKeys WHERE MemberTable = 'GSMVIPMembers' AND VIPNo = '1001'
 INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] ) VALUES ( 'GSMVIPMembers','1001','N','ONEIL THANDI','1985/03/07') ;
 INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] ) VALUES ( 'GSMVIPMembers','1001','N','THANDIONEIL','1985/03/07') ;
 INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] ) VALUES ( 'GSMVIPMembers','1001','I','8503070123085','1985/03/07') ;
+INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] ) VALUES ( 'GSMVIPMembers','1001','D','1985/03/07','1985/03/07') ;
+INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] ) VALUES ( 'GSMVIPMembers','1001','R','5803210703058','1985/03/07') ;
 INSERT INTO QRMMemberHistory ( [MemberTable], [VIPNo], [EntryKind], [FieldName], [OldValue], [NewValue], 
 [UserCode], [CO], [Branch], [MacID], [ChangeDate], [ChangeTime], [Program], [Reason] )
  VALUES ( 'GSMVIPMembers', '1001', 'Registered', '', '', '', 'CLERK', '01', '001', 'TILL-01', '2026/12/13', '10:15:02', 'QRM100', '' ) ;
@@ -30,6 +32,8 @@ INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [Birt
 INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] ) VALUES ( 'GSMVIPMembers','1001','N','ONEILBOTHA THANDI','1985/3/7') ;
 INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] ) VALUES ( 'GSMVIPMembers','1001','N','THANDIONEILBOTHA','1985/3/7') ;
 INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] ) VALUES ( 'GSMVIPMembers','1001','I','8503070123085','1985/3/7') ;
+INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] ) VALUES ( 'GSMVIPMembers','1001','D','1985/3/7','1985/3/7') ;
+INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] ) VALUES ( 'GSMVIPMembers','1001','R','5803210703058','1985/3/7') ;
 INSERT INTO QRMMemberHistory ( [MemberTable], [VIPNo], [EntryKind], [FieldName], [OldValue], [NewValue], 
 [UserCode], [CO], [Branch], [MacID], [ChangeDate], [ChangeTime], [Program], [Reason] )
  VALUES ( 'GSMVIPMembers', '1001', 'Changed', 'Name', 'Thandi O''Neil', 'Thandi O''Neil-Botha', 'CLERK', '01', '001', 'TILL-01', '2026/12/13', '10:15:02', 'QRM100', '' ) ;
