@@ -35,9 +35,18 @@ bool isMark(QChar c)
            category == QChar::Mark_Enclosing;
 }
 
-// Capitals first ("ß" becomes "SS"), then the decomposition drops the accents.
+bool ascii(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+
+// Capitals first ("ß" becomes "SS"), then the decomposition drops the accents. Plain ASCII,
+// most names, has nothing to decompose.
 QString folded(const QString& text)
 {
+    if (ascii(text)) return text.toUpper();
     const QString decomposed = text.toUpper().normalized(QString::NormalizationForm_KD);
     QString out;
     out.reserve(decomposed.size());

@@ -40,11 +40,14 @@ NameForm::NameForm(const QString& name) : words_(MatchKeys::nameWords(name))
     const QStringList keys = MatchKeys::keysOfWords(words_);
     keys_ = QSet<QString>(keys.begin(), keys.end());
     groupings_ = MatchKeys::groupings(words_);
-    for (const QStringList& groups : groupings_)
-        for (const QString& group : groups)
-            if (group.size() >= minLettersBySound && !codes_.contains(group))
-                codes_.insert(group, SoundCode::of(group));
     for (const QString& word : words_) letters_ += static_cast<int>(word.size());
+}
+
+QString NameForm::codeOf(const QString& group) const
+{
+    auto at = codes_.constFind(group);
+    if (at == codes_.constEnd()) at = codes_.insert(group, SoundCode::of(group));
+    return at.value();
 }
 
 // Each typed group paired with the likest group on file still free; 0 when one is left unpaired
@@ -62,7 +65,7 @@ double NameForm::pairedScore(const QStringList& typed, const NameForm& stored,
     bool allHeard = true;
     for (const QString& group : typed) {
         const bool singleWord = words_.contains(group);
-        const QString code = codeOf(group);
+        QString code;  // made when first needed: most pairs are settled without it
         qsizetype best = -1;
         WordLikeness bestLikeness = WordLikeness::Unlike;
         bool heard = false;
@@ -75,13 +78,18 @@ double NameForm::pairedScore(const QStringList& typed, const NameForm& stored,
             else if (singleWord && stored.words_.contains(other) &&
                      TypingErrors::oneSlip(group, other))
                 likeness = WordLikeness::Slip;
-            else if (code.size() >= 2 && code == stored.codeOf(other))
-                likeness = WordLikeness::Sound;
+            else if (group.size() >= minLettersBySound && other.size() >= minLettersBySound) {
+                if (code.isEmpty()) code = codeOf(group);
+                if (code.size() >= 2 && code == stored.codeOf(other))
+                    likeness = WordLikeness::Sound;
+            }
             if (likeness > bestLikeness) {
                 bestLikeness = likeness;
                 best = i;
-                heard = likeness == WordLikeness::Same ||
-                        (code.size() >= 2 && code == stored.codeOf(other));
+                heard = likeness == WordLikeness::Same || likeness == WordLikeness::Sound ||
+                        (likeness == WordLikeness::Slip && group.size() >= minLettersBySound &&
+                         other.size() >= minLettersBySound && codeOf(group).size() >= 2 &&
+                         codeOf(group) == stored.codeOf(other));
             }
         }
         if (best < 0) return 0;

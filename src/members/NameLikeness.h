@@ -36,13 +36,14 @@ public:
     NameComparison typedAgainst(const NameForm& stored) const;
 
 private:
-    QString codeOf(const QString& group) const { return codes_.value(group); }
+    // The sound code of a word or group, made once when first asked for.
+    QString codeOf(const QString& group) const;
     double pairedScore(const QStringList& typed, const NameForm& stored,
                        const QStringList& storedGroups) const;
 
     QStringList words_;
     QSet<QString> keys_;
     QList<QStringList> groupings_;
-    QHash<QString, QString> codes_;  // the sound code of each word and group
+    mutable QHash<QString, QString> codes_;
     int letters_ = 0;
 };
