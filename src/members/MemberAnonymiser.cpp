@@ -179,7 +179,7 @@ MemberAnonymiser::Outcome MemberAnonymiser::run(int vipNo, const QString& reason
         if (!triggers) return Outcome::Failed;
         batch.append(*triggers);
     }
-    if (!dataModules().main().orv_Execute(batch)) return Outcome::Failed;
+    if (!dataModules().main().orv_ExecSQL(batch)) return Outcome::Failed;
     QStringList erased;
     for (const QString& column : columns)
         if (!isKept(column)) erased << column;
