@@ -6,7 +6,6 @@
 #include "data/ReportError.h"
 #include "data/TgData.h"
 #include "members/ListNameCatchUp.h"
-#include "members/ListNames.h"
 #include "services/worktables/WorkTableGetters.h"
 
 MemberList::MemberList(const SessionContext& context)
@@ -31,9 +30,8 @@ bool MemberList::BuildGrid(std::optional<MemberSearch> search, const QString& te
     DbConnection& main = dataModules().main().Orvella;
     // The list and the name search go by the folded names once every member row has one;
     // until then, and for a text without a letter or digit, by the names as stored.
-    const bool byName = !search || (*search == MemberSearch::Name &&
-                                    ListNames::searchPattern(trimBlanks(text)).has_value());
-    const bool folded = byName && ListNameCatchUp(main, family_.members).readyForList();
+    const bool folded = MemberListPages::foldable(search, text) &&
+                        ListNameCatchUp(main, family_.members).readyForList();
     try {
         model_.setPages(
             std::make_unique<MemberListPages>(main, family_.members, search, text, folded));

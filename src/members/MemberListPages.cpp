@@ -27,14 +27,16 @@ QString bareName(const QString& column)
 MemberListPages::MemberListPages(DbConnection& connection, const QString& memberTable,
                                  std::optional<MemberSearch> search, const QString& text,
                                  bool foldedNames)
-    : connection_(connection), table_(memberTable)
+    : connection_(connection), table_(memberTable), folded_(foldedNames && foldable(search, text))
 {
     position_.search = search;
     position_.text = text;
-    if (foldedNames && (!search || *search == MemberSearch::Name)) {
-        pattern_ = search ? ListNames::searchPattern(text) : std::nullopt;
-        folded_ = !search || pattern_;
-    }
+    if (folded_ && search) pattern_ = ListNames::searchPattern(text);
+}
+
+bool MemberListPages::foldable(const std::optional<MemberSearch>& search, const QString& text)
+{
+    return !search || (*search == MemberSearch::Name && ListNames::searchPattern(text));
 }
 
 QString MemberListPages::firstPageStatement() const

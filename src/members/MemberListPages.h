@@ -32,6 +32,10 @@ public:
                     std::optional<MemberSearch> search, const QString& text,
                     bool foldedNames = false);
 
+    // Whether that list can go by the folded names: the unfiltered list, and a name search for
+    // a text with a letter or digit.
+    static bool foldable(const std::optional<MemberSearch>& search, const QString& text);
+
     // Appends at most `rows` further rows; false once the list has no more. Throws DriverError
     // when a page cannot be read (the rows appended before stay).
     bool read(int rows, std::vector<MemberListRow>& out);
@@ -46,7 +50,7 @@ private:
     QString table_;
     MemberListPosition position_;
     // The list goes by the folded names: the folded pattern of a name search, none unfiltered.
-    bool folded_ = false;
+    bool folded_;
     std::optional<QString> pattern_;
     int shown_ = 0;
     bool firstPageRead_ = false;

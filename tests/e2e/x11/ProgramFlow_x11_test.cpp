@@ -343,7 +343,13 @@ protected:
             [this] {
                 QWidget* list = modal();
                 QTest::mouseClick(child<QPushButton>(list, "btnSearch"), Qt::LeftButton);
-                typeInto(list, "edSearchText", QString::fromUtf8("thändi nk"));
+                typeInto(list, "edSearchText", "th");
+                // A key that is not on the test's ASCII key map, typed as its text.
+                auto* text = child<QLineEdit>(list, "edSearchText");
+                QTest::sendKeyEvent(QTest::Click, text, Qt::Key_unknown, QString::fromUtf8("ä"),
+                                    Qt::NoModifier);
+                QTest::keyClicks(text, "ndi nk");
+                EXPECT_EQ(text->text(), QString::fromUtf8("thändi nk"));
                 snap(list, "member-search-accented");
                 QTest::mouseClick(child<QPushButton>(list, "btnSearchName"), Qt::LeftButton);
                 const QStringList rows = gridRows(list);
