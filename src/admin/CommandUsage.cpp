@@ -42,7 +42,8 @@ constexpr CommandHelp commands[] = {
     {"refresh-match-keys", "[--server NAME]",
      "bring the possible-match keys of both member families up to date\n"
      "(members saved before they existed, or imported, renamed or\n"
-     "deleted by other programs); safe to run again at any time\n"},
+     "deleted by other programs), and the member list's folded names;\n"
+     "safe to run again at any time\n"},
     {"backup-site", "DIR",
      "copy the embedded site, in use or not, into DIR (which must not\n"
      "exist yet or be empty)\n"},
