@@ -23,7 +23,8 @@ std::optional<QString> searchPattern(const QString& text)
     for (const QChar c : text) {
         if (c == QLatin1Char('%') || c == QLatin1Char('_')) {
             fold();
-            pattern += c;
+            // The sign a "_" may stand for in the name is folded away: any run then.
+            pattern += QLatin1Char('%');
         } else {
             stretch += c;
         }

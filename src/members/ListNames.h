@@ -16,7 +16,8 @@ inline constexpr int sortNameLength = 100;
 
 QString sortName(const QString& name);
 // The LIKE pattern of a name search for the typed text: each stretch between the wildcards
-// "%" and "_" folded as a name, "%" appended. None when the text holds no letter or digit: the
+// "%" and "_" folded as a name, each wildcard and the end "%" (any run of characters, since a
+// sign that "_" may match in a name has no place in its folded form). None when the text holds no letter or digit: the
 // search is then made on the names as they are stored.
 std::optional<QString> searchPattern(const QString& text);
 

@@ -52,7 +52,8 @@ TEST(ListNames, ASearchTextFoldsAroundItsWildcards)
         const char* pattern;  // empty: none, the names are searched as stored
     } cases[] = {
         {"zoë", "ZOE%"},         {" ZOË b", "ZOE B%"}, {"o'ne", "ONE%"}, {"%plessis", "%PLESSIS%"},
-        {"van_d%m", "VAN_D%M%"}, {"[v", "V%"},         {"'", ""},        {"%", ""},
+        {"van_d%m", "VAN%D%M%"},
+        {"o_neil", "O%NEIL%"}, {"[v", "V%"},         {"'", ""},        {"%", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -142,6 +143,7 @@ TEST_F(ListNamesListTest, TheListAndTheNameSearchIgnoreCaseAndAccents)
         {"É", "elodie Abrahams|ÉLODIE DU PLESSIS|Émile Zola|Eve Brown"},
         {"o'n", "O'Neil Mary"},
         {"%plessis", "ÉLODIE DU PLESSIS"},
+        {"o_n", "O'Neil Mary"},
         {"zz", ""},
     };
     for (const auto& c : cases) {

@@ -35,7 +35,7 @@ SELECT M.RecID, M.Title, M.[Name], M.CellNo, M.VIPCardNo, M.VIPNo, M.IDNo, N.Sor
 FROM QRMMemberNames N INNER JOIN POSVIPMembers M
 ON M.RecID = N.MemberRecID
 WHERE N.MemberTable = 'POSVIPMembers'
-AND N.SortName LIKE 'V%_%'
+AND N.SortName LIKE 'V%%%'
 ORDER BY N.SortName, N.MemberRecID
 
 SELECT TOP(100) M.RecID, M.Title, M.[Name], M.CellNo, M.VIPCardNo, M.VIPNo, M.IDNo, N.SortName, N.MemberRecID
@@ -136,7 +136,7 @@ SELECT M.RecID, M.Title, M.[Name], M.CellNo, M.VIPCardNo, M.VIPNo, M.IDNo, N.Sor
 FROM QRMMemberNames N INNER JOIN GSMVIPMembers M
 ON M.RecID = N.MemberRecID
 WHERE N.MemberTable = 'GSMVIPMembers'
-AND N.SortName LIKE 'V%_%'
+AND N.SortName LIKE 'V%%%'
 ORDER BY N.SortName, N.MemberRecID
 
 SELECT TOP(100) M.RecID, M.Title, M.[Name], M.CellNo, M.VIPCardNo, M.VIPNo, M.IDNo, N.SortName, N.MemberRecID
