@@ -1,112 +1,68 @@
-// export-members on a large embedded site, the command as an administrator runs it: the site's
-// session, then every member of the store family with its categories as CSV into a file. The
-// peak memory of the export alone is given beside the time. ORVQRM_BENCH_MEMBERS sets the
-// members (default 1000000), with the generator's categories (most one, some two, some none).
+// export-members on a large embedded site, as an administrator runs it: the command's own
+// process (start, the site's session, every member of the store family with its categories as
+// CSV, written whole into a file and flushed to disk), beside the sqlite3 shell writing the
+// member table alone as CSV into a file (sqlite:1). The site is the benchmarks' large site
+// (ORVQRM_BENCH_SITE, ORVQRM_BENCH_MEMBERS; made by init-site and generate-members). Each run's
+// peak resident memory is given beside its time.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QTemporaryDir>
-#include <QTextStream>
 
-#include "admin/AdminCommands.h"
-#include "site/MemberGenerator.h"
-#include "site/SiteBuilder.h"
+#include "BenchSite.h"
+#include "ChildProcess.h"
 
 namespace {
 
-struct ExportSite {
-    QTemporaryDir dir;
-    QString folder = dir.filePath(QStringLiteral("site"));
-    int members = qEnvironmentVariableIsSet("ORVQRM_BENCH_MEMBERS")
-                      ? qEnvironmentVariableIntValue("ORVQRM_BENCH_MEMBERS")
-                      : 1000000;
-    bool ready = false;
-    std::string error;  // why the site could not be made
-
-    ExportSite()
-    {
-        SiteBuilder builder;
-        if (!builder.create(folder)) {
-            error = "the site could not be made: " + builder.errorText().toStdString();
-            return;
-        }
-        MemberGeneration generation;
-        generation.count = members;
-        GeneratedMembers generated;
-        QString generationError;
-        const QString main = QDir(folder).filePath(QStringLiteral("orvella.db"));
-        if (!generateMembers(main, generation, &generated, &generationError)) {
-            error = "the members could not be made: " + generationError.toStdString();
-            return;
-        }
-        QDir::setCurrent(folder);
-        ready = true;
-    }
-
-    // Empty when the command succeeded, else what it said on standard error.
-    static std::string run(const QStringList& arguments)
-    {
-        QString out, err;
-        QTextStream outStream(&out), errStream(&err);
-        const int code = runAdminCommand(arguments, outStream, errStream);
-        if (code == 0) return {};
-        return "exit code " + std::to_string(code) + ": " + err.trimmed().toStdString();
-    }
-};
-
-ExportSite& site()
+QString target(bool sqlite)
 {
-    static ExportSite instance;
-    return instance;
+    return QDir(benchSite().folder)
+        .filePath(sqlite ? QStringLiteral("members-sqlite3.csv") : QStringLiteral("members.csv"));
 }
 
-// A memory figure of this process from /proc/self/status ("VmHWM:" the peak resident memory
-// since the last reset, "VmRSS:" the resident memory now), in MiB.
-double statusMiB(const QByteArray& key)
+QStringList command(bool sqlite)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').first().toDouble() / 1024;
-    return 0;
-}
-double peakMiB() { return statusMiB("VmHWM:"); }
-
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+    if (!sqlite)
+        return {QStringLiteral(ORVQRM_ADMIN_PROGRAM), QStringLiteral("export-members"),
+                target(false), QStringLiteral("--branch"), QStringLiteral("002")};
+    // The shell's own CSV of the table, into a file as the export's is (the shell execs it).
+    return {
+        QStringLiteral("sh"), QStringLiteral("-c"),
+        QStringLiteral("exec sqlite3 -csv -header \"$0\" 'SELECT * FROM POSVIPMembers' > \"$1\""),
+        benchSite().mainDb, target(true)};
 }
 
 void BM_ExportMembers(benchmark::State& state)
 {
-    if (!site().ready) return state.SkipWithError(site().error.c_str());
-    const QString target = site().dir.filePath(QStringLiteral("members.csv"));
-    const double before = peakMiB();
-    resetPeak();
-    // What the site's making left resident is not the export's: its growth is the peak above it.
-    const double resident = statusMiB("VmRSS:");
+    if (!benchSite().ready()) return state.SkipWithError(benchSite().error.toUtf8().constData());
+    const bool sqlite = state.range(0) == 1;
+    double childCpuMs = 0, peakMiB = 0;
     for (auto _ : state) {
-        const std::string failure =
-            ExportSite::run({QStringLiteral("export-members"), target, QStringLiteral("--branch"),
-                             QStringLiteral("002")});
-        if (!failure.empty()) {
-            state.SkipWithError(("the export failed: " + failure).c_str());
+        QElapsedTimer clock;
+        clock.start();
+        ChildProcess child(command(sqlite), benchSite().folder, {}, ChildProcess::Output::Discard);
+        double cpuMs = 0, peak = 0;
+        if (!child.wait(&peak, &cpuMs)) {
+            state.SkipWithError(sqlite ? "the sqlite3 shell failed" : "export-members failed");
             break;
         }
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+        childCpuMs += cpuMs;
+        peakMiB = qMax(peakMiB, peak);
     }
-    state.counters["peak_MiB"] = peakMiB();
-    state.counters["growth_MiB"] = peakMiB() - resident;
-    state.counters["peak_before_MiB"] = before;
-    state.counters["file_MiB"] = static_cast<double>(QFileInfo(target).size()) / (1 << 20);
-    state.counters["members_per_s"] = benchmark::Counter(
-        static_cast<double>(site().members) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate);
-    state.SetLabel("POSVIPMembers " + std::to_string(site().members));
+    state.counters["child_cpu_ms"] =
+        benchmark::Counter(childCpuMs, benchmark::Counter::kAvgIterations);
+    state.counters["peak_MiB"] = peakMiB;
+    state.counters["file_MiB"] = static_cast<double>(QFileInfo(target(sqlite)).size()) / (1 << 20);
+    state.SetLabel("POSVIPMembers " + std::to_string(benchSite().members));
 }
-BENCHMARK(BM_ExportMembers)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportMembers)
+    ->ArgNames({"sqlite"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -29,6 +29,25 @@ endforeach()
 add_custom_target(man_pages ALL DEPENDS ${man_pages})
 install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
+# The package's documents where Debian keeps them: the copyright as it is, the changelog and
+# the README compressed.
+set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/orvqrm)
+set(compressed_docs)
+foreach(doc changelog README.md)
+  if(doc STREQUAL "README.md")
+    set(source ${PROJECT_SOURCE_DIR}/README.md)
+  else()
+    set(source ${PROJECT_SOURCE_DIR}/packaging/${doc})
+  endif()
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/doc/${doc}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${CMAKE_BINARY_DIR}/doc/${doc}
+    COMMAND ${GZIP} -9nf ${CMAKE_BINARY_DIR}/doc/${doc}
+    DEPENDS ${source} VERBATIM)
+  list(APPEND compressed_docs ${CMAKE_BINARY_DIR}/doc/${doc}.gz)
+endforeach()
+add_custom_target(package_docs ALL DEPENDS ${compressed_docs})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${compressed_docs} DESTINATION ${doc_dir})
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orvqrm)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -21,7 +21,9 @@ root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 for file in usr/bin/orvQRM usr/bin/orvqrm-admin usr/bin/orvqrm-desktop \
     usr/share/applications/orvqrm.desktop usr/share/icons/hicolor/scalable/apps/orvqrm.svg \
-    usr/share/man/man1/orvQRM.1.gz usr/share/man/man1/orvqrm-admin.1.gz; do
+    usr/share/man/man1/orvQRM.1.gz usr/share/man/man1/orvqrm-admin.1.gz \
+    usr/share/doc/orvqrm/copyright usr/share/doc/orvqrm/changelog.gz \
+    usr/share/doc/orvqrm/README.md.gz; do
   [ -e "$root/$file" ] || fail "the package lacks /$file"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -31,8 +33,16 @@ done
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$root/usr/share/applications/orvqrm.desktop"
 fi
-man -l "$root/usr/share/man/man1/orvqrm-admin.1.gz" 2>/dev/null | grep -q "COMMAND --help" ||
-  fail "the orvqrm-admin manual page does not read"
+manual=$(man -l "$root/usr/share/man/man1/orvqrm-admin.1.gz" 2>/dev/null)
+grep -q "COMMAND --help" <<<"$manual" || fail "the orvqrm-admin manual page does not read"
+# The changelog's newest entry is the packaged version: a new version needs its entry.
+doc=$root/usr/share/doc/orvqrm
+gzip -dc "$doc/changelog.gz" >"$scratch/changelog"
+changelog_version=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)
+[ "$changelog_version" = "$(dpkg-deb -f "$deb" Version)" ] ||
+  fail "the changelog's newest entry is $changelog_version, the package $(dpkg-deb -f "$deb" Version)"
+grep -q "^Files: \*" "$doc/copyright" || fail "the copyright file names no files"
+gzip -dc "$doc/README.md.gz" | grep -q "^# orvQRM" || fail "the packaged README does not read"
 
 # A new user: an empty home, no settings.
 export HOME=$scratch/home
@@ -42,6 +52,15 @@ admin=$root/usr/bin/orvqrm-admin
 "$admin" --help | grep -q "^Usage: orvqrm-admin" || fail "orvqrm-admin --help"
 "$admin" export-members --help | grep -q "export-members" || fail "orvqrm-admin export-members --help"
 "$admin" init-site "$scratch/site" >/dev/null || fail "orvqrm-admin init-site"
+# The manual page and import-members --help name every column an export writes, and the date
+# format.
+header=$(cd "$scratch/site" && "$admin" export-members 2>/dev/null | head -1 | tr -d '\r')
+[ -n "$header" ] || fail "orvqrm-admin export-members wrote no header"
+import_help=$("$admin" import-members --help)
+for column in ${header//,/ } yyyy/mm/dd; do
+  grep -qw -- "$column" <<<"$manual" || fail "the manual page does not name $column"
+  grep -qw -- "$column" <<<"$import_help" || fail "import-members --help does not name $column"
+done
 
 before=$(ls -A "$root/usr/bin")
 log=$scratch/program.log

@@ -4,9 +4,39 @@ namespace {
 
 struct CommandHelp {
     const char* name;
-    const char* synopsis;     // after the command's name
-    const char* description;  // lines indented under it
+    const char* synopsis;           // after the command's name
+    const char* description;        // lines indented under it
+    const char* details = nullptr;  // further lines of the command's own usage only
 };
+
+// What a member file holds, for the commands that write and read one.
+constexpr const char* exportFile =
+    "The file is CSV (RFC 4180: UTF-8, a header row, CR LF) with the columns\n"
+    "  VIPNo, Title, Name, Gender, BirthDate, IDNo, CellNo, VIPCardNo,\n"
+    "  Address1, Address2, Address3, Address4, PostCode, Telephone, EMail,\n"
+    "  Categories, CO, SourceBranch, DateJoined, Status, MarketingSMS,\n"
+    "  MarketingEMail\n"
+    "Dates are written yyyy/mm/dd; Categories holds the member's category codes\n"
+    "separated by \";\"; MarketingSMS and MarketingEMail are Y or N. The FILE\n"
+    "is readable by its owner only.\n";
+constexpr const char* importFile =
+    "The file is CSV (UTF-8, comma-separated, a field with a comma, a quote or\n"
+    "a line break in double quotes) whose header row names its columns, in any\n"
+    "order and any letter case:\n"
+    "  Title, Name, Gender, IDNo, CellNo   required\n"
+    "  BirthDate, VIPCardNo, Address1, Address2, Address3, Address4,\n"
+    "  PostCode, Telephone, EMail          as the registration window takes them\n"
+    "  Categories                          category codes separated by \";\"\n"
+    "  MarketingSMS, MarketingEMail        Y records the consent, N or empty none\n"
+    "  VIPNo, CO, SourceBranch, DateJoined, Status\n"
+    "                                      read past: the member gets a new\n"
+    "                                      number, this branch and today\n"
+    "BirthDate is written yyyy/mm/dd (1990/01/05; 1990/1/5 is refused), is\n"
+    "1900/01/01 or later, or is empty. Title is one of Mr., Mrs, Ms., Miss, Dr.,\n"
+    "Prof.; Gender is F or M; Name holds at least one letter. At most: Name 30,\n"
+    "VIPCardNo 30, IDNo 20, CellNo 10 (digits), each address line 50, PostCode\n"
+    "10, Telephone 20, EMail 100 characters. A file of export-members imports as\n"
+    "it stands.\n";
 
 constexpr CommandHelp commands[] = {
     {"init-site", "DIR",
@@ -19,10 +49,12 @@ constexpr CommandHelp commands[] = {
      "keys of every member)\n"},
     {"export-members", "[FILE] [--company CO] [--branch BR] [--server NAME]",
      "write the members of the branch's member family, with their categories,\n"
-     "as CSV to FILE (standard output without FILE)\n"},
+     "as CSV to FILE (standard output without FILE)\n",
+     exportFile},
     {"import-members", "FILE --user CODE [--company CO] [--branch BR] [--server NAME]",
      "register the members of a CSV file at the branch, as CODE, row by row\n"
-     "(each refused row is reported with its line and reason)\n"},
+     "(each refused row is reported with its line and reason)\n",
+     importFile},
     {"member-history", "VIPNo [--company CO] [--branch BR] [--server NAME]",
      "print the history of member VIPNo of the branch's member family,\n"
      "newest first: who changed what, where and when\n"},
@@ -108,6 +140,7 @@ QString commandUsage(const QString& name)
     const QString synopsis = QString::fromLatin1(command->synopsis);
     if (!synopsis.isEmpty()) text += QLatin1Char(' ') + synopsis;
     text += QStringLiteral("\n") + indented(command->description, 2);
+    if (command->details) text += indented(command->details, 2);
     if (synopsis.contains(QLatin1String("--company"))) text += indented(companyBranchNote, 2);
     if (synopsis.contains(QLatin1String("--server"))) text += indented(serverNote, 2);
     return text + QStringLiteral(

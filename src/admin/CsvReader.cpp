@@ -17,6 +17,12 @@ QString decodeUtf8(const QByteArray& bytes, bool& valid)
 
 }  // namespace
 
+QString CsvRecord::where() const
+{
+    if (lastLine <= line) return QStringLiteral("line %1").arg(line);
+    return QStringLiteral("lines %1\u2013%2").arg(line).arg(lastLine);
+}
+
 CsvReader::CsvReader(QIODevice& device) : device_(device) {}
 
 bool CsvReader::fill()
@@ -68,8 +74,11 @@ bool CsvReader::next(CsvRecord& record)
         State state = State::FieldStart;
         qint64 size = 0;
         bool ended = false;
+        bool lastWasLineEnd = false;
         while (!ended) {
             if (atEnd()) {
+                // A line break read last (inside quotes) opened no line of its own.
+                record.lastLine = line_ - (lastWasLineEnd ? 1 : 0);
                 if (state == State::Quoted) {
                     malformed("a quoted field is not closed");
                     return true;
@@ -82,6 +91,7 @@ bool CsvReader::next(CsvRecord& record)
             }
             const char c = take();
             const bool lineEnd = c == '\n' || c == '\r';
+            lastWasLineEnd = lineEnd;
             if (!(lineEnd && state != State::Quoted) && ++size > maxRecordBytes) {
                 tooLongLine_ = record.line;
                 return false;
@@ -109,6 +119,7 @@ bool CsvReader::next(CsvRecord& record)
                         state = State::FieldStart;
                     } else if (lineEnd) {
                         if (c == '\r' && !atEnd() && peek() == '\n') take();
+                        record.lastLine = line_;
                         ++line_;
                         ended = true;
                     } else if (state == State::QuoteInQuoted) {

@@ -8,7 +8,10 @@ class QIODevice;
 
 // One record of a CSV file (RFC 4180): its fields, or why it could not be read.
 struct CsvRecord {
-    qint64 line = 0;  // the line of the file on which the record starts, from 1
+    qint64 line = 0;      // the line of the file on which the record starts, from 1
+    qint64 lastLine = 0;  // the line on which it ends (a quoted line break spans several)
+    // "line 5", or "lines 5–11" for a record that spans several lines.
+    QString where() const;
     QStringList fields;
     QString error;  // not empty: the record is malformed and `fields` mean nothing
 };

@@ -1,16 +1,14 @@
 #include "admin/MemberCommands.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
 
 #include "admin/CommandLineUserInterface.h"
+#include "admin/CommandOutput.h"
 #include "admin/MemberExport.h"
 #include "admin/MemberImport.h"
 #include "admin/RegularFile.h"
 #include "admin/SiteCommandLine.h"
 #include "admin/SiteSession.h"
-#include "base/PrivateFiles.h"
 #include "base/SessionState.h"
 #include "catalogue/MemberFamily.h"
 #include "data/DataModules.h"
@@ -49,32 +47,16 @@ int exportMembersCommand(const QStringList& arguments, QTextStream& out, QTextSt
     const MemberFamily family = MemberFamily::current();
     DbConnection& main = dataModules().main().Orvella;
 
-    ExportOutcome outcome;
-    if (!line.positional.isEmpty()) {
-        // The file appears whole or not at all, readable by its owner only.
-        QSaveFile file(line.positional.first());
-        const bool opened = file.open(QIODevice::WriteOnly);
-        if (!opened || !restrictToOwner(file)) {
-            err << "Cannot write " << line.positional.first() << ": "
-                << (opened ? QStringLiteral("it cannot be made private to its owner")
-                           : file.errorString())
-                << '\n';
-            err.flush();
-            return 2;
-        }
-        outcome = exportMembers(main, family, file);
-        if (outcome.error.isEmpty() && !file.commit())
-            outcome.error = QStringLiteral("Cannot write the file: ") + file.errorString();
-    } else if (QIODevice* device = out.device()) {
-        out.flush();
-        outcome = exportMembers(main, family, *device);
-    } else {
-        // A stream on a string (the tests' own): the whole text goes through it.
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        outcome = exportMembers(main, family, buffer);
-        out << QString::fromUtf8(buffer.data());
+    // A FILE appears whole or not at all, readable by its owner only.
+    CommandOutput output(out, line.positional.value(0));
+    if (!output.begin()) {
+        err << output.errorText() << '\n';
+        err.flush();
+        return 2;
     }
+    ExportOutcome outcome = exportMembers(main, family, output.device());
+    if (outcome.writeFailed || (outcome.error.isEmpty() && !output.finish()))
+        outcome.error = output.errorText();
     out.flush();
     if (!outcome.error.isEmpty()) {
         err << "export-members failed after " << outcome.members << " members: " << outcome.error

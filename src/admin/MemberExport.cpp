@@ -55,7 +55,8 @@ ExportOutcome exportMembers(DbConnection& database, const MemberFamily& family, 
     QByteArray buffer;
     const auto flushed = [&]() {
         if (!buffer.isEmpty() && out.write(buffer) != buffer.size()) {
-            outcome.error = QStringLiteral("Cannot write the file: ") + out.errorString();
+            outcome.error = QStringLiteral("Cannot write: ") + out.errorString();
+            outcome.writeFailed = true;
             return false;
         }
         buffer.clear();

@@ -8,7 +8,8 @@ struct MemberFamily;
 
 struct ExportOutcome {
     qint64 members = 0;
-    QString error;  // empty on success
+    QString error;             // empty on success
+    bool writeFailed = false;  // the error is the output's
 };
 
 // Writes every member of the family's member table with its category codes as CSV (the

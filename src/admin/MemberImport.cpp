@@ -209,7 +209,7 @@ bool MemberImport::run(QIODevice& csv)
         ++summary_.rows;
         if (const auto reason = importRow(record)) {
             ++summary_.refused;
-            report_ << "line " << record.line << ": " << *reason << '\n';
+            report_ << record.where() << ": " << *reason << '\n';
         } else {
             ++summary_.imported;
         }

@@ -1,13 +1,12 @@
 #include "admin/PersonalDataCommands.h"
 
-#include <QSaveFile>
 #include <QSqlQuery>
 
 #include "admin/CommandLineUserInterface.h"
+#include "admin/CommandOutput.h"
 #include "admin/MemberDataDocument.h"
 #include "admin/SiteCommandLine.h"
 #include "admin/SiteSession.h"
-#include "base/PrivateFiles.h"
 #include "base/SessionState.h"
 #include "catalogue/MemberFamily.h"
 #include "data/DataModules.h"
@@ -69,9 +68,30 @@ int failed(QTextStream& err, const QString& message)
     return 1;
 }
 
-QString unknownMember(int vipNo, const MemberFamily& family)
+// The refusal says which family was searched and why (the branch's category picks it, and
+// without --branch the branch is the company database's default), and how to reach the other.
+QString unknownMember(int vipNo, const MemberFamily& family, const PersonalDataLine& line)
 {
-    return QStringLiteral("No member %1 in %2.").arg(vipNo).arg(family.members);
+    const bool headOffice = family.queuesStoreTriggers;
+    const QString other =
+        MemberFamily::forBranchCategory(headOffice ? QString() : QStringLiteral("H")).members;
+    const QString branch = sessionContext().Branch;
+    QString text = QStringLiteral("No member %1 in %2. ").arg(vipNo).arg(family.members);
+    text += line.branch.isEmpty()
+                ? QStringLiteral(
+                      "No --branch was given, so the members of the company "
+                      "database's default branch %1 were searched")
+                      .arg(branch)
+                : QStringLiteral("The members of branch %1 were searched").arg(branch);
+    if (headOffice)
+        return text + QStringLiteral(
+                          ": head office's own. A store's members are in %1: add --branch with "
+                          "the store's branch code.")
+                          .arg(other);
+    return text + QStringLiteral(
+                      ": a store's. Head office's members are in %1: add --branch with the "
+                      "head-office branch code.")
+                      .arg(other);
 }
 
 }  // namespace
@@ -94,7 +114,7 @@ int memberHistoryCommand(const QStringList& arguments, QTextStream& out, QTextSt
         // A member saved before the history was kept has none; a number of nobody is refused.
         if (entries.isEmpty() &&
             !main.openOwned(MemberStatements::memberNumberInUse(family.members, line.vipNo)).next())
-            return refused(err, unknownMember(line.vipNo, family));
+            return refused(err, unknownMember(line.vipNo, family, line));
         for (const HistoryEntry& entry : entries)
             out << entry.when() << "  " << entry.who() << "  " << entry.what() << '\n';
         out.flush();
@@ -125,23 +145,13 @@ int memberDataCommand(const QStringList& arguments, QTextStream& out, QTextStrea
     } catch (const DriverError& error) {
         return failed(err, QStringLiteral("Cannot read the member's data: ") + error.message());
     }
-    if (!data.found) return refused(err, unknownMember(line.vipNo, family));
-    if (line.files.isEmpty()) {
-        out << QString::fromUtf8(data.json);
-        out.flush();
-        return 0;
-    }
-    // Written to a temporary file beside it and renamed: complete, or not there at all.
-    QSaveFile file(line.files.first());
-    const bool opened = file.open(QIODevice::WriteOnly);
-    if (!opened || !restrictToOwner(file))
-        return refused(err, QStringLiteral("Cannot write ") + line.files.first() +
-                                QStringLiteral(": ") +
-                                (opened ? QStringLiteral("it cannot be made private to its owner")
-                                        : file.errorString()));
-    if (file.write(data.json) != data.json.size() || !file.commit())
-        return failed(err, QStringLiteral("Cannot write ") + line.files.first() +
-                               QStringLiteral(": ") + file.errorString());
+    if (!data.found) return refused(err, unknownMember(line.vipNo, family, line));
+    // A FILE is complete, owner-only, or not there at all; standard output is checked too.
+    CommandOutput output(out, line.files.value(0));
+    if (!output.begin()) return refused(err, output.errorText());
+    if (output.device().write(data.json) != data.json.size() || !output.finish())
+        return failed(err, output.errorText());
+    if (line.files.isEmpty()) return 0;
     err << "Wrote the data of member " << line.vipNo << " in " << family.members << " to "
         << line.files.first() << ".\n";
     err.flush();
@@ -162,7 +172,7 @@ int anonymiseMemberCommand(const QStringList& arguments, QTextStream& out, QText
     const MemberFamily family = MemberFamily::current();
     switch (MemberAnonymiser(sessionContext()).run(line.vipNo, line.reason)) {
         case MemberAnonymiser::Outcome::UnknownMember:
-            return refused(err, unknownMember(line.vipNo, family));
+            return refused(err, unknownMember(line.vipNo, family, line));
         case MemberAnonymiser::Outcome::Failed: {
             const QStringList shown = ui.takeReports();
             return failed(err, QStringLiteral("Member %1 was not anonymised: ").arg(line.vipNo) +

@@ -7,11 +7,14 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <QThread>
+#include <cerrno>
+#include <cstring>
 
 #include "base/IniFile.h"
 #include "base/PrivateFiles.h"
 #include "base/StagedFolder.h"
 #include "base/TextHelpers.h"
+#include "base/WholeFile.h"
 #include "data/DbEngine.h"
 #include "site/SqliteFile.h"
 
@@ -58,7 +61,7 @@ bool SiteBackup::databaseFiles(QStringList& files)
     }
     QStringList named{ini.value("COMMON", "DBName"), ini.value("Local", "DBName")};
     const QString common = site.absoluteFilePath(trimBlanks(named.first()));
-    SqliteFile db(common);
+    SqliteFile db(common, SqliteFile::ReadOnly{});
     if (!db.ok()) return fail(db.errorText());
     // The company databases of the embedded engine that the services rows and settings name.
     named << readColumn(db,
@@ -83,14 +86,14 @@ bool SiteBackup::databaseFiles(QStringList& files)
 
 bool SiteBackup::copyDatabase(const QString& source, const QString& target)
 {
-    SqliteFile from(source);
+    // Only read: a site on a read-only file system can be backed up too.
+    SqliteFile from(source, SqliteFile::ReadOnly{});
     if (!from.ok()) return fail(from.errorText());
     // The copy holds members' personal data: made owner-only before a page is written; SQLite
     // gives its journal the same mode.
-    QFile created(target);
-    if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly) || !restrictToOwner(created))
-        return fail(QStringLiteral("Cannot create ") + target + ": " + created.errorString());
-    created.close();
+    if (!createPrivateFile(target))
+        return fail(QStringLiteral("Cannot create ") + target + ": " +
+                    QString::fromLocal8Bit(std::strerror(errno)));
     SqliteFile to(target);
     if (!to.ok()) return fail(to.errorText());
 
@@ -127,13 +130,10 @@ bool SiteBackup::copyDatabase(const QString& source, const QString& target)
 
 bool SiteBackup::copyIni(const QString& source, const QString& target)
 {
-    QFile from(source), to(target);
+    QFile from(source);
     if (!from.open(QIODevice::ReadOnly)) return fail(QStringLiteral("Cannot read ") + source);
-    const QByteArray text = from.readAll();
-    if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly) || !restrictToOwner(to) ||
-        to.write(text) != text.size() || !to.flush())
-        return fail(QStringLiteral("Cannot write ") + target + ": " + to.errorString());
-    return true;
+    QString error;
+    return WholeFileWriter::writeWhole(target, from.readAll(), error) || fail(error);
 }
 
 bool SiteBackup::write(const QString& backupFolder)
@@ -142,7 +142,7 @@ bool SiteBackup::write(const QString& backupFolder)
     if (!databaseFiles(files)) return false;
     // Written beside its final name and renamed into place only when whole: an existing
     // folder is never written into, and a failure removes this run's own folder only.
-    StagedFolder staged(backupFolder, StagedFolder::Access::OwnerOnly);
+    StagedFolder staged(backupFolder);
     if (!staged.finalIsFree()) {
         refused_ = true;
         return fail(staged.errorText() + QStringLiteral(": a backup is never overwritten."));
@@ -171,16 +171,16 @@ int backupSiteCommand(const QStringList& arguments, QTextStream& out, QTextStrea
         err.flush();
         return 2;
     }
-    SiteBackup backup(QDir::currentPath(), [&out](const QString& line) {
-        out << "Copied " << line << '\n';
-        out.flush();
-    });
+    // What was copied is told once the backup stands: a failed one copied nothing that stays.
+    QStringList copied;
+    SiteBackup backup(QDir::currentPath(), [&copied](const QString& line) { copied << line; });
     const QString folder = QDir(arguments.at(1)).absolutePath();
     if (!backup.write(folder)) {
         err << "backup-site failed: " << backup.errorText() << '\n';
         err.flush();
         return backup.refused() ? 2 : 1;
     }
+    for (const QString& line : copied) out << "Copied " << line << '\n';
     out << "Backup of " << QDir::currentPath() << " written to " << folder << ".\n";
     out.flush();
     return 0;

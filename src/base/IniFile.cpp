@@ -1,7 +1,8 @@
 #include "base/IniFile.h"
 
 #include <QFile>
-#include <QSaveFile>
+
+#include "base/WholeFile.h"
 
 namespace {
 
@@ -99,8 +100,7 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
 
 bool IniFile::save(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write((lines_.join(QLatin1String("\r\n")) + QLatin1String("\r\n")).toUtf8());
-    return file.commit();
+    QString error;
+    return WholeFileWriter::writeWhole(
+        path, (lines_.join(QLatin1String("\r\n")) + QLatin1String("\r\n")).toUtf8(), error);
 }

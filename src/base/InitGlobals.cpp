@@ -83,5 +83,5 @@ void sfg_InitGlobals()
     const QString folders[] = {s.TempFolder, s.LogFolder, s.PDFFolder,
                                s.ExeFolder + QStringLiteral("Upgrades/"),
                                s.ExeFolder + QStringLiteral("Session/")};
-    for (const QString& folder : folders) QDir().mkpath(folder);
+    for (const QString& folder : folders) ensurePrivateFolder(folder);
 }

@@ -1,6 +1,8 @@
 #include "base/PrivateFiles.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +25,16 @@ bool ensurePrivateFolder(const QString& path)
     QDir().mkpath(folder.absolutePath());
     // Another process may make it at the same moment: what counts is that it is there.
     return makePrivateFolder(folder.absoluteFilePath()) || QFileInfo(path).isDir();
+}
+
+bool createPrivateFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) return false;
+    // The umask may have taken the owner's own bits too.
+    const bool narrowed = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+    return ::close(fd) == 0 && narrowed;
 }
 
 bool restrictToOwner(QFileDevice& file)

@@ -16,6 +16,10 @@ bool makePrivateFolder(const QString& path);
 // the folder exists afterwards.
 bool ensurePrivateFolder(const QString& path);
 
+// Creates the empty file `path` with mode 0600, never through a link and never over an existing
+// entry. False with errno set otherwise.
+bool createPrivateFile(const QString& path);
+
 // Narrows an open file (a QFile or the temporary file behind a QSaveFile) to mode 0600 through
 // its descriptor, before anything is written to it.
 bool restrictToOwner(QFileDevice& file);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "base/IniFile.h"
+#include "base/PrivateFiles.h"
 #include "base/SessionState.h"
 #include "base/TextHelpers.h"
 
@@ -27,7 +28,7 @@ QString sessionFilePath()
 void sfg_WriteSession(const QString& xKey, const QString& xValue)
 {
     const QString path = sessionFilePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    ensurePrivateFolder(QFileInfo(path).absolutePath());
     IniFile ini;
     ini.load(path);  // a missing file starts empty
     ini.setValue(QStringLiteral("orv") + trimBlanks(sessionContext().ModuleCode), xKey, xValue);

@@ -51,7 +51,7 @@ QString randomSuffix()
 
 }  // namespace
 
-StagedFolder::StagedFolder(const QString& finalPath, Access access) : access_(access)
+StagedFolder::StagedFolder(const QString& finalPath)
 {
     const QFileInfo info(finalPath);
     final_ = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
@@ -77,18 +77,26 @@ bool StagedFolder::finalIsFree()
     const QDir folder(final_);
     if (!folder.isReadable())
         return failed(QStringLiteral("Cannot read the folder %1").arg(final_));
-    if (!folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
-             .isEmpty())
+    QStringList entries =
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (inside_) entries.removeOne(QFileInfo(work_).fileName());
+    if (!entries.isEmpty())
         return failed(QStringLiteral("The folder %1 exists and is not empty (hidden entries count "
                                      "too)")
                           .arg(final_));
     return true;
 }
 
-bool StagedFolder::makeOne(const QString& path)
+bool StagedFolder::nameCannotBeReplaced() const
 {
-    if (access_ == Access::OwnerOnly) return makePrivateFolder(path);
-    return ::mkdir(native(path).constData(), 0777) == 0;
+    struct stat folder {
+    }, parent{};
+    if (::lstat(native(final_).constData(), &folder) != 0 || !S_ISDIR(folder.st_mode)) return false;
+    const QString parentPath = QFileInfo(final_).absolutePath();
+    if (::stat(native(parentPath).constData(), &parent) != 0) return false;
+    // A mount point is a file system of its own: a rename over it fails, and a work folder
+    // beside it would lie on another file system than the place it is for.
+    return folder.st_dev != parent.st_dev || ::access(native(parentPath).constData(), W_OK) != 0;
 }
 
 bool StagedFolder::create()
@@ -99,15 +107,17 @@ bool StagedFolder::create()
          parent = QFileInfo(parent).absolutePath())
         missing.prepend(parent);
     for (const QString& parent : missing) {
-        if (::mkdir(native(parent).constData(), 0777) != 0)
+        if (!makePrivateFolder(parent))
             return failed(
                 QStringLiteral("Cannot create the folder %1: %2").arg(parent, systemError()));
         madeParents_ << parent;
     }
-    const QString stem = final_ + QStringLiteral(".part-");
+    inside_ = nameCannotBeReplaced();
+    const QString stem =
+        inside_ ? final_ + QStringLiteral("/.part-") : final_ + QStringLiteral(".part-");
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString candidate = stem + randomSuffix();
-        if (makeOne(candidate)) {
+        if (makePrivateFolder(candidate)) {
             work_ = candidate;
             return true;
         }
@@ -123,7 +133,7 @@ bool StagedFolder::makeFolder(const QString& relative)
     for (const QString& part :
          QDir::cleanPath(relative).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         path += QLatin1Char('/') + part;
-        if (!existsAsEntry(path) && !makeOne(path))
+        if (!existsAsEntry(path) && !makePrivateFolder(path))
             return failed(
                 QStringLiteral("Cannot create the folder %1: %2").arg(path, systemError()));
     }
@@ -132,6 +142,7 @@ bool StagedFolder::makeFolder(const QString& relative)
 
 bool StagedFolder::place()
 {
+    if (inside_) return placeInto({});
     // rename(2) replaces only a missing name or an empty folder, both in one step.
     if (::rename(native(work_).constData(), native(final_).constData()) != 0)
         return failed(

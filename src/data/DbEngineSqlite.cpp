@@ -8,6 +8,7 @@
 #include <QSqlDriver>
 #include <QUrl>
 
+#include "base/ReadOnlyFileSystem.h"
 #include "base/SqlLiteral.h"
 #include "base/TextHelpers.h"
 #include "data/DbError.h"
@@ -33,10 +34,13 @@ void DbEngineSqlite::checkSettings(const ConnectionTarget& target) const
 
 void DbEngineSqlite::prepare(QSqlDatabase& db, const ConnectionTarget& target) const
 {
-    // mode=rw: a database that is not there is an error, not a new empty file.
+    // mode=rw: a database that is not there is an error, not a new empty file. A site on a
+    // read-only file system (a snapshot, a read-only mount) is read as it stands: SQLite could
+    // make neither its locks nor the shared-memory file there, and nobody can change it.
     const QString path = QFileInfo(QDir::current(), trimBlanks(target.database)).absoluteFilePath();
     db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
-                       QStringLiteral("?mode=rw"));
+                       (onReadOnlyFileSystem(path) ? QStringLiteral("?mode=ro&immutable=1")
+                                                   : QStringLiteral("?mode=rw")));
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=10000"));
 }
 

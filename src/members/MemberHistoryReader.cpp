@@ -4,12 +4,6 @@
 
 #include "data/DbConnection.h"
 
-namespace {
-
-QString quoted(const QString& value) { return QLatin1Char('"') + value + QLatin1Char('"'); }
-
-}  // namespace
-
 QString HistoryEntry::when() const { return date + QLatin1Char(' ') + time; }
 
 QString HistoryEntry::who() const
@@ -18,17 +12,9 @@ QString HistoryEntry::who() const
            QStringLiteral(" on ") + machine + QStringLiteral(" (") + program + QLatin1Char(')');
 }
 
-QString HistoryEntry::what() const
+QString HistoryEntry::what(const QString& arrow) const
 {
-    namespace H = MemberHistoryStatements;
-    const HistoryChange& c = change;
-    if (c.kind == H::Changed)
-        return c.field + QStringLiteral(": ") + quoted(c.oldValue) + QStringLiteral(" -> ") +
-               quoted(c.newValue);
-    if (c.kind == H::CategoryAdded) return c.kind + QStringLiteral(": ") + c.newValue;
-    if (c.kind == H::CategoryRemoved) return c.kind + QStringLiteral(": ") + c.oldValue;
-    if (!c.reason.isEmpty()) return c.kind + QStringLiteral(": ") + c.reason;
-    return c.kind;
+    return ChangeDescription::describe(change, arrow);
 }
 
 QList<HistoryEntry> readMemberHistory(DbConnection& database, const QString& memberTable, int vipNo)

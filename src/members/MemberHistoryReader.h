@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include "members/ChangeDescription.h"
 #include "members/MemberHistoryStatements.h"
 
 class DbConnection;
@@ -17,8 +18,9 @@ struct HistoryEntry {
     QString when() const;
     // "CLERK at 01/002 on TILL-01 (QRM100)"
     QString who() const;
-    // What changed: "Name: "Old" -> "New"", "Category added: GOLD", "Registered", ...
-    QString what() const;
+    // What changed, in the window's words: "Members Name: "Old" -> "New"", "Category added:
+    // GOLD", "Registered", ... with `arrow` between the old and the new value.
+    QString what(const QString& arrow = ChangeDescription::textArrow) const;
 };
 
 // The member's history, newest first. Throws DriverError.

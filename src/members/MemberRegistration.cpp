@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 
 #include "base/ConversionError.h"
 #include "base/SessionState.h"
@@ -55,6 +56,11 @@ std::optional<MemberStamp> stampNow(const SessionContext& s, const QString& rout
                         QString::fromLatin1(MemberRegistration::UnitName), routine);
         return std::nullopt;
     }
+}
+
+bool holdsLetter(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
 }
 
 }  // namespace
@@ -187,6 +193,11 @@ MemberCheck MemberRegistration::Validate_Member(MemberDetails& e)
     if (trimBlanks(e.name).isEmpty())
         return MemberCheck::failed(QStringLiteral("Please enter the name"), MemberPage::Name,
                                    MemberField::Name);
+    // Digits or signs alone are keys meant for another field (a cell number typed over the
+    // selected name), never a person's name.
+    if (!holdsLetter(e.name))
+        return MemberCheck::failed(QStringLiteral("The name must hold at least one letter"),
+                                   MemberPage::Name, MemberField::Name);
     if (trimBlanks(e.idNo).isEmpty())
         return MemberCheck::failed(QStringLiteral("Please enter ID Number"), MemberPage::Name,
                                    MemberField::IDNo);
@@ -288,8 +299,7 @@ std::optional<QStringList> MemberRegistration::Update_Member(const MemberDetails
     if (!member_) return std::nullopt;
     const std::optional<MemberStamp> stamp = stampNow(context_, QStringLiteral("Update_Member"));
     if (!stamp) return std::nullopt;
-    MemberDetails written = entry;
-    if (!entry.birthDateChanged) written.birthDate = member_->details.birthDate;
+    const MemberDetails written = writtenDetails(entry);
     // The categories are replaced in the member's own batch: a failed update loses nothing.
     QStringList statements{
         MemberStatements::deleteMemberCategories(family_.memberCats, member_->vipNo),

@@ -115,6 +115,10 @@ public:
     // Writes a checked entry (number, member, categories, store triggers): Saved with the text
     // message to send, or Failed (reported).
     SaveResult saveChecked(const MemberDetails& entry, const QStringList& ticked);
+    // What a save of a checked entry would change, one line per change in the window's words
+    // ("Cell Phone: "0821110000" → "0827770000""), for the question before an update; empty
+    // when registering or when nothing changed.
+    QStringList changesToConfirm(const MemberDetails& entry, const QStringList& ticked) const;
     // Both halves without a question, then the text message: for callers with nobody to ask.
     SaveResult save(MemberDetails& entry, const QStringList& ticked);
 
@@ -143,6 +147,8 @@ private:
                                                  const MemberSnapshot& after,
                                                  const QString& routine) const;
     bool readConsent(StoredMember& stored);
+    // The entry as an update writes it: a birth date left alone keeps its stored text.
+    MemberDetails writtenDetails(const MemberDetails& entry) const;
     // Who else holds this number (cell or identity): false with the message when one does,
     // false with an empty message when the check failed (reported).
     bool numberIsFree(const QString& statement, const QString& routine, const QString& lead,

@@ -6,6 +6,7 @@
 #include "data/DbError.h"
 #include "data/ReportError.h"
 #include "data/TgData.h"
+#include "members/ChangeDescription.h"
 #include "members/HistoryStampNow.h"
 #include "members/MemberHistoryReader.h"
 #include "members/MemberRegistration.h"
@@ -18,6 +19,25 @@ std::optional<QStringList> MemberRegistration::historyStatements(
         context_, family_.members, vipNo_, program_, QString::fromLatin1(UnitName), routine);
     if (!stamp) return std::nullopt;
     return MemberChanges::statements(*stamp, before, after);
+}
+
+MemberDetails MemberRegistration::writtenDetails(const MemberDetails& entry) const
+{
+    MemberDetails written = entry;
+    if (member_ && !entry.birthDateChanged) written.birthDate = member_->details.birthDate;
+    return written;
+}
+
+QStringList MemberRegistration::changesToConfirm(const MemberDetails& entry,
+                                                 const QStringList& ticked) const
+{
+    QStringList lines;
+    if (registering() || !member_) return lines;
+    const MemberSnapshot before{member_->details, member_->categoryCodes};
+    for (const HistoryChange& change :
+         MemberChanges::changes(before, {writtenDetails(entry), ticked}))
+        lines << ChangeDescription::describe(change, ChangeDescription::windowArrow);
+    return lines;
 }
 
 bool MemberRegistration::readConsent(StoredMember& stored)

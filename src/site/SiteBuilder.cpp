@@ -5,10 +5,13 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
+#include "base/PrivateFiles.h"
 #include "base/SqlLiteral.h"
 #include "base/StagedFolder.h"
+#include "base/WholeFile.h"
 #include "site/MemberSeed.h"
 #include "site/SecuritySeed.h"
 #include "site/SiteSchema.h"
@@ -35,6 +38,13 @@ SiteBuilder::SiteBuilder(SiteLayout layout) : layout_(std::move(layout)) {}
 
 bool SiteBuilder::exec(const QString& file, const QString& sql)
 {
+    // The site's databases hold members' data and users' passwords: owner-only from the start
+    // (SQLite gives its -wal and -shm files the database's mode).
+    if (!QFile::exists(file) && !createPrivateFile(file)) {
+        errorText_ = QStringLiteral("Cannot create %1: %2")
+                         .arg(file, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (sqlite3_open_v2(file.toUtf8().constData(), &db, flags, nullptr) != SQLITE_OK) {
@@ -64,12 +74,9 @@ bool SiteBuilder::writeIni(const QString& folder)
                              "DBName=%1\r\n\r\n[Local]\r\nHost=localhost\r\nUser=\r\nPswd=\r\n"
                              "DBName=%2\r\n")
                              .arg(layout_.commonDb, layout_.mainDb);
-    QSaveFile file(QDir(folder).filePath(layout_.iniFile));
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        errorText_ = QStringLiteral("Cannot write %1").arg(file.fileName());
-        return false;
-    }
-    return true;
+    // Owner-only: the ini holds the connections' settings, passwords included.
+    return WholeFileWriter::writeWhole(QDir(folder).filePath(layout_.iniFile), text.toUtf8(),
+                                       errorText_);
 }
 
 bool SiteBuilder::createCommonDatabase(const QString& file)
@@ -113,7 +120,7 @@ bool SiteBuilder::create(const QString& folder)
     }
     // Built beside the folder and put in place whole, so a failure leaves the folder as it was
     // and a later run finds no half site there.
-    StagedFolder staged(folder, StagedFolder::Access::Shared);
+    StagedFolder staged(folder);
     if (!staged.create()) {
         errorText_ = staged.errorText();
         return false;
@@ -125,7 +132,7 @@ bool SiteBuilder::create(const QString& folder)
     // A folder that holds other things gets the site's files, the ini (what makes it a site to
     // the program and its scripts) last.
     const bool placed =
-        built && (staged.finalIsFree()
+        built && (staged.finalIsFree() && !staged.stagesInside()
                       ? staged.place()
                       : staged.placeInto({layout_.commonDb, layout_.mainDb, layout_.iniFile}));
     if (placed) return true;

@@ -32,9 +32,46 @@ private:
     SessionContext saved_;
 };
 
+// The till link, stopped by a lost connection: a batch whose rollback failed too (a full disk)
+// closes the connection, and every statement after it would fail and be reported in the same
+// words. Those are counted as not run instead; the first failure has said why.
+class StopsWhenClosed final : public SchemaLink {
+public:
+    explicit StopsWhenClosed(TtData& till) : till_(till), link_(till) {}
+
+    const DbEngine& engine() const override { return link_.engine(); }
+    QList<SchemaRow> read(const QString& queryName, const QString& sql) override
+    {
+        return link_.read(queryName, sql);
+    }
+    bool execute(const QStringList& statements) override
+    {
+        if (till_.OrvellaTILL.isOpen()) return link_.execute(statements);
+        ++notRun_;
+        return false;
+    }
+    void configure(const QStringList& statements) override { link_.configure(statements); }
+
+    int notRun() const { return notRun_; }
+    // " (…, so the N statements after it were not run)" when the connection was lost.
+    QString notRunNote() const
+    {
+        if (notRun_ == 0) return QString();
+        return QStringLiteral(
+                   ": the connection closed after the failure shown above, so the %1 "
+                   "statements after it were not run")
+            .arg(notRun_);
+    }
+
+private:
+    TtData& till_;
+    TillSchemaLink link_;
+    int notRun_ = 0;
+};
+
 // Runs `work` with the schema engine on the site's company and till database (one SQLite file).
 bool withSiteEngine(const QString& databaseFile, QString* errorText,
-                    const std::function<bool(SchemaEngine&, TtData&)>& work)
+                    const std::function<bool(SchemaEngine&, TtData&, const StopsWhenClosed&)>& work)
 {
     BorrowedContext borrowed;
     SessionContext site = sessionContext();
@@ -53,9 +90,9 @@ bool withSiteEngine(const QString& databaseFile, QString* errorText,
         *errorText = error.message();
         return false;
     }
-    TillSchemaLink link(till);
+    StopsWhenClosed link(till);
     SchemaEngine engine(link, [&till] { return tillServerDate(till.OrvellaTILL); });
-    return work(engine, till);
+    return work(engine, till, link);
 }
 
 // Where the till batches keep their last failure: a file in the session's SQL folder, named
@@ -76,31 +113,40 @@ QString errorFileNote(const QDateTime& workStarted)
 bool buildSiteSchema(const QString& databaseFile, QString* errorText)
 {
     const QDateTime started = QDateTime::currentDateTime();
-    return withSiteEngine(databaseFile, errorText, [&](SchemaEngine& engine, TtData& till) {
-        engine.sdb_UpgradeSchema();
-        engine.createTables(gsmMemberTables(), gsmMemberIndexes());
-        engine.createTables(moduleTables(), moduleIndexes());
-        engine.sdb_RecordDBVersion(QString::fromLatin1(ProgramSchemaVersion));
+    return withSiteEngine(
+        databaseFile, errorText,
+        [&](SchemaEngine& engine, TtData& till, const StopsWhenClosed& link) {
+            engine.sdb_UpgradeSchema();
+            engine.createTables(gsmMemberTables(), gsmMemberIndexes());
+            engine.createTables(moduleTables(), moduleIndexes());
+            engine.sdb_RecordDBVersion(QString::fromLatin1(ProgramSchemaVersion));
 
-        // The company database's own version row, which the log-in reads before the till's.
-        sfg_SQLAdd(QStringLiteral("CREATE TABLE IF NOT EXISTS SYSDBConfig (RecID INTEGER PRIMARY "
-                                  "KEY, DBVersion TEXT NOT NULL DEFAULT '' COLLATE NOCASE)"),
-                   QStringLiteral("NEW"));
-        sfg_SQLAdd(QStringLiteral("INSERT INTO SYSDBConfig (DBVersion) SELECT ") +
-                       sqlQuote(QString::fromLatin1(ProgramSchemaVersion)) +
-                       QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM SYSDBConfig)"),
-                   QString());
-        const bool recorded = till.til_ExecSQL();
+            // The company database's own version row, which the log-in reads before the till's.
+            if (!till.OrvellaTILL.isOpen()) {
+                *errorText = QStringLiteral("%1 schema statements failed on %2%3%4")
+                                 .arg(engine.stats().statementsFailed - link.notRun())
+                                 .arg(databaseFile, errorFileNote(started), link.notRunNote());
+                return false;
+            }
+            sfg_SQLAdd(
+                QStringLiteral("CREATE TABLE IF NOT EXISTS SYSDBConfig (RecID INTEGER PRIMARY "
+                               "KEY, DBVersion TEXT NOT NULL DEFAULT '' COLLATE NOCASE)"),
+                QStringLiteral("NEW"));
+            sfg_SQLAdd(QStringLiteral("INSERT INTO SYSDBConfig (DBVersion) SELECT ") +
+                           sqlQuote(QString::fromLatin1(ProgramSchemaVersion)) +
+                           QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM SYSDBConfig)"),
+                       QString());
+            const bool recorded = till.til_ExecSQL();
 
-        const SchemaUpgradeStats stats = engine.stats();
-        if (stats.statementsFailed > 0 || !recorded) {
-            *errorText = QStringLiteral("%1 schema statements failed on %2%3")
-                             .arg(stats.statementsFailed)
-                             .arg(databaseFile, errorFileNote(started));
-            return false;
-        }
-        return true;
-    });
+            const SchemaUpgradeStats stats = engine.stats();
+            if (stats.statementsFailed > 0 || !recorded) {
+                *errorText = QStringLiteral("%1 schema statements failed on %2%3")
+                                 .arg(stats.statementsFailed)
+                                 .arg(databaseFile, errorFileNote(started));
+                return false;
+            }
+            return true;
+        });
 }
 
 bool upgradeSiteTables(const QString& databaseFile, const QList<TableDefinition>& tables,
@@ -108,13 +154,15 @@ bool upgradeSiteTables(const QString& databaseFile, const QList<TableDefinition>
                        QString* errorText, SchemaUpgradeStats* stats)
 {
     const QDateTime started = QDateTime::currentDateTime();
-    return withSiteEngine(databaseFile, errorText, [&](SchemaEngine& engine, TtData&) {
-        const bool ok = engine.createTables(tables, indexes);
-        *stats = engine.stats();
-        if (!ok)
-            *errorText = QStringLiteral("%1 statements failed on the %2 of %3%4")
-                             .arg(stats->statementsFailed)
-                             .arg(what, databaseFile, errorFileNote(started));
-        return ok;
-    });
+    return withSiteEngine(
+        databaseFile, errorText, [&](SchemaEngine& engine, TtData&, const StopsWhenClosed& link) {
+            const bool ok = engine.createTables(tables, indexes);
+            *stats = engine.stats();
+            if (!ok)
+                *errorText =
+                    QStringLiteral("%1 statements failed on the %2 of %3%4%5")
+                        .arg(stats->statementsFailed - link.notRun())
+                        .arg(what, databaseFile, errorFileNote(started), link.notRunNote());
+            return ok;
+        });
 }

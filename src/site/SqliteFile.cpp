@@ -1,8 +1,24 @@
 #include "site/SqliteFile.h"
 
-SqliteFile::SqliteFile(const QString& file, int openFlags)
+#include <QFileInfo>
+#include <QUrl>
+
+#include "base/ReadOnlyFileSystem.h"
+
+SqliteFile::SqliteFile(const QString& file, int openFlags) { open(file, file.toUtf8(), openFlags); }
+
+SqliteFile::SqliteFile(const QString& file, ReadOnly)
 {
-    if (sqlite3_open_v2(file.toUtf8().constData(), &db_, openFlags, nullptr) != SQLITE_OK) {
+    const QString path = QFileInfo(file).absoluteFilePath();
+    const QString options = onReadOnlyFileSystem(path) ? QStringLiteral("?mode=ro&immutable=1")
+                                                       : QStringLiteral("?mode=ro");
+    open(file, (QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + options).toUtf8(),
+         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+void SqliteFile::open(const QString& file, const QByteArray& name, int openFlags)
+{
+    if (sqlite3_open_v2(name.constData(), &db_, openFlags, nullptr) != SQLITE_OK) {
         error_ =
             QStringLiteral("Cannot open %1: %2").arg(file, QString::fromUtf8(sqlite3_errmsg(db_)));
         return;

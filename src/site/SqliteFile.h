@@ -14,6 +14,10 @@ public:
     // Read-write by default; other flags (such as SQLITE_OPEN_CREATE) as sqlite3_open_v2 takes
     // them.
     explicit SqliteFile(const QString& file, int openFlags = SQLITE_OPEN_READWRITE);
+    // Opened for reading only; on a read-only file system as a file that cannot change, the
+    // only way SQLite reads a database there.
+    struct ReadOnly {};
+    SqliteFile(const QString& file, ReadOnly);
     ~SqliteFile();
     SqliteFile(const SqliteFile&) = delete;
     SqliteFile& operator=(const SqliteFile&) = delete;
@@ -52,6 +56,7 @@ public:
     };
 
 private:
+    void open(const QString& file, const QByteArray& name, int openFlags);
     void fail();
 
     sqlite3* db_ = nullptr;

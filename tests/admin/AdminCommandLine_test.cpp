@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "admin/AdminRun.h"
+#include "admin/MemberCsvFormat.h"
+#include "members/MemberEntryRules.h"
 #include "support/TempSite.h"
 
 namespace {
@@ -45,6 +48,27 @@ TEST(AdminCommandLine, EachCommandPrintsItsOwnUsageForHelpAndDoesNothingElse)
     EXPECT_TRUE(exportHelp.out.contains("--server names the services server"));
     EXPECT_FALSE(runAdmin(site.path(), {"refresh-match-keys", "--help"})
                      .out.contains("--company and --branch"));
+}
+
+// What a member file holds is told where an administrator looks first: every column an export
+// writes, and how a date is written.
+TEST(AdminCommandLine, MemberFileCommandsNameEveryColumnAndTheDateFormat)
+{
+    TempSite site;
+    for (const char* command : {"import-members", "export-members"}) {
+        SCOPED_TRACE(command);
+        const QString help = runAdmin(site.path(), {command, "--help"}).out;
+        for (const QString& column : MemberCsv::exportHeader())
+            EXPECT_TRUE(help.contains(QRegularExpression("\\b" + column + "\\b")))
+                << column.toStdString() << " in " << help.toStdString();
+        EXPECT_TRUE(help.contains("yyyy/mm/dd")) << help.toStdString();
+    }
+    const QString import = runAdmin(site.path(), {"import-members", "--help"}).out;
+    for (const QString& title : MemberEntry::titles)
+        EXPECT_TRUE(import.contains(title)) << title.toStdString();
+    EXPECT_TRUE(import.contains("1900/01/01"));
+    // The list of all commands stays short: the columns are in each command's own usage.
+    EXPECT_FALSE(runAdmin(site.path(), {"--help"}).out.contains("MarketingEMail"));
 }
 
 struct Refused {

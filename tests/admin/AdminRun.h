@@ -27,11 +27,13 @@ inline AdminRun runAdmin(const QString& folder, const QStringList& arguments)
     return run;
 }
 
-// The lines of a command's report that name a refused row: "line N: reason".
+// The lines of a command's report that name a refused row: "line N: reason", or "lines N–M:
+// reason" for one that spans lines.
 inline QStringList refusedLines(const QString& err)
 {
     QStringList lines;
     for (const QString& line : err.split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("line "))) lines << line;
+        if (line.startsWith(QLatin1String("line ")) || line.startsWith(QLatin1String("lines ")))
+            lines << line;
     return lines;
 }

@@ -21,10 +21,14 @@ QList<CsvRecord> readAll(const QByteArray& bytes)
     return records;
 }
 
-// A record as "line:field|field" or "line:!error", for comparing in one line.
+// A record as "line:field|field" or "line:!error" ("first-last:" when it spans lines), for
+// comparing in one line.
 QString shown(const CsvRecord& record)
 {
-    return QString::number(record.line) + QLatin1Char(':') +
+    const QString lines = record.lastLine > record.line
+                              ? QStringLiteral("%1-%2").arg(record.line).arg(record.lastLine)
+                              : QString::number(record.line);
+    return lines + QLatin1Char(':') +
            (record.error.isEmpty() ? record.fields.join(QLatin1Char('|'))
                                    : QLatin1Char('!') + record.error);
 }
@@ -52,7 +56,7 @@ TEST(CsvReaderTest, ReadsRecordsWithTheLineTheyStartOnAndNamesMalformedOnes)
         {"blank lines are skipped, empty fields kept", "\r\n,\r\n\r\n\"\"\r\n", {"2:|", "4:"}},
         {"quoted commas, doubled quotes and line breaks",
          "\"x,y\",\"say \"\"hi\"\"\",\"1\r\n2\n3\"\r\nnext\r\n",
-         {"1:x,y|say \"hi\"|1\r\n2\n3", "4:next"}},
+         {"1-3:x,y|say \"hi\"|1\r\n2\n3", "4:next"}},
         {"a byte-order mark is read past", "\xEF\xBB\xBFName\r\n", {"1:Name"}},
         {"a stray quote spoils its line only",
          "ab\"c,d\r\nok\r\n",
@@ -62,14 +66,14 @@ TEST(CsvReaderTest, ReadsRecordsWithTheLineTheyStartOnAndNamesMalformedOnes)
          {"1:!text follows a closing quote", "2:ok"}},
         {"a quote left open swallows the rest",
          "ok\r\n\"open,\r\nmore\r\n",
-         {"1:ok", "2:!a quoted field is not closed"}},
+         {"1:ok", "2-3:!a quoted field is not closed"}},
         {"bytes that are not UTF-8", "caf\xE9,x\r\nok\r\n", {"1:!the text is not UTF-8", "2:ok"}},
         {"a malformed record is read to its end: no line of its quoted field is a record",
          "\"ab\"c,\"one\r\nMr.,Injected\r\n\"\r\nok\r\n",
-         {"1:!text follows a closing quote", "4:ok"}},
+         {"1-3:!text follows a closing quote", "4:ok"}},
         {"so is one with a stray quote",
          "ab\"c,\"x\ny,\"\"z\"\"\"\nok\n",
-         {"1:!a quote inside a field that is not quoted", "3:ok"}},
+         {"1-2:!a quote inside a field that is not quoted", "3:ok"}},
     };
     for (const ReadCase& c : cases) EXPECT_EQ(shownAll(c.input), c.records) << c.name;
 }
@@ -85,7 +89,7 @@ TEST(CsvReaderTest, ALineEndSplitAcrossTwoReadsIsOneLineEnd)
     ASSERT_EQ(records.size(), 4);
     EXPECT_EQ(records[0], "1:" + QString(first));
     EXPECT_EQ(records[1], "2:next");
-    EXPECT_EQ(records[2], "3:a\r\n" + QString(ys, QLatin1Char('y')));
+    EXPECT_EQ(records[2], "3-4:a\r\n" + QString(ys, QLatin1Char('y')));
     EXPECT_EQ(records[3], "5:end");
 }
 

@@ -175,10 +175,15 @@ QByteArray memberFile(const QByteArray& header, const BadRow (&rows)[N], QString
     QByteArray csv = header + "\r\n";
     qsizetype line = 2;
     for (const BadRow& row : rows) {
-        if (*row.reason)
-            expected << QStringLiteral("line %1: %2").arg(line).arg(QString::fromUtf8(row.reason));
+        const qsizetype breaks =
+            row.text.count('\n') + row.text.count('\r') - row.text.count("\r\n");
+        // A row that spans lines is named by all of them.
+        const QString where = breaks == 0
+                                  ? QStringLiteral("line %1").arg(line)
+                                  : QStringLiteral("lines %1\u2013%2").arg(line).arg(line + breaks);
+        if (*row.reason) expected << where + QStringLiteral(": ") + QString::fromUtf8(row.reason);
         csv += row.text + "\r\n";
-        line += 1 + row.text.count('\n') + row.text.count('\r') - row.text.count("\r\n");
+        line += 1 + breaks;
     }
     return csv;
 }
@@ -204,6 +209,11 @@ TEST_F(MemberCommandsTest, AHeadOfficeImportRegistersTheGoodRowsAndNamesEachBadO
          "ZuluMember No. : '1002'"},
         {"A Name Longer Than Thirty Chars,Dr.,M,ID13,0821000013,,",
          "Name is longer than 30 characters"},
+        // A quote that closes lines later, with text after it: the rows between are its own.
+        {"\"Quoted\r\nMr.,Row A\r\nMr.,Row B\r\nMr.,Row C\r\nMr.,Row D\r\nMr.,Row E\"x,Mr.,M,ID15,"
+         "0821000015,,",
+         "text follows a closing quote"},
+        {"0820000199,Mr.,M,ID16,0821000016,,", "The name must hold at least one letter"},
         {"\"Never closed,Mr.,M,ID14,0821000014,,", "a quoted field is not closed"},
     };
     // Columns in an order of the file's own, names in any case.
@@ -215,8 +225,8 @@ TEST_F(MemberCommandsTest, AHeadOfficeImportRegistersTheGoodRowsAndNamesEachBadO
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(refusedLines(run.err), expected) << run.err;
     EXPECT_EQ(run.out,
-              "Imported 2 of 13 rows into GSMVIPMembers (company 01, branch 001, user "
-              "DEMO); 11 refused.\n");
+              "Imported 2 of 15 rows into GSMVIPMembers (company 01, branch 001, user "
+              "DEMO); 13 refused.\n");
 
     EXPECT_EQ(scalar(a,
                      "SELECT group_concat(t, ' / ') FROM (SELECT VIPNo || '|' || Name || '|' || "
@@ -348,7 +358,7 @@ TEST_F(MemberCommandsTest, ARowWithTextTheWindowCouldNotHoldIsRefusedAndAGuardCo
         {QByteArrayLiteral("Mr.,Nul\0Name,M,ID8,0820000008,,"), "Name holds a NUL character"},
         {QByteArrayLiteral("Mr.,Nul Address,M,ID9,0820000009,,\"1 Main\0Rd\""),
          "Address1 holds a NUL character"},
-        {"Mr.,'=1+2,M,ID10,0820000010,,'-5 Main Rd", ""},
+        {"Mr.,'=A1+2,M,ID10,0820000010,,'-5 Main Rd", ""},
         {"Mr.,'Apostrophe,M,ID11,0820000011,,", ""},
     };
     QStringList expected;
@@ -361,7 +371,7 @@ TEST_F(MemberCommandsTest, ARowWithTextTheWindowCouldNotHoldIsRefusedAndAGuardCo
     EXPECT_EQ(scalar(a,
                      "SELECT group_concat(t, ' / ') FROM (SELECT Name || '|' || BirthDate || '|' "
                      "|| Address1 AS t FROM GSMVIPMembers ORDER BY VIPNo)"),
-              "Full Date|1990/01/05| / Earliest|1900/01/01| / =1+2||-5 Main Rd / 'Apostrophe||");
+              "Full Date|1990/01/05| / Earliest|1900/01/01| / =A1+2||-5 Main Rd / 'Apostrophe||");
 }
 
 TEST_F(MemberCommandsTest, AnImportReadsOnlyARegularFileAndSaysWhyAtOnce)

@@ -133,13 +133,36 @@ TEST_F(PersonalDataTest, MemberHistoryPrintsTheImportAndLaterChangesNewestFirst)
     EXPECT_TRUE(lines[0].contains("  DEMO at 01/002 on ")) << lines[0];
     EXPECT_TRUE(lines[0].endsWith(" (orvqrm-admin import-members)  Registered")) << lines[0];
     EXPECT_EQ(lines[1],
-              "2026/01/02 10:00:00  SUPER at 01/002 on TILL-01 (QRM100)  Name: \"Anele Mokoena\" "
-              "-> \"Anele Dlamini\"");
-    // The other family holds no member 1001: refused, not an empty history.
-    const AdminRun office = runAdmin(site, {"member-history", "1001", "--branch", "001"});
-    EXPECT_EQ(office.code, 2);
-    EXPECT_EQ(office.out, "");
-    EXPECT_TRUE(office.err.contains("No member 1001 in GSMVIPMembers.")) << office.err;
+              "2026/01/02 10:00:00  SUPER at 01/002 on TILL-01 (QRM100)  Members Name: \"Anele "
+              "Mokoena\" -> \"Anele Dlamini\"");
+    // The other family holds no member 1001: refused, not an empty history. The refusal says
+    // which family was searched and how to reach the other, also when no branch was named
+    // (the demo site's default branch is head office).
+    const struct {
+        QStringList arguments;
+        const char* says;
+    } refusals[] = {
+        {{"member-history", "1001", "--branch", "001"},
+         "No member 1001 in GSMVIPMembers. The members of branch 001 were searched: head "
+         "office's own. A store's members are in POSVIPMembers: add --branch with the store's "
+         "branch code.\n"},
+        {{"member-history", "1001"},
+         "No member 1001 in GSMVIPMembers. No --branch was given, so the members of the company "
+         "database's default branch 001 were searched: head office's own. A store's members are "
+         "in POSVIPMembers: add --branch with the store's branch code.\n"},
+        {{"member-data", "1001"}, "No member 1001 in GSMVIPMembers. No --branch was given"},
+        {{"member-history", "4242", "--branch", "002"},
+         "No member 4242 in POSVIPMembers. The members of branch 002 were searched: a store's. "
+         "Head office's members are in GSMVIPMembers: add --branch with the head-office branch "
+         "code.\n"},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.arguments.join(' ').toStdString());
+        const AdminRun office = runAdmin(site, refusal.arguments);
+        EXPECT_EQ(office.code, 2);
+        EXPECT_EQ(office.out, "");
+        EXPECT_TRUE(office.err.startsWith(QString::fromUtf8(refusal.says))) << office.err;
+    }
 }
 
 TEST_F(PersonalDataTest, ImportReadsConsentAndTheExportCarriesIt)

@@ -274,6 +274,8 @@ TEST_F(SiteBackupTest, AFailedBackupRemovesOnlyWhatItCreated)
         const AdminRun run = runAdmin(site, {"backup-site", dir});
         EXPECT_EQ(run.code, c.code) << run.out;
         EXPECT_TRUE(run.err.contains(c.says)) << run.err;
+        // Copies made before the failure are gone: nothing says they were made.
+        EXPECT_EQ(run.out, "");
         EXPECT_EQ(entriesUnder(parent), before);
         EXPECT_EQ(entriesUnder(elsewhere), QStringList({"precious.txt"}));
     }
@@ -323,22 +325,28 @@ TEST_F(SiteBackupTest, TheBackupIsOwnerOnlyWhateverTheUmask)
               "[COMMON]\r\nConnector=SQLITE\r\nDBName=common.db\r\n\r\n[Local]\r\n"
               "DBName=data/orvella.db\r\n");
 
-    const mode_t previous = ::umask(0);
-    const AdminRun run = runAdmin(site, {"backup-site", root.path("backup")});
-    ::umask(previous);
-    ASSERT_EQ(run.code, 0) << run.err;
     const auto mode = [](const QString& path) {
         struct stat info {};
         return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777)
                                                                         : -1;
     };
-    const QString backup = root.path("backup");
-    EXPECT_EQ(entriesUnder(backup),
-              QStringList({"common.db", "data/", "data/orvella.db", "orvQRM.ini"}));
-    EXPECT_EQ(mode(backup), 0700);
-    EXPECT_EQ(mode(backup + "/data"), 0700);
-    for (const char* file : {"common.db", "data/orvella.db", "orvQRM.ini"})
-        EXPECT_EQ(mode(backup + "/" + file), 0600) << file;
+    // 000 opens every bit; 0277 takes even the owner's write bit. The backup's parents are
+    // missing: made for it, they are the owner's only too.
+    for (const mode_t mask : {mode_t(0), mode_t(0277)}) {
+        SCOPED_TRACE(testing::Message() << "umask " << std::oct << mask);
+        const QString parent = root.path(QStringLiteral("made-%1").arg(mask, 0, 8));
+        const QString backup = parent + "/deeper/backup";
+        const mode_t previous = ::umask(mask);
+        const AdminRun run = runAdmin(site, {"backup-site", backup});
+        ::umask(previous);
+        ASSERT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(entriesUnder(backup),
+                  QStringList({"common.db", "data/", "data/orvella.db", "orvQRM.ini"}));
+        for (const QString& folder : {parent, parent + "/deeper", backup, backup + "/data"})
+            EXPECT_EQ(mode(folder), 0700) << folder;
+        for (const char* file : {"common.db", "data/orvella.db", "orvQRM.ini"})
+            EXPECT_EQ(mode(backup + "/" + file), 0600) << file;
+    }
 }
 
 }  // namespace

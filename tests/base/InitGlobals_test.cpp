@@ -124,12 +124,13 @@ TEST_F(InitGlobalsTest, AWorkFolderTheProgramMakesIsItsOwnersOnly)
     EXPECT_TRUE(isFolder("state/orvqrm/SQL"));
 }
 
-TEST_F(InitGlobalsTest, TheFolderOfFailedBatchesIsTheOwnersOnlyUnderAnOpenUmask)
+TEST_F(InitGlobalsTest, EveryWorkFolderIsTheOwnersOnlyUnderAnOpenUmask)
 {
     const OpenUmask openUmask;
     sfg_InitGlobals();
-    EXPECT_EQ(permissionBits(work.filePath("SQL")), 0700) << "failed batches hold members' data";
-    EXPECT_EQ(permissionBits(work.filePath("LOGS")), 0777) << "the others follow the umask";
+    // Failed batches, logs and session files hold members' data or the user's work.
+    for (const char* folder : {"SQL", "LOGS", "Temp", "PDF", "Upgrades", "Session"})
+        EXPECT_EQ(permissionBits(work.filePath(folder)), 0700) << folder;
 }
 
 TEST_F(InitGlobalsTest, RelativeWorkFolderIsTakenFromTheWorkingDirectory)

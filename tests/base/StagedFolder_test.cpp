@@ -36,7 +36,7 @@ TEST(StagedFolder, AMoveThatMeetsAnEntryOfAnotherPutsBackWhatItMovedAndTouchesNo
     TempSite root;
     const QString target = root.path("site");
     ASSERT_TRUE(QDir().mkpath(target));
-    StagedFolder staged(target, StagedFolder::Access::Shared);
+    StagedFolder staged(target);
     ASSERT_TRUE(staged.finalIsFree()) << staged.errorText().toStdString();
     ASSERT_TRUE(staged.create()) << staged.errorText().toStdString();
     write(staged.workPath() + "/common.db", "common");

@@ -4,6 +4,7 @@
 #include <QDate>
 
 #include "base/SessionState.h"
+#include "members/MemberAnonymiser.h"
 #include "members/MemberChanges.h"
 #include "members/MemberRegistration.h"
 #include "support/MemberSite.h"
@@ -98,6 +99,64 @@ TEST_F(MemberHistoryTest, UpdateRecordsEachChangedFieldCategoryAndConsentAndNoth
     const QString before = history("POSVIPMembers", vipNo);
     ASSERT_EQ(updated(vipNo, [](MemberDetails&) {}, {"PENS", "GOLD"}), SaveStatus::Saved);
     EXPECT_EQ(history("POSVIPMembers", vipNo), before);
+}
+
+TEST_F(MemberHistoryTest, EachEntryReadsInTheWindowsWords)
+{
+    namespace H = MemberHistoryStatements;
+    const struct {
+        HistoryChange change;
+        const char* reads;
+    } cases[] = {
+        {{H::Changed, "CellNo", "0821110000", "0827770000", ""},
+         "Cell Phone: \"0821110000\" -> \"0827770000\""},
+        {{H::Changed, "Name", "0820000199", "John Smith", ""},
+         "Members Name: \"0820000199\" -> \"John Smith\""},
+        {{H::Changed, "Address1", "", "3 Kloof Nek Road", ""},
+         "Address line 1: \"\" -> \"3 Kloof Nek Road\""},
+        {{H::Changed, "IDNo", "ID1", "ID2", ""}, "I.D. / Reg No.: \"ID1\" -> \"ID2\""},
+        {{H::Changed, "BirthDate", "", "1980/01/01", ""}, "Date of Birth: \"\" -> \"1980/01/01\""},
+        {{H::Changed, "MarketingSMS", "N", "Y", ""}, "Marketing texts (SMS): No -> Yes"},
+        {{H::Changed, "MarketingEMail", "Y", "N", ""}, "Marketing e-mail: Yes -> No"},
+        // Only anonymisation leaves a change with two empty values.
+        {{H::Changed, "EMail", "", "", ""}, "E-Mail: (removed when the member was anonymised)"},
+        {{H::CategoryAdded, "VIPCatCode", "", "GOLD", ""}, "Category added: GOLD"},
+        {{H::CategoryRemoved, "VIPCatCode", "STAFF", "", ""}, "Category removed: STAFF"},
+        {{H::Anonymised, "", "", "", "Erasure request"}, "Anonymised: Erasure request"},
+        {{H::Registered, "", "", "", ""}, "Registered"},
+        // A column another program wrote, which the window does not show, keeps its name.
+        {{H::Changed, "Suburb", "Gardens", "Tamboerskloof", ""},
+         "Suburb: \"Gardens\" -> \"Tamboerskloof\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reads);
+        HistoryEntry entry;
+        entry.change = c.change;
+        EXPECT_EQ(entry.what(), QString::fromUtf8(c.reads));
+    }
+}
+
+TEST_F(MemberHistoryTest, AnAnonymisedMembersEarlierChangesSayTheirValuesWereRemoved)
+{
+    const int vipNo = registered(sampleMember(), {"GOLD"});
+    ASSERT_EQ(updated(vipNo,
+                      [](MemberDetails& e) {
+                          e.name = "Thandi Mokoena";
+                          e.title = "Mrs";
+                      },
+                      {"GOLD"}),
+              SaveStatus::Saved);
+    ASSERT_EQ(MemberAnonymiser(sessionContext()).run(vipNo, "Erasure request"),
+              MemberAnonymiser::Outcome::Done);
+    MemberRegistration logic(2, site.scalarMain("SELECT RecID FROM POSVIPMembers").toInt(),
+                             sessionContext());
+    ASSERT_TRUE(logic.ExtractData());
+    QStringList read;
+    for (const HistoryEntry& entry : logic.history()) read << entry.what();
+    // Newest first; the title is no personal data and keeps its values.
+    EXPECT_EQ(read, QStringList({"Anonymised: Erasure request", "Title: \"Ms.\" -> \"Mrs\"",
+                                 "Members Name: (removed when the member was anonymised)",
+                                 "Registered"}));
 }
 
 TEST_F(MemberHistoryTest, HeadOfficeEntriesNameTheirFamily)

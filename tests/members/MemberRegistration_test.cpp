@@ -88,6 +88,16 @@ TEST_F(MemberRegistrationTest, EachCheckGivesItsMessagePageAndFieldInOrder)
              e.idNo = "";
          },
          "Please enter the name", MemberField::Name},
+        {"digits for a name", [](MemberDetails& e) { e.name = "0820000199"; },
+         "The name must hold at least one letter", MemberField::Name},
+        {"signs for a name", [](MemberDetails& e) { e.name = "- . ' 2"; },
+         "The name must hold at least one letter", MemberField::Name},
+        {"a letterless name before identity",
+         [](MemberDetails& e) {
+             e.name = "12";
+             e.idNo = "";
+         },
+         "The name must hold at least one letter", MemberField::Name},
         {"blank identity", [](MemberDetails& e) { e.idNo = " "; }, "Please enter ID Number",
          MemberField::IDNo},
         {"blank cell", [](MemberDetails& e) { e.cellNo = ""; },
@@ -108,8 +118,14 @@ TEST_F(MemberRegistrationTest, EachCheckGivesItsMessagePageAndFieldInOrder)
         EXPECT_EQ(check.page, MemberPage::Name);
         EXPECT_EQ(check.focus, c.focus);
     }
-    MemberDetails e = sampleMember();
-    EXPECT_TRUE(logic.Validate_Member(e).passed);
+    // A letter of any alphabet makes a name, beside digits and signs too.
+    for (const char* name : {"Thandi O'Neil", "Zo\u00eb", "\u00c9lodie", "\u674e\u5c0f\u9f8d",
+                             "\u039d\u03c4\u03af\u03bd\u03bf\u03c2", "Jan 2nd", "X"}) {
+        SCOPED_TRACE(name);
+        MemberDetails e = sampleMember();
+        e.name = QString::fromUtf8(name);
+        EXPECT_TRUE(logic.Validate_Member(e).passed);
+    }
     EXPECT_TRUE(ui.calls.isEmpty());
 }
 

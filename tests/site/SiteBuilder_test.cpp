@@ -11,6 +11,7 @@
 #include "data/TcData.h"
 #include "site/SiteSchema.h"
 #include "support/FolderEntries.h"
+#include "support/OpenUmask.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempSite.h"
@@ -164,6 +165,30 @@ TEST(SiteBuilderTest, ASchemaFailureNamesTheErrorFileOnlyWhenOneWasWritten)
             EXPECT_EQ(error, "1 schema statements failed on " + file + " (see " + errorFile + ")");
             EXPECT_TRUE(QFile::exists(errorFile));
         }
+    }
+}
+
+// The site holds members' data, users' passwords and the connections' settings: what init-site
+// makes is its owner's only, whatever the umask (000 opens every bit, 0277 takes even the
+// owner's write bit).
+TEST(SiteBuilderTest, EveryFolderAndFileInitSiteMakesIsTheOwnersOnlyUnderAnyUmask)
+{
+    ScriptedUserInterface ui;
+    for (const mode_t mask : {mode_t(0), mode_t(0277)}) {
+        SCOPED_TRACE(testing::Message() << "umask " << std::oct << mask);
+        TempSite root;
+        const QString site = root.path("new/deeper/site");
+        const mode_t previous = ::umask(mask);
+        QString err;
+        const int code = admin({"init-site", site}, nullptr, &err);
+        ::umask(previous);
+        ASSERT_EQ(code, 0) << err;
+        for (const QString& folder : {root.path("new"), root.path("new/deeper"), site})
+            EXPECT_EQ(permissionBits(folder), 0700) << folder;
+        for (const char* file : {"orvQRM.ini", "common.db", "orvella.db"})
+            EXPECT_EQ(permissionBits(site + "/" + file), 0600) << file;
+        EXPECT_EQ(TempSite::scalarSqlite(site + "/common.db", "SELECT count(*) FROM vcSettings"),
+                  "1");
     }
 }
 

@@ -3,15 +3,19 @@
 #include <QString>
 #include <QStringList>
 
-// Statements laid out for a reviewer: one clause per line, the columns of a CREATE TABLE one
-// per line, and each statement of a batch (its lines ending ";") on lines of its own. Only
-// whitespace outside quoted literals and bracketed names is added or changed.
-QString layoutStatement(const QString& statement);
-
-// Compares statements with the reviewed file tests/<relativePath>: one laid-out statement per
-// paragraph (a blank line between statements; lines starting with "--" are comments: the
-// heading, and the label above each statement when labels are given), compared after
-// whitespace outside literals is normalised. ORVQRM_UPDATE_GOLDEN=1 writes the file instead
+// Compares statements with the reviewed file tests/<relativePath>, byte for byte: the file is a
+// heading line ("-- " + heading), then for each statement a blank line, its label ("-- " +
+// label) when labels are given, and the statement exactly as sent (its own line breaks, CR LF
+// included, and every space kept) followed by a line break. A change of spacing or of line
+// breaks inside a statement is a difference. ORVQRM_UPDATE_GOLDEN=1 writes the file instead
 // (then review the diff).
 void expectGoldenStatements(const QString& relativePath, const QStringList& statements,
                             const QString& heading, const QStringList& labels = {});
+
+// The text of such a file for these statements.
+QByteArray goldenText(const QStringList& statements, const QString& heading,
+                      const QStringList& labels = {});
+
+// Where two golden texts first differ, for a reader: the line number and both lines with
+// carriage returns, tabs and trailing spaces made visible; empty when they are equal.
+QString firstGoldenDifference(const QByteArray& golden, const QByteArray& now);

@@ -1,6 +1,7 @@
 #include "members/ui/MemberHistoryPage.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 namespace {
 
@@ -35,7 +36,7 @@ QVariant MemberHistoryModel::data(const QModelIndex& index, int role) const
         case Who:
             return entry.who();
         case What:
-            return entry.what();
+            return entry.what(ChangeDescription::windowArrow);
     }
     return {};
 }
@@ -56,7 +57,9 @@ MemberHistoryPage::MemberHistoryPage(QWidget* parent) : QTableView(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setWordWrap(false);
+    // Who and what changed wrap within their columns; a row that needs more than its two lines
+    // shows whole when tapped (see showWhole).
+    setWordWrap(true);
     verticalHeader()->hide();
     // Every row the same height: the view then never measures rows, however many there are.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -64,11 +67,25 @@ MemberHistoryPage::MemberHistoryPage(QWidget* parent) : QTableView(parent)
     horizontalHeader()->setSectionResizeMode(When, QHeaderView::Interactive);
     horizontalHeader()->setSectionResizeMode(Who, QHeaderView::Interactive);
     horizontalHeader()->setStretchLastSection(true);
-    setColumnWidth(When, 170);
-    setColumnWidth(Who, 230);
+    // When takes what its date and time need; Who holds a user and a machine name of up to
+    // ten and twenty characters in two lines; what changed takes the rest.
+    setColumnWidth(When, fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00 00:00:00")) +
+                             3 * fontMetrics().averageCharWidth());
+    setColumnWidth(Who, 270);
+    connect(this, &QAbstractItemView::clicked, this, &MemberHistoryPage::showWhole);
+}
+
+void MemberHistoryPage::showWhole(const QModelIndex& index)
+{
+    if (!index.isValid()) return;
+    if (grownRow_ >= 0 && grownRow_ != index.row() && grownRow_ < model_.rowCount())
+        setRowHeight(grownRow_, RowHeight);
+    grownRow_ = index.row();
+    setRowHeight(grownRow_, std::max(RowHeight, wholeTextHeight(grownRow_)));
 }
 
 void MemberHistoryPage::showEntries(QList<HistoryEntry> entries)
 {
+    grownRow_ = -1;
     model_.setEntries(std::move(entries));
 }

@@ -26,7 +26,8 @@ private:
 };
 
 // The "History" page of the registration window in update mode: a read-only table whose rows
-// are tall enough for a finger to scroll and pick.
+// are tall enough for a finger to scroll and pick, in two wrapped lines; a tap on a row shows
+// its whole text (the row grows until another is tapped).
 class MemberHistoryPage : public QTableView {
     Q_OBJECT
 public:
@@ -34,7 +35,11 @@ public:
 
     explicit MemberHistoryPage(QWidget* parent = nullptr);
     void showEntries(QList<HistoryEntry> entries);
+    void showWhole(const QModelIndex& index);
+    // The height the row's whole text needs in the columns' present widths.
+    int wholeTextHeight(int row) const { return sizeHintForRow(row); }
 
 private:
     MemberHistoryModel model_;
+    int grownRow_ = -1;  // the row grown to show its whole text, -1 when none
 };

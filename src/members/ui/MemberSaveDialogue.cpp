@@ -8,7 +8,16 @@ SaveResult saveAskingFirst(MemberRegistration& logic, MemberDetails& entry,
 {
     SaveResult result = logic.checkForSave(entry);
     if (result.status != SaveStatus::NeedsConfirmation) return result;
-    if (!sfg_Prompt(QStringLiteral("Member Information"), QStringLiteral("Save Data ?"))) {
+    // An update says what it will change under the question, so that keys that landed in the
+    // wrong field are seen before they are saved.
+    QString question = QStringLiteral("Save Data ?");
+    if (!logic.registering()) {
+        const QStringList changes = logic.changesToConfirm(entry, ticked);
+        question +=
+            QStringLiteral("\r\r") + (changes.isEmpty() ? QStringLiteral("Nothing has changed.")
+                                                        : changes.join(QLatin1Char('\r')));
+    }
+    if (!sfg_Prompt(QStringLiteral("Member Information"), question)) {
         result.status = SaveStatus::Declined;
         return result;
     }

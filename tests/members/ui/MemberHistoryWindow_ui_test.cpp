@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "members/ui/MemberHistoryPage.h"
 #include "members/ui/RegistrationWindowFixture.h"
 #include "members/ui/TfrmQRM100.h"
 #include "support/MemberSite.h"
@@ -90,9 +91,56 @@ TEST_F(MemberHistoryWindowTest, UpdateShowsTheConsentAndTheHistoryNewestFirstInT
         EXPECT_EQ(grid->model()->index(row, 1).data().toString(),
                   "SUPER at 01/002 on TILL-01 (QRM100)");
         EXPECT_EQ(grid->model()->index(row, 2).data().toString(),
-                  QStringLiteral("Name: \"Name %1\" -> \"Name %2\"").arg(i - 1).arg(i));
+                  QStringLiteral("Members Name: \"Name %1\" \u2192 \"Name %2\"").arg(i - 1).arg(i));
         EXPECT_GE(grid->rowHeight(row), 48);
     }
+}
+
+TEST_F(MemberHistoryWindowTest, EveryEntryCanBeReadWholeAndAnonymisedValuesSaySo)
+{
+    const int recId = site.addMember("POSVIPMembers", 900, "Anonymised member", "0000000900",
+                                     "ANON900", "ANON900");
+    const QString longLine = QString("Unit 14B, The Waterfront Residences, Beach Road");
+    site.execMain(
+        QStringLiteral("INSERT INTO QRMMemberHistory (MemberTable, VIPNo, EntryKind, FieldName, "
+                       "OldValue, NewValue, UserCode, CO, Branch, MacID, ChangeDate, ChangeTime, "
+                       "Program, Reason) VALUES "
+                       "('POSVIPMembers', 900, 'Changed', 'Name', '', '', 'SUPERVISOR', '01', "
+                       "'002', 'BACK-OFFICE-TILL-07', '2026/01/01', '09:00:00', 'QRM100', ''), "
+                       "('POSVIPMembers', 900, 'Changed', 'Address1', '%1', '%1 North', "
+                       "'SUPERVISOR', '01', '002', 'BACK-OFFICE-TILL-07', '2026/01/02', "
+                       "'09:00:00', 'orvqrm-admin import-members', ''), "
+                       "('POSVIPMembers', 900, 'Changed', 'MarketingSMS', 'N', 'Y', 'CLERK', "
+                       "'01', '002', 'TILL-01', '2026/01/03', '09:00:00', 'QRM100', '')")
+            .arg(longLine));
+    open(2, recId);
+    auto* pages = child<QTabWidget>("pgMain");
+    pages->setCurrentIndex(3);
+    auto* grid = child<MemberHistoryPage>("grdHistory");
+    ASSERT_EQ(grid->model()->rowCount(), 3);
+    const auto what = [grid](int row) { return grid->model()->index(row, 2).data().toString(); };
+    EXPECT_EQ(what(0), "Marketing texts (SMS): No \u2192 Yes");
+    EXPECT_EQ(what(1), "Address line 1: \"" + longLine + "\" \u2192 \"" + longLine + " North\"");
+    EXPECT_EQ(what(2), "Members Name: (removed when the member was anonymised)");
+
+    // Who and a short change fit their row in wrapped lines; the long change needs more.
+    EXPECT_TRUE(grid->wordWrap());
+    for (int row : {0, 2}) {
+        SCOPED_TRACE(row);
+        EXPECT_LE(grid->wholeTextHeight(row), grid->rowHeight(row));
+    }
+    const int needed = grid->wholeTextHeight(1);
+    ASSERT_GT(needed, grid->rowHeight(1));
+    // A tap on it shows it whole; a tap on another row puts it back.
+    const auto tap = [grid](int row) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(row, 2)).center());
+    };
+    tap(1);
+    EXPECT_GE(grid->rowHeight(1), needed);
+    tap(0);
+    EXPECT_EQ(grid->rowHeight(1), 48);
+    EXPECT_GE(grid->rowHeight(0), 48);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -246,6 +247,53 @@ TEST_F(RegistrationWindowTest, LoadingAMemberDoesNotRunTheTitleRule)
                                   QString::number(recId)),
                   QString::fromLatin1(c.title) + c.gender);
     }
+}
+
+// The update window opens with its focus in the name: a cell number typed there, meant for
+// another field, must not replace the name unseen.
+TEST_F(RegistrationWindowTest, AnUpdateRefusesANameWithoutALetterAndAsksWithWhatItWillChange)
+{
+    const int recId =
+        site.addMember("POSVIPMembers", 500, "John Smith", "0821110000", "ID500", "C500");
+    open(2, recId);
+    QLineEdit* name = field("edName");
+    ASSERT_EQ(window.focusWidget(), name);
+    name->selectAll();
+    QTest::keyClicks(name, "0820000199");
+    ASSERT_EQ(name->text(), "0820000199");
+    child<QPushButton>("btnSave")->click();
+    EXPECT_EQ(operationValues().StatusText[1], "The name must hold at least one letter");
+    EXPECT_EQ(operationValues().StatusKind[1], "Error");
+    EXPECT_EQ(window.focusWidget(), name);
+    EXPECT_TRUE(ui.ofKind("prompt").isEmpty());
+
+    name->setText("John Smythe");
+    field("edCellNo")->setText("0827770000");
+    field("edAddress1")->setText("3 Kloof Nek Road");
+    QTest::mouseClick(child<QCheckBox>("chkMarketingSMS"), Qt::LeftButton);
+    ui.answerPrompt(false);
+    child<QPushButton>("btnSave")->click();
+    ASSERT_EQ(ui.ofKind("prompt").size(), 1);
+    EXPECT_EQ(ui.ofKind("prompt").first().title, "Member Information");
+    EXPECT_EQ(ui.ofKind("prompt").first().text,
+              "\rSave Data ?\r\r"
+              "Members Name: \"John Smith\" \u2192 \"John Smythe\"\r"
+              "Address line 1: \"\" \u2192 \"3 Kloof Nek Road\"\r"
+              "Cell Phone: \"0821110000\" \u2192 \"0827770000\"\r"
+              "Marketing texts (SMS): No \u2192 Yes");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(site.scalarMain("SELECT Name || '|' || CellNo FROM POSVIPMembers"),
+              "John Smith|0821110000");
+
+    // Put back as it was: nothing would change, and the question says so.
+    name->setText("John Smith");
+    field("edCellNo")->setText("0821110000");
+    field("edAddress1")->clear();
+    QTest::mouseClick(child<QCheckBox>("chkMarketingSMS"), Qt::LeftButton);
+    ui.answerPrompt(false);
+    child<QPushButton>("btnSave")->click();
+    ASSERT_EQ(ui.ofKind("prompt").size(), 2);
+    EXPECT_EQ(ui.ofKind("prompt").last().text, "\rSave Data ?\r\rNothing has changed.");
 }
 
 TEST_F(RegistrationWindowTest, SaveCannotRunTwiceAtOnce)
