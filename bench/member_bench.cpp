@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include "BenchSession.h"
@@ -28,6 +29,7 @@
 #include "members/MemberList.h"
 #include "members/MemberRegistration.h"
 #include "members/PossibleMatches.h"
+#include "site/NearDuplicates.h"
 #include "site/SqliteFile.h"
 
 namespace {
@@ -577,6 +579,75 @@ void BM_PossibleMatch(benchmark::State& state)
 BENCHMARK(BM_PossibleMatch)
     ->ArgsProduct({{0, 1}, {0, 1, 2, 3, 4, 5}, {0, 1}})
     ->ArgNames({"family", "lookup", "sqlite"})
+    ->Unit(benchmark::kMillisecond);
+
+// Lookups of members typed again with typing errors (NearDuplicateTyper, fixed seed), with name
+// and birth date and then with the identity number too, over 300 members spread through the
+// family: each lookup timed on its own (median and 99th percentile), beside the same statements
+// through the SQLite library.
+const QList<MatchQuery>& typedQueries(const Family& family, bool withIdentity)
+{
+    static std::map<std::pair<QString, bool>, QList<MatchQuery>> made;
+    QList<MatchQuery>& queries = made[{family.tables.members, withIdentity}];
+    if (!queries.isEmpty()) return queries;
+    constexpr int count = 300;
+    SqliteFile db(mainDb());
+    const QByteArray table = family.tables.members.toUtf8();
+    const qint64 members = db.scalar("SELECT count(*) FROM " + table).toLongLong();
+    SqliteFile::Statement rows(db, "SELECT Name, BirthDate, IDNo FROM " + table +
+                                       " WHERE RecID % " +
+                                       QByteArray::number(std::max<qint64>(1, members / count)) +
+                                       " = 0 LIMIT " + QByteArray::number(count));
+    NearDuplicateTyper typer(2026);
+    while (rows.next()) {
+        const TypedPerson typed =
+            typer
+                .type({QString::fromUtf8(rows.text(0)), QString::fromUtf8(rows.text(1)),
+                       QString::fromUtf8(rows.text(2))})
+                .typed;
+        queries.append(
+            {typed.name, typed.birthDate, {}, withIdentity ? typed.idNo : QString(), {}});
+    }
+    return queries;
+}
+
+// Arguments: family, identity (0 name and birth date, 1 with the identity number), sqlite.
+void BM_TypedPossibleMatch(benchmark::State& state)
+{
+    if (!site().ready) return state.SkipWithError("no site");
+    const Family& family = useFamily(state);
+    const QList<MatchQuery>& queries = typedQueries(family, state.range(1) == 1);
+    if (queries.isEmpty()) return state.SkipWithError("no members");
+    std::vector<double> ms;
+    qsizetype next = 0;
+    int shown = 0;
+    DbConnection connection(QStringLiteral("PossibleMatches"), {});
+    if (!viaSqlite(state, 2)) connection.connect({QStringLiteral("SQLITE"), {}, mainDb(), {}, {}});
+    for (auto _ : state) {
+        const MatchQuery& query = queries.at(next++ % queries.size());
+        QElapsedTimer timer;
+        timer.start();
+        if (viaSqlite(state, 2)) {
+            for (const QString& statement :
+                 PossibleMatches::statements(sqliteDialect(), family.tables.members, query))
+                shown += site().twin.firstRows(mainDb(), statement.toUtf8(), 1000);
+        } else {
+            shown += static_cast<int>(
+                PossibleMatches::find(connection, family.tables.members, query).size());
+        }
+        ms.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["p50_ms"] = ms[ms.size() / 2];
+    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    state.SetLabel(std::string(state.range(1) ? "name, birth date, identity" : "name, birth date") +
+                   ", " + std::to_string(queries.size()) + " typed members, " +
+                   std::to_string(shown) + (viaSqlite(state, 2) ? " rows read" : " shown"));
+}
+BENCHMARK(BM_TypedPossibleMatch)
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->ArgNames({"family", "identity", "sqlite"})
+    ->Iterations(900)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

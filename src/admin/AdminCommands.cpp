@@ -8,6 +8,7 @@
 
 #include "BuildVersion.h"
 #include "admin/CommandUsage.h"
+#include "admin/FindDuplicatesCommand.h"
 #include "admin/MatchKeyCommand.h"
 #include "admin/MemberCommands.h"
 #include "admin/PersonalDataCommands.h"
@@ -156,6 +157,8 @@ int runAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         code = anonymiseMemberCommand(arguments, out, err);
     } else if (command == QLatin1String("refresh-match-keys")) {
         code = refreshMatchKeysCommand(arguments, out, err);
+    } else if (command == QLatin1String("find-duplicates")) {
+        code = findDuplicatesCommand(arguments, out, err);
     } else if (command == QLatin1String("backup-site")) {
         code = backupSiteCommand(arguments, out, err);
     } else if (command == QLatin1String("--version") && arguments.size() == 1) {

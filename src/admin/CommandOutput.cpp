@@ -33,12 +33,7 @@ QIODevice& CommandOutput::device()
 bool CommandOutput::finish()
 {
     if (whole_) return whole_->commit();
-    if (standardOutput_) {
-        if (standardOutput_->sync()) return true;
-        error_ =
-            QStringLiteral("Cannot write to standard output: ") + standardOutput_->errorString();
-        return false;
-    }
+    if (standardOutput_) return standardOutput_->sync();
     out_ << QString::fromUtf8(text_.data());
     out_.flush();
     return out_.status() == QTextStream::Ok;
@@ -47,7 +42,7 @@ bool CommandOutput::finish()
 QString CommandOutput::errorText() const
 {
     if (whole_) return whole_->errorText();
-    if (standardOutput_ && error_.isEmpty())
+    if (standardOutput_)
         return QStringLiteral("Cannot write to standard output: ") + standardOutput_->errorString();
-    return error_;
+    return QStringLiteral("Cannot write to standard output");
 }

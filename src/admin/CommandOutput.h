@@ -31,5 +31,4 @@ private:
     std::unique_ptr<WholeFileWriter> whole_;
     std::unique_ptr<DescriptorWriter> standardOutput_;
     QBuffer text_;  // a stream on a string (the tests' own) gets the text at the end
-    QString error_;
 };

@@ -76,6 +76,9 @@ constexpr CommandHelp commands[] = {
      "(members saved before they existed, or imported, renamed or\n"
      "deleted by other programs), and the member list's folded names;\n"
      "safe to run again at any time\n"},
+    {"find-duplicates", "[FILE] [--company CO] [--branch BR] [--server NAME]",
+     "list the likely pairs among the members of the branch's member family,\n"
+     "strongest first, as CSV to FILE (owner-only) or standard output\n"},
     {"backup-site", "DIR",
      "copy the embedded site, in use or not, into DIR (which must not\n"
      "exist yet or be empty)\n"},

@@ -15,16 +15,23 @@ bool needsQuotes(const QString& value)
 
 void appendCsvRecord(QByteArray& out, const QStringList& fields)
 {
+    // The record is put together as text and converted once: a million members make a million
+    // conversions, not one per field.
+    QString record;
     for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i > 0) out.append(',');
+        if (i > 0) record.append(QLatin1Char(','));
         const QString& value = fields.at(i);
         if (!needsQuotes(value)) {
-            out.append(value.toUtf8());
+            record.append(value);
             continue;
         }
-        out.append('"');
-        out.append(value.toUtf8().replace('"', "\"\""));
-        out.append('"');
+        record.append(QLatin1Char('"'));
+        for (const QChar c : value) {
+            if (c == QLatin1Char('"')) record.append(QLatin1Char('"'));
+            record.append(c);
+        }
+        record.append(QLatin1Char('"'));
     }
-    out.append("\r\n");
+    record.append(QLatin1String("\r\n"));
+    out.append(record.toUtf8());
 }

@@ -78,12 +78,13 @@ ExportOutcome exportMembers(DbConnection& database, const MemberFamily& family, 
         QStringList row;  // the member being collected, without its categories
         QStringList categories;
         QVariant currentRecId;
+        const QList<int> rowColumns = beforeColumns + afterColumns;
         const auto writeMember = [&]() {
             if (row.isEmpty()) return true;
-            QStringList fields = row.mid(0, before.size());
-            fields << categories.join(MemberCsv::categorySeparator) << row.mid(before.size());
-            for (QString& field : fields) field = MemberCsv::guardCell(field);
-            appendCsvRecord(buffer, fields);
+            // The row becomes the record in place: it is read afresh for the next member.
+            row.insert(before.size(), categories.join(MemberCsv::categorySeparator));
+            for (QString& field : row) field = MemberCsv::guardCell(field);
+            appendCsvRecord(buffer, row);
             ++outcome.members;
             return buffer.size() < FlushSize || flushed();
         };
@@ -94,8 +95,7 @@ ExportOutcome exportMembers(DbConnection& database, const MemberFamily& family, 
                 currentRecId = recId;
                 row.clear();
                 categories.clear();
-                for (const int column : beforeColumns + afterColumns)
-                    row << query.value(column).toString();
+                for (const int column : rowColumns) row << query.value(column).toString();
                 // A member without a consent row has given none.
                 for (qsizetype i = row.size() - MemberCsv::consentColumns.size(); i < row.size();
                      ++i)

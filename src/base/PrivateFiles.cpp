@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 bool makePrivateFolder(const QString& path)
 {
@@ -25,6 +26,15 @@ bool ensurePrivateFolder(const QString& path)
     QDir().mkpath(folder.absolutePath());
     // Another process may make it at the same moment: what counts is that it is there.
     return makePrivateFolder(folder.absoluteFilePath()) || QFileInfo(path).isDir();
+}
+
+QString randomNameSuffix()
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix;
+    for (int i = 0; i < 6; ++i)
+        suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(36)]);
+    return suffix;
 }
 
 bool createPrivateFile(const QString& path)

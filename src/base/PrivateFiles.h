@@ -16,6 +16,9 @@ bool makePrivateFolder(const QString& path);
 // the folder exists afterwards.
 bool ensurePrivateFolder(const QString& path);
 
+// Six random letters and digits, for a name of this run's own beside another (`NAME.part-…`).
+QString randomNameSuffix();
+
 // Creates the empty file `path` with mode 0600, never through a link and never over an existing
 // entry. False with errno set otherwise.
 bool createPrivateFile(const QString& path);

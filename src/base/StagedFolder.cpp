@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
 
@@ -38,15 +37,6 @@ bool renameNoReplace(const QString& from, const QString& to)
         return false;
     }
     return ::rename(native(from).constData(), native(to).constData()) == 0;
-}
-
-QString randomSuffix()
-{
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QString suffix;
-    for (int i = 0; i < 6; ++i)
-        suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(36)]);
-    return suffix;
 }
 
 }  // namespace
@@ -89,8 +79,8 @@ bool StagedFolder::finalIsFree()
 
 bool StagedFolder::nameCannotBeReplaced() const
 {
-    struct stat folder {
-    }, parent{};
+    struct stat folder {};
+    struct stat parent {};
     if (::lstat(native(final_).constData(), &folder) != 0 || !S_ISDIR(folder.st_mode)) return false;
     const QString parentPath = QFileInfo(final_).absolutePath();
     if (::stat(native(parentPath).constData(), &parent) != 0) return false;
@@ -116,7 +106,7 @@ bool StagedFolder::create()
     const QString stem =
         inside_ ? final_ + QStringLiteral("/.part-") : final_ + QStringLiteral(".part-");
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString candidate = stem + randomSuffix();
+        const QString candidate = stem + randomNameSuffix();
         if (makePrivateFolder(candidate)) {
             work_ = candidate;
             return true;

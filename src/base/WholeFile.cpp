@@ -6,22 +6,14 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
+
+#include "base/PrivateFiles.h"
 
 namespace {
 
 QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-QString randomSuffix()
-{
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QString suffix;
-    for (int i = 0; i < 6; ++i)
-        suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(36)]);
-    return suffix;
-}
 
 // Makes the rename that put a file in place survive a crash: the folder's entry is on disk too.
 void syncFolderOf(const QString& path)
@@ -90,7 +82,7 @@ bool WholeFileWriter::begin()
     if (::lstat(QFile::encodeName(target_).constData(), &info) == 0 && S_ISDIR(info.st_mode))
         return fail(QStringLiteral("it is a folder"));
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString candidate = target_ + QStringLiteral(".part-") + randomSuffix();
+        const QString candidate = target_ + QStringLiteral(".part-") + randomNameSuffix();
         // O_EXCL with O_CREAT never follows a link at the name, nor opens an existing file.
         const int fd = ::open(QFile::encodeName(candidate).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);

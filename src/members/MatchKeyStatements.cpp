@@ -1,6 +1,7 @@
 #include "members/MatchKeyStatements.h"
 
 #include "base/SqlLiteral.h"
+#include "base/TextHelpers.h"
 #include "data/SqlDialect.h"
 #include "members/MatchKeys.h"
 
@@ -17,6 +18,14 @@ QString familyCondition(const QString& memberTable)
 
 }  // namespace
 
+QString reversed(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = text.size() - 1; i >= 0; --i) out += text.at(i);
+    return out;
+}
+
 QList<MatchKeyRow> rowsFor(const QString& name, const QString& idNo, const QString& birthDate)
 {
     QList<MatchKeyRow> rows;
@@ -24,6 +33,12 @@ QList<MatchKeyRow> rowsFor(const QString& name, const QString& idNo, const QStri
         rows.append({QString::fromLatin1(NameKind), key, birthDate});
     const QString identity = MatchKeys::identityKey(idNo);
     if (!identity.isEmpty()) rows.append({QString::fromLatin1(IdentityKind), identity, birthDate});
+    const QString date = trimBlanks(birthDate);
+    if (!date.isEmpty())
+        rows.append(
+            {QString::fromLatin1(BirthDateKind), date.left(MatchKeys::keyLength), birthDate});
+    if (!identity.isEmpty())
+        rows.append({QString::fromLatin1(ReversedIdentityKind), reversed(identity), birthDate});
     return rows;
 }
 

@@ -9,7 +9,7 @@ class SqlDialect;
 // The possible-match keys of one member (QRMMemberKeys), as rows and as the statements that
 // write them. The member's table names its family.
 struct MatchKeyRow {
-    QString kind;  // "N" name, "I" identity number
+    QString kind;  // "N" name, "I" identity number, "D" birth date, "R" identity number reversed
     QString value;
     QString birthDate;
     bool operator==(const MatchKeyRow&) const = default;
@@ -20,6 +20,12 @@ namespace MatchKeyStatements {
 inline constexpr const char* Table = "QRMMemberKeys";
 inline constexpr const char* NameKind = "N";
 inline constexpr const char* IdentityKind = "I";
+// The birth date itself: the members born on a day, whose names are then weighed one by one.
+inline constexpr const char* BirthDateKind = "D";
+// The identity key written backwards, so that its end can be looked up like its beginning.
+inline constexpr const char* ReversedIdentityKind = "R";
+
+QString reversed(const QString& text);
 
 // The rows a member with these values has, in a fixed order.
 QList<MatchKeyRow> rowsFor(const QString& name, const QString& idNo, const QString& birthDate);

@@ -35,9 +35,18 @@ bool isMark(QChar c)
            category == QChar::Mark_Enclosing;
 }
 
-// Capitals first ("ß" becomes "SS"), then the decomposition drops the accents.
+bool ascii(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+
+// Capitals first ("ß" becomes "SS"), then the decomposition drops the accents. Plain ASCII,
+// most names, has nothing to decompose.
 QString folded(const QString& text)
 {
+    if (ascii(text)) return text.toUpper();
     const QString decomposed = text.toUpper().normalized(QString::NormalizationForm_KD);
     QString out;
     out.reserve(decomposed.size());
@@ -47,10 +56,9 @@ QString folded(const QString& text)
 }
 
 // Every way of joining neighbouring words: a bit per gap between two words says "joined".
-QStringList groupedKeys(const QStringList& words)
+QList<QStringList> allGroupings(const QStringList& words)
 {
-    QStringList keys;
-    QSet<QString> seen;
+    QList<QStringList> out;
     const int gaps = static_cast<int>(words.size()) - 1;
     for (int joins = 0; joins < (1 << gaps); ++joins) {
         QStringList groups{words.first()};
@@ -60,6 +68,16 @@ QStringList groupedKeys(const QStringList& words)
             else
                 groups << words.at(gap + 1);
         }
+        out << groups;
+    }
+    return out;
+}
+
+QStringList groupedKeys(const QStringList& words)
+{
+    QStringList keys;
+    QSet<QString> seen;
+    for (QStringList groups : allGroupings(words)) {
         std::sort(groups.begin(), groups.end());
         const QString key = groups.join(QLatin1Char(' ')).left(keyLength);
         if (!seen.contains(key)) {
@@ -91,14 +109,22 @@ QStringList nameWords(const QString& name)
     return words;
 }
 
-QStringList nameKeys(const QString& name)
+QStringList nameKeys(const QString& name) { return keysOfWords(nameWords(name)); }
+
+QStringList keysOfWords(const QStringList& words)
 {
-    const QStringList words = nameWords(name);
     if (words.isEmpty()) return {};
     if (words.size() <= maxGroupedWords) return groupedKeys(words);
     QStringList sorted = words;
     std::sort(sorted.begin(), sorted.end());
     return {words.join(QString()).left(keyLength), sorted.join(QLatin1Char(' ')).left(keyLength)};
+}
+
+QList<QStringList> groupings(const QStringList& words)
+{
+    if (words.isEmpty()) return {};
+    if (words.size() <= maxGroupedWords) return allGroupings(words);
+    return {words, {words.join(QString())}};
 }
 
 QString identityKey(const QString& idNo)

@@ -25,6 +25,10 @@ inline constexpr int keyLength = 200;
 QStringList nameWords(const QString& name);
 // Every key of the name, without repeats; none for a name without letters or digits.
 QStringList nameKeys(const QString& name);
+// The same from the name's words.
+QStringList keysOfWords(const QStringList& words);
+// The ways of joining neighbouring words into groups, in the words' order (each way once).
+QList<QStringList> groupings(const QStringList& words);
 // The identity number's letters and digits, folded; empty when it has none.
 QString identityKey(const QString& idNo);
 // How many of the text's characters are digits.

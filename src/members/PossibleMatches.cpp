@@ -11,23 +11,17 @@
 #include "data/SqlDialect.h"
 #include "members/MatchKeyStatements.h"
 #include "members/MatchKeys.h"
+#include "members/TypingErrors.h"
 
 namespace PossibleMatches {
 
 namespace {
 
-// Each statement reads a few rows more than are shown: a member may come back once per key.
+// The exact lookups read a few rows more than are shown: a member may come back once per key.
 constexpr int rowsRead = 20;
 
-const QString memberColumns =
-    QStringLiteral("RecID, VIPNo, [Name], CellNo, IDNo, SourceBranch, DateJoined");
-
-struct Lookup {
-    QString statement;
-    // Name lookups tell the birth date's part by the row's key.
-    bool byName = false;
-    MatchReason reason = MatchReason::Cell;
-};
+const QString memberColumns = QStringLiteral(
+    "RecID, VIPNo, [Name], CellNo, IDNo, SourceBranch, DateJoined, BirthDate, VIPCardNo");
 
 QString quotedList(const QStringList& values)
 {
@@ -36,89 +30,92 @@ QString quotedList(const QStringList& values)
     return quoted.join(QLatin1Char(','));
 }
 
+QString keysTable() { return QString::fromLatin1(MatchKeyStatements::Table); }
+
 // Members whose own column holds the number exactly (the suite's indexes on the cell and card
 // numbers serve it).
 QString byMemberColumn(const SqlDialect& d, const QString& memberTable, const QString& column,
                        const QString& value)
 {
-    return d.selectTop(rowsRead) + memberColumns + QStringLiteral(", '' AS KeyBirthDate FROM ") +
-           memberTable + d.noLock() + QStringLiteral(" WHERE ") + column + QStringLiteral(" = ") +
+    return d.selectTop(rowsRead) + memberColumns + QStringLiteral(" FROM ") + memberTable +
+           d.noLock() + QStringLiteral(" WHERE ") + column + QStringLiteral(" = ") +
            sqlQuote(value) + d.limitRows(rowsRead);
 }
 
-// Members found through their keys (the identity number has no index in the store family).
-QString byKeys(const SqlDialect& d, const QString& memberTable, const QString& kind,
-               const QString& valuesCondition, const QString& birthDateCondition)
+// Members found through their keys of one kind (QRMMemberKeys_idx01).
+QString byKeys(const SqlDialect& d, const QString& memberTable, int rows, const char* kind,
+               const QString& keyCondition)
 {
-    const QString keys = QString::fromLatin1(MatchKeyStatements::Table);
+    const QString keys = keysTable();
     QStringList columns;
     for (const QString& column : memberColumns.split(QStringLiteral(", ")))
         columns << memberTable + QLatin1Char('.') + column;
-    return d.selectTop(rowsRead) + columns.join(QStringLiteral(", ")) + QStringLiteral(", ") +
-           keys + QStringLiteral(".BirthDate AS KeyBirthDate FROM ") + keys + d.noLock() +
-           QStringLiteral(" JOIN ") + memberTable + d.noLock() + QStringLiteral(" ON ") +
-           memberTable + QStringLiteral(".VIPNo = ") + keys + QStringLiteral(".VIPNo WHERE ") +
-           keys + QStringLiteral(".MemberTable = ") + sqlQuote(memberTable) +
-           QStringLiteral(" AND ") + keys + QStringLiteral(".KeyKind = ") + sqlQuote(kind) +
-           QStringLiteral(" AND ") + keys + QStringLiteral(".KeyValue ") + valuesCondition +
-           birthDateCondition + d.limitRows(rowsRead);
+    return d.selectTop(rows) + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+           keys + d.noLock() + QStringLiteral(" JOIN ") + memberTable + d.noLock() +
+           QStringLiteral(" ON ") + memberTable + QStringLiteral(".VIPNo = ") + keys +
+           QStringLiteral(".VIPNo WHERE ") + keys + QStringLiteral(".MemberTable = ") +
+           sqlQuote(memberTable) + QStringLiteral(" AND ") + keys + QStringLiteral(".KeyKind = ") +
+           sqlQuote(QString::fromLatin1(kind)) + QStringLiteral(" AND ") + keys +
+           QStringLiteral(".KeyValue ") + keyCondition + d.limitRows(rows);
 }
 
-bool specific(const QString& number) { return MatchKeys::digitCount(number) >= minDigits; }
-
-QList<Lookup> lookups(const SqlDialect& d, const QString& memberTable, const MatchQuery& q)
+QString beginsWith(const SqlDialect& d, const QString& text)
 {
-    QList<Lookup> found;
+    return QStringLiteral("LIKE ") + sqlQuote(d.likeText(text) + QLatin1Char('%'));
+}
+
+QStringList lookups(const SqlDialect& d, const QString& memberTable, const TypedMatch& typed)
+{
+    const MatchQuery& q = typed.query();
+    QStringList found;
     const QString cell = trimBlanks(q.cellNo);
-    if (specific(cell))
-        found.append({byMemberColumn(d, memberTable, QStringLiteral("CellNo"), cell), false,
-                      MatchReason::Cell});
-    const QString identity = MatchKeys::identityKey(q.idNo);
-    if (specific(identity))
-        found.append({byKeys(d, memberTable, QString::fromLatin1(MatchKeyStatements::IdentityKind),
-                             QStringLiteral("= ") + sqlQuote(identity), QString()),
-                      false, MatchReason::Identity});
+    if (MatchKeys::digitCount(cell) >= minDigits)
+        found << byMemberColumn(d, memberTable, QStringLiteral("CellNo"), cell);
+    const QString& identity = typed.identityKey();
+    if (typed.identitySpecific())
+        found << byKeys(d, memberTable, rowsRead, MatchKeyStatements::IdentityKind,
+                        QStringLiteral("= ") + sqlQuote(identity));
     const QString card = trimBlanks(q.cardNo);
-    if (specific(card))
-        found.append({byMemberColumn(d, memberTable, QStringLiteral("VIPCardNo"), card), false,
-                      MatchReason::Card});
-    const QStringList nameKeys = MatchKeys::nameKeys(q.name);
-    const QStringList words = MatchKeys::nameWords(q.name);
-    if (!nameKeys.isEmpty() && words.join(QString()).size() >= minNameLetters) {
+    if (MatchKeys::digitCount(card) >= minDigits)
+        found << byMemberColumn(d, memberTable, QStringLiteral("VIPCardNo"), card);
+    const QString& birthDate = typed.birthDate();
+    if (typed.nameSpecific()) {
         // A birth date typed keeps out the members born on another day; those without one stay.
-        const QString birthDate = trimBlanks(q.birthDate);
-        const QString keys = QString::fromLatin1(MatchKeyStatements::Table);
+        const QString keys = keysTable();
         const QString birthDateCondition = birthDate.isEmpty()
                                                ? QString()
                                                : QStringLiteral(" AND ") + keys +
                                                      QStringLiteral(".BirthDate IN (") +
                                                      sqlQuote(birthDate) + QStringLiteral(",'')");
-        found.append({byKeys(d, memberTable, QString::fromLatin1(MatchKeyStatements::NameKind),
-                             QStringLiteral("IN (") + quotedList(nameKeys) + QLatin1Char(')'),
-                             birthDateCondition),
-                      true, MatchReason::Name});
+        found << byKeys(d, memberTable, rowsRead, MatchKeyStatements::NameKind,
+                        QStringLiteral("IN (") + quotedList(MatchKeys::nameKeys(q.name)) +
+                            QLatin1Char(')') + birthDateCondition);
+        // The members born that day, or on the day with day and month swapped: their names are
+        // weighed one by one.
+        if (!birthDate.isEmpty()) {
+            QStringList dates{birthDate};
+            const QString swapped = TypingErrors::swappedDayAndMonth(birthDate);
+            if (!swapped.isEmpty()) dates << swapped;
+            found << byKeys(d, memberTable, rowsReadByBirthDate, MatchKeyStatements::BirthDateKind,
+                            QStringLiteral("IN (") + quotedList(dates) + QLatin1Char(')'));
+        }
+    }
+    // One digit wrong, missing or doubled leaves one half of the number as it was: the members
+    // whose number begins with the first half, or ends with the second (kept reversed).
+    if (typed.identitySpecific() && identity.size() >= minIdentityForHalves) {
+        const qsizetype half = identity.size() / 2;
+        found << byKeys(d, memberTable, rowsReadByIdentityHalf, MatchKeyStatements::IdentityKind,
+                        beginsWith(d, identity.left(half)));
+        found << byKeys(d, memberTable, rowsReadByIdentityHalf,
+                        MatchKeyStatements::ReversedIdentityKind,
+                        beginsWith(d, MatchKeyStatements::reversed(identity.mid(half))));
     }
     return found;
 }
 
 }  // namespace
 
-QString reasonText(MatchReason reason)
-{
-    switch (reason) {
-        case MatchReason::Cell:
-            return QStringLiteral("same cell");
-        case MatchReason::Identity:
-            return QStringLiteral("same identity number");
-        case MatchReason::Card:
-            return QStringLiteral("same card number");
-        case MatchReason::NameAndBirthDate:
-            return QStringLiteral("same name and birth date");
-        case MatchReason::Name:
-            return QStringLiteral("same name");
-    }
-    return {};
-}
+QString reasonText(MatchReason reason) { return matchReasonText(reason); }
 
 QString lastFour(const QString& idNo)
 {
@@ -129,49 +126,43 @@ QString lastFour(const QString& idNo)
 QStringList statements(const SqlDialect& dialect, const QString& memberTable,
                        const MatchQuery& query)
 {
-    QStringList texts;
-    for (const Lookup& lookup : lookups(dialect, memberTable, query)) texts << lookup.statement;
-    return texts;
+    return lookups(dialect, memberTable, TypedMatch(query));
 }
 
 QList<MatchCandidate> find(DbConnection& connection, const QString& memberTable,
                            const MatchQuery& query)
 {
+    const TypedMatch typed(query);
     std::map<int, MatchCandidate> byRecId;
-    const QString birthDate = trimBlanks(query.birthDate);
-    for (const Lookup& lookup : lookups(connection.dialect(), memberTable, query)) {
-        QSqlQuery rows = connection.openOwned(lookup.statement);
+    for (const QString& statement : lookups(connection.dialect(), memberTable, typed)) {
+        QSqlQuery rows = connection.openOwned(statement);
         while (DbConnection::nextRow(rows)) {
-            const int recId = rows.value(QStringLiteral("RecID")).toInt();
+            const int recId = rows.value(0).toInt();
+            if (byRecId.count(recId)) continue;
+            const MemberOnFile member{rows.value(2).toString(), rows.value(7).toString(),
+                                      rows.value(4).toString(), rows.value(3).toString(),
+                                      rows.value(8).toString()};
+            const MatchVerdict verdict = typed.against(member);
             MatchCandidate& c = byRecId[recId];
-            if (c.recId == 0) {
-                c.recId = recId;
-                c.vipNo = rows.value(QStringLiteral("VIPNo")).toInt();
-                c.name = rows.value(QStringLiteral("Name")).toString();
-                c.cellNo = rows.value(QStringLiteral("CellNo")).toString();
-                c.idLastFour = lastFour(rows.value(QStringLiteral("IDNo")).toString());
-                c.sourceBranch = rows.value(QStringLiteral("SourceBranch")).toString();
-                c.dateJoined = rows.value(QStringLiteral("DateJoined")).toString();
-            }
-            MatchReason reason = lookup.reason;
-            if (lookup.byName && !birthDate.isEmpty() &&
-                rows.value(QStringLiteral("KeyBirthDate")).toString() == birthDate)
-                reason = MatchReason::NameAndBirthDate;
-            if (!c.reasons.contains(reason)) c.reasons.append(reason);
+            c.recId = recId;
+            if (!verdict.shown) continue;
+            c.vipNo = rows.value(1).toInt();
+            c.name = member.name;
+            c.cellNo = member.cellNo;
+            c.idLastFour = lastFour(member.idNo);
+            c.sourceBranch = rows.value(5).toString();
+            c.dateJoined = rows.value(6).toString();
+            c.reasons = verdict.reasons;
+            c.score = verdict.score;
         }
     }
     QList<MatchCandidate> candidates;
-    for (auto& [recId, candidate] : byRecId) {
-        std::sort(candidate.reasons.begin(), candidate.reasons.end());
-        candidates.append(candidate);
-    }
-    // The strongest reason first, then the most reasons, then the oldest member.
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const MatchCandidate& a, const MatchCandidate& b) {
-                         if (a.reasons.first() != b.reasons.first())
-                             return a.reasons.first() < b.reasons.first();
-                         return a.reasons.size() > b.reasons.size();
-                     });
+    for (auto& [recId, candidate] : byRecId)
+        if (!candidate.reasons.isEmpty()) candidates.append(candidate);
+    // The strongest evidence first, then the oldest member.
+    std::stable_sort(
+        candidates.begin(), candidates.end(),
+        [](const MatchCandidate& a, const MatchCandidate& b) { return a.score > b.score; });
     if (candidates.size() > maxCandidates) candidates.resize(maxCandidates);
     return candidates;
 }

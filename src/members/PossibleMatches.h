@@ -4,21 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "members/MatchEvidence.h"
+
 class DbConnection;
 class SqlDialect;
-
-// What the registration window holds while a new member is typed, as far as a match needs it.
-struct MatchQuery {
-    QString name;
-    QString birthDate;  // "yyyy/mm/dd" or empty
-    QString cellNo;
-    QString idNo;
-    QString cardNo;
-    bool operator==(const MatchQuery&) const = default;
-};
-
-// Why a member may be the person being typed, strongest first.
-enum class MatchReason { Cell, Identity, Card, NameAndBirthDate, Name };
 
 // A member who may be the same person.
 struct MatchCandidate {
@@ -30,20 +19,28 @@ struct MatchCandidate {
     QString sourceBranch;
     QString dateJoined;
     QList<MatchReason> reasons;  // strongest first, each once
+    double score = 0;            // the evidence added up (MatchEvidence)
 
     // "same cell, same name and birth date"
     QString reasonText() const;
 };
 
-// Looks up the members of one family who may be the person typed: the same cell, identity or
-// card number (each once it holds enough digits to be specific), or the same loose name key,
-// narrowed by the birth date when one is typed (a member without a birth date stays in).
+// Looks up the members of one family who may be the person typed. Index-backed keys find a few
+// candidates: the same cell, identity or card number, the same loose name key (narrowed by the
+// birth date when one is typed; a member without one stays in), the members born on the typed
+// birth date or on that date with day and month swapped, and the members whose identity number
+// begins with the first half of the typed one or ends with its second half. Each candidate is
+// then weighed against what was typed (TypedMatch): those shown, strongest first, at most five.
 namespace PossibleMatches {
 
 inline constexpr int maxCandidates = 5;
-inline constexpr int minDigits = 6;
-// A name key shorter than this matches too many to tell anything.
-inline constexpr int minNameLetters = 3;
+inline constexpr int minDigits = TypedMatch::minDigits;
+inline constexpr int minNameLetters = TypedMatch::minNameLetters;
+// Rows read by the birth-date and identity-half lookups: a birth date shared by more members
+// of the family (a placeholder date) finds only the first ones read.
+inline constexpr int rowsReadByBirthDate = 200;
+inline constexpr int rowsReadByIdentityHalf = 100;
+inline constexpr int minIdentityForHalves = TypedMatch::minIdentityForHalves;
 
 QString reasonText(MatchReason reason);
 // The last four characters of an identity number, for the eye of the clerk.

@@ -69,8 +69,10 @@ TEST_F(MatchKeyCommandTest, UpgradeSchemaGivesAnOlderSiteTheTableAndEveryMembers
     ASSERT_EQ(first.code, 0) << first.err.toStdString();
     EXPECT_EQ(line(first.out, "This module's tables"),
               "This module's tables: 1 tables and 2 indexes created.");
-    EXPECT_EQ(keysOf("POSVIPMembers", 91001), "I:8001010001081|N:BOTHA ZOE|N:ZOEBOTHA");
-    EXPECT_EQ(keysOf("GSMVIPMembers", 92001), "I:7001010001083|N:ONEILL SEAN|N:SEANONEILL");
+    EXPECT_EQ(keysOf("POSVIPMembers", 91001),
+              "D:1980/01/01|I:8001010001081|N:BOTHA ZOE|N:ZOEBOTHA|R:1801000101008");
+    EXPECT_EQ(keysOf("GSMVIPMembers", 92001),
+              "D:1980/01/01|I:7001010001083|N:ONEILL SEAN|N:SEANONEILL|R:3801000101007");
     EXPECT_TRUE(line(first.out, "POSVIPMembers: ").contains(" members without keys"))
         << first.out.toStdString();
     EXPECT_FALSE(line(first.out, "POSVIPMembers: ").contains("keys written for 0 members"));
@@ -98,9 +100,10 @@ TEST_F(MatchKeyCommandTest, RefreshMatchKeysCatchesUpRenamedAndDeletedMembers)
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     EXPECT_TRUE(line(run.out, "POSVIPMembers: ")
                     .endsWith("keys written for 0 members without keys and 1 with outdated keys; "
-                              "3 key rows of members no longer there removed."))
+                              "5 key rows of members no longer there removed."))
         << run.out.toStdString();
-    EXPECT_EQ(keysOf("POSVIPMembers", 91001), "I:8001010001081|N:SMITH ZOE|N:ZOESMITH");
+    EXPECT_EQ(keysOf("POSVIPMembers", 91001),
+              "D:1980/01/01|I:8001010001081|N:SMITH ZOE|N:ZOESMITH|R:1801000101008");
     EXPECT_EQ(keysOf("POSVIPMembers", 91002), "");
 
     const AdminRun again = runAdmin(site, {"refresh-match-keys"});
@@ -124,8 +127,10 @@ TEST_F(MatchKeyCommandTest, FirstFillLeavesTheKeyOrderIndexAsTheSchemaEngineMake
     const AdminRun run = runAdmin(site, {"refresh-match-keys"});
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     EXPECT_EQ(keyOrderIndex(), index);
-    EXPECT_EQ(keysOf("POSVIPMembers", 91001), "I:8001010001081|N:BOTHA ZOE|N:ZOEBOTHA");
-    EXPECT_EQ(keysOf("GSMVIPMembers", 92001), "I:7001010001083|N:ONEILL SEAN|N:SEANONEILL");
+    EXPECT_EQ(keysOf("POSVIPMembers", 91001),
+              "D:1980/01/01|I:8001010001081|N:BOTHA ZOE|N:ZOEBOTHA|R:1801000101008");
+    EXPECT_EQ(keysOf("GSMVIPMembers", 92001),
+              "D:1980/01/01|I:7001010001083|N:ONEILL SEAN|N:SEANONEILL|R:3801000101007");
     EXPECT_TRUE(line(run.out, "POSVIPMembers: ")
                     .endsWith("keys written for 1 members without keys and 0 with outdated keys; "
                               "0 key rows of members no longer there removed."))
@@ -139,7 +144,8 @@ TEST_F(MatchKeyCommandTest, FirstFillLeavesTheKeyOrderIndexAsTheSchemaEngineMake
     EXPECT_EQ(failed.code, 1);
     EXPECT_TRUE(failed.err.contains("POSVIPMembers: the possible-match keys could not be"))
         << failed.err.toStdString();
-    EXPECT_EQ(keysOf("GSMVIPMembers", 92001), "I:7001010001083|N:ONEILL SEAN|N:SEANONEILL");
+    EXPECT_EQ(keysOf("GSMVIPMembers", 92001),
+              "D:1980/01/01|I:7001010001083|N:ONEILL SEAN|N:SEANONEILL|R:3801000101007");
     EXPECT_EQ(keyOrderIndex(), index);
 }
 
@@ -163,8 +169,10 @@ TEST_F(MatchKeyCommandTest, AFirstFillBrokenOffLeavesTheIndexMissingOnlyUntilThe
         const AdminRun run = runAdmin(site, {command});
         ASSERT_EQ(run.code, 0) << run.err.toStdString();
         EXPECT_EQ(keyOrderIndex(), index);
-        EXPECT_EQ(keysOf("POSVIPMembers", 91001), "I:8001010001081|N:BOTHA ZOE|N:ZOEBOTHA");
-        EXPECT_EQ(keysOf("POSVIPMembers", 91002), "I:6001010001082|N:PIETER VENTER|N:PIETERVENTER");
+        EXPECT_EQ(keysOf("POSVIPMembers", 91001),
+                  "D:1980/01/01|I:8001010001081|N:BOTHA ZOE|N:ZOEBOTHA|R:1801000101008");
+        EXPECT_EQ(keysOf("POSVIPMembers", 91002),
+                  "D:1980/01/01|I:6001010001082|N:PIETER VENTER|N:PIETERVENTER|R:2801000101006");
     }
 }
 

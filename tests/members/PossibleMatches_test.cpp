@@ -149,6 +149,54 @@ TEST_F(PossibleMatchesTest, ShowsAtMostFiveWithTheLastFourOfTheIdentityNumber)
     EXPECT_FALSE(candidates.first().dateJoined.isEmpty());
 }
 
+// Typing errors: each found through its own key (the birth date, the identity number's halves)
+// and weighed in C++, strongest first; the near misses stay out.
+TEST_F(PossibleMatchesTest, TypingErrorsAreFoundStrongestFirstInBothFamilies)
+{
+    for (const bool headOffice : {false, true}) {
+        SCOPED_TRACE(headOffice ? "head office" : "store");
+        if (headOffice) site.atHeadOffice();
+        const QString suffix = headOffice ? "2" : "1";
+        const QString zoe = QString::number(registerMember(
+            "Zoe Botha", "1980/03/05", "082111000" + suffix, "800305500908" + suffix));
+        const QString zoeBothe = QString::number(registerMember(
+            "Zoe Bothe", "1980/03/05", "082111001" + suffix, "800305501908" + suffix));
+        const QString typoId = "810305500908" + suffix;     // a digit wrong in the first half
+        const QString typoIdEnd = "800305500988" + suffix;  // ... in the second half
+        const struct {
+            MatchQuery query;
+            QStringList expected;
+        } cases[] = {
+            {byName("Zoe Btoha", "1980/03/05"),
+             {zoe + ": similar name, same birth date",
+              zoeBothe + ": similar name, same birth date"}},
+            {byName("Zoe Botha", "1980/03/05"),
+             {zoe + ": same name and birth date", zoeBothe + ": similar name, same birth date"}},
+            // the first name missing; "Bothe" sounds as "Botha" does
+            {byName("Botha", "1980/03/05"),
+             {zoe + ": similar name, same birth date",
+              zoeBothe + ": similar name, same birth date"}},
+            {byName("Zoe Botha", "1980/05/03"),
+             {zoe + ": same name, birth date with day and month swapped",
+              zoeBothe + ": similar name, birth date with day and month swapped"}},
+            {{"Zoe Botha", {}, {}, typoId, {}},
+             {zoe + ": identity number one digit apart, same name"}},
+            {{"Zoe Botha", {}, {}, typoIdEnd, {}},
+             {zoe + ": identity number one digit apart, same name"}},
+            {{"Zoe Botha", "1980/03/06", {}, typoIdEnd, {}},
+             {zoe + ": identity number one digit apart, same name, birth date one digit apart"}},
+            // near misses
+            {byName("Zoe Bothma", "1980/03/05"), {}},
+            {byName("Zoe Botha", "1980/03/06"), {}},
+            {byName("Thandi Nkosi", "1980/03/05"), {}},
+            {{"Thandi Nkosi", "1971/01/01", {}, typoId, {}}, {}},
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(found(c.query), c.expected)
+                << c.query.name << " " << c.query.birthDate << " " << c.query.idNo;
+    }
+}
+
 // The keys travel in the member's own batch: an update that renames a member or changes its
 // identity number moves its keys with it.
 TEST_F(PossibleMatchesTest, AnUpdateMovesTheKeysWithTheMember)
@@ -191,7 +239,8 @@ TEST_F(PossibleMatchesTest, CatchUpFindsMissingAndStaleKeysAndIsSafeToRunTwice)
     EXPECT_EQ(first.members, 4);
     EXPECT_EQ(first.missing, 2);
     EXPECT_EQ(first.stale, 1);
-    EXPECT_EQ(first.orphansRemoved, 3) << "Mandla Khumalo's two name keys and identity key";
+    EXPECT_EQ(first.orphansRemoved, 4)
+        << "Mandla Khumalo's two name keys, identity key and reversed identity key";
     EXPECT_EQ(found(byName("mokoena naledi")),
               QStringList({"90001: same name", "90002: same name"}));
     EXPECT_EQ(found(byName("Venter Smit Pieter")),
@@ -219,10 +268,11 @@ TEST_F(PossibleMatchesTest, CatchUpTakesMembersSharingANumberTogetherAcrossBatch
     const MatchKeyCatchUpCounts counts =
         MatchKeyCatchUp(dataModules().main().Orvella, "POSVIPMembers").run();
     EXPECT_EQ(counts.members, perBatch + 1);
-    // Keys belong to a member number: members sharing one are found by either name.
+    // Keys belong to a member number: members sharing one share their keys, and each is then
+    // weighed by its own name.
     const QString twins = QString::number(perBatch) + ": same name";
-    EXPECT_EQ(found(byName("Two Twin")), QStringList({twins, twins}));
-    EXPECT_EQ(found(byName("One Twin")), QStringList({twins, twins}));
+    EXPECT_EQ(found(byName("Two Twin")), QStringList({twins}));
+    EXPECT_EQ(found(byName("One Twin")), QStringList({twins}));
     EXPECT_EQ(site.scalarMain(
                   QString("SELECT count(*) FROM QRMMemberKeys WHERE VIPNo = %1").arg(perBatch)),
               "4");

@@ -16,21 +16,22 @@ namespace {
 const ConnectionTarget server{QStringLiteral("SQLOLEDB"), QStringLiteral("db1"),
                               QStringLiteral("Orvella"), QStringLiteral("sa"),
                               QStringLiteral("pw")};
-const QStringList memberColumns{"RecID", "VIPNo",        "Name",       "CellNo",
-                                "IDNo",  "SourceBranch", "DateJoined", "KeyBirthDate"};
+const QStringList memberColumns{"RecID",        "VIPNo",      "Name",      "CellNo",   "IDNo",
+                                "SourceBranch", "DateJoined", "BirthDate", "VIPCardNo"};
 
 TEST(SqlServerPossibleMatchesTest, LookupHasAConnectionOfItsOwnAndReadsWithoutLocks)
 {
     OdbcTestDriver driver;
     driver.answerStatement(
         "FROM POSVIPMembers WITH (NOLOCK) WHERE CellNo",
-        {OdbcTestDriver::rowSet(memberColumns, {{7, 1002, "THANDI NKOSI", "0821234567",
-                                                 "8503070123085", "003", "2026/12/01", ""}})});
+        {OdbcTestDriver::rowSet(memberColumns,
+                                {{7, 1002, "THANDI NKOSI", "0821234567", "8503070123085", "003",
+                                  "2026/12/01", "1985/03/07", ""}})});
     driver.answerStatement(
         "FROM QRMMemberKeys WITH (NOLOCK)",
         {OdbcTestDriver::rowSet(memberColumns,
                                 {{7, 1002, "THANDI NKOSI", "0821234567", "8503070123085", "003",
-                                  "2026/12/01", "1985/03/07"}})});
+                                  "2026/12/01", "1985/03/07", ""}})});
     driver.answerStatement("SELECT * FROM POSVIPMembers ORDER BY",
                            {OdbcTestDriver::rowSet({"RecID"}, {{1}, {2}, {7}})});
 
@@ -53,8 +54,9 @@ TEST(SqlServerPossibleMatchesTest, LookupHasAConnectionOfItsOwnAndReadsWithoutLo
     EXPECT_EQ(candidates.first().idLastFour, "3085");
     EXPECT_EQ(candidates.first().reasonText(), "same cell, same name and birth date");
     EXPECT_EQ(driver.connectionStrings().size(), 2) << "the lookup's own connection";
-    const QStringList lookups = driver.executedTexts().filter("SELECT TOP(20)");
-    ASSERT_EQ(lookups.size(), 2) << driver.executedTexts().join("\n").toStdString();
+    // The cell, the name's keys, and the members born that day.
+    const QStringList lookups = driver.executedTexts().filter("SELECT TOP(");
+    ASSERT_EQ(lookups.size(), 3) << driver.executedTexts().join("\n").toStdString();
     for (const QString& lookup : lookups)
         EXPECT_TRUE(lookup.contains("WITH (NOLOCK)")) << lookup.toStdString();
 }

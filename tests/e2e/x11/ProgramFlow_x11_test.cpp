@@ -432,6 +432,27 @@ protected:
                 EXPECT_TRUE(matches->item(0)->text().contains(MemberName))
                     << matches->item(0)->text().toStdString();
                 snap(window, "registration-possible-match");
+                // Typed again with slips: one letter of the name, one digit of the number.
+                child<QLineEdit>(window, "edName")->clear();
+                typeInto(window, "edName", "Nkosi Thamdi");
+                typeInto(window, "edIDNo", "8503070123035");
+            });
+        script.step(
+            "the member offered through the typing errors",
+            [] {
+                auto* list = inFront("frmQRM100") ? child<QListWidget>(modal(), "lstMatches")
+                                                  : nullptr;
+                return list && list->count() > 0 &&
+                       list->item(0)->text().contains("identity number one digit apart");
+            },
+            [this] {
+                QWidget* window = modal();
+                auto* matches = child<QListWidget>(window, "lstMatches");
+                EXPECT_EQ(matches->count(), 1);
+                EXPECT_TRUE(matches->item(0)->text().contains(
+                    "identity number one digit apart, similar name"))
+                    << matches->item(0)->text().toStdString();
+                snap(window, "registration-possible-match-typing-errors");
                 click(window, "btnCancel");
             });
         script.step(

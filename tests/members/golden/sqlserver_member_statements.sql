@@ -133,15 +133,25 @@ INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [Birt
 
 INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] ) VALUES ( 'POSVIPMembers','1001','I','8001015009087','1980/01/01')
 
-SELECT TOP(20) RecID, VIPNo, [Name], CellNo, IDNo, SourceBranch, DateJoined, '' AS KeyBirthDate FROM POSVIPMembers WITH (NOLOCK) WHERE CellNo = '0821234567'
+INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] ) VALUES ( 'POSVIPMembers','1001','D','1980/01/01','1980/01/01')
 
-SELECT TOP(20) POSVIPMembers.RecID, POSVIPMembers.VIPNo, POSVIPMembers.[Name], POSVIPMembers.CellNo, POSVIPMembers.IDNo, POSVIPMembers.SourceBranch, POSVIPMembers.DateJoined, QRMMemberKeys.BirthDate AS KeyBirthDate FROM QRMMemberKeys WITH (NOLOCK) JOIN POSVIPMembers WITH (NOLOCK) ON POSVIPMembers.VIPNo = QRMMemberKeys.VIPNo WHERE QRMMemberKeys.MemberTable = 'POSVIPMembers' AND QRMMemberKeys.KeyKind = 'I' AND QRMMemberKeys.KeyValue = '8001015009087'
+INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] ) VALUES ( 'POSVIPMembers','1001','R','7809005101008','1980/01/01')
 
-SELECT TOP(20) RecID, VIPNo, [Name], CellNo, IDNo, SourceBranch, DateJoined, '' AS KeyBirthDate FROM POSVIPMembers WITH (NOLOCK) WHERE VIPCardNo = 'CARD''777777'
+SELECT TOP(20) RecID, VIPNo, [Name], CellNo, IDNo, SourceBranch, DateJoined, BirthDate, VIPCardNo FROM POSVIPMembers WITH (NOLOCK) WHERE CellNo = '0821234567'
 
-SELECT TOP(20) POSVIPMembers.RecID, POSVIPMembers.VIPNo, POSVIPMembers.[Name], POSVIPMembers.CellNo, POSVIPMembers.IDNo, POSVIPMembers.SourceBranch, POSVIPMembers.DateJoined, QRMMemberKeys.BirthDate AS KeyBirthDate FROM QRMMemberKeys WITH (NOLOCK) JOIN POSVIPMembers WITH (NOLOCK) ON POSVIPMembers.VIPNo = QRMMemberKeys.VIPNo WHERE QRMMemberKeys.MemberTable = 'POSVIPMembers' AND QRMMemberKeys.KeyKind = 'N' AND QRMMemberKeys.KeyValue IN ('BOTHA ZOE','BOTHAZOE') AND QRMMemberKeys.BirthDate IN ('1980/01/01','')
+SELECT TOP(20) POSVIPMembers.RecID, POSVIPMembers.VIPNo, POSVIPMembers.[Name], POSVIPMembers.CellNo, POSVIPMembers.IDNo, POSVIPMembers.SourceBranch, POSVIPMembers.DateJoined, POSVIPMembers.BirthDate, POSVIPMembers.VIPCardNo FROM QRMMemberKeys WITH (NOLOCK) JOIN POSVIPMembers WITH (NOLOCK) ON POSVIPMembers.VIPNo = QRMMemberKeys.VIPNo WHERE QRMMemberKeys.MemberTable = 'POSVIPMembers' AND QRMMemberKeys.KeyKind = 'I' AND QRMMemberKeys.KeyValue = '8001015009087'
 
-SELECT TOP(20) POSVIPMembers.RecID, POSVIPMembers.VIPNo, POSVIPMembers.[Name], POSVIPMembers.CellNo, POSVIPMembers.IDNo, POSVIPMembers.SourceBranch, POSVIPMembers.DateJoined, QRMMemberKeys.BirthDate AS KeyBirthDate FROM QRMMemberKeys WITH (NOLOCK) JOIN POSVIPMembers WITH (NOLOCK) ON POSVIPMembers.VIPNo = QRMMemberKeys.VIPNo WHERE QRMMemberKeys.MemberTable = 'POSVIPMembers' AND QRMMemberKeys.KeyKind = 'N' AND QRMMemberKeys.KeyValue IN ('ONEILL')
+SELECT TOP(20) RecID, VIPNo, [Name], CellNo, IDNo, SourceBranch, DateJoined, BirthDate, VIPCardNo FROM POSVIPMembers WITH (NOLOCK) WHERE VIPCardNo = 'CARD''777777'
+
+SELECT TOP(20) POSVIPMembers.RecID, POSVIPMembers.VIPNo, POSVIPMembers.[Name], POSVIPMembers.CellNo, POSVIPMembers.IDNo, POSVIPMembers.SourceBranch, POSVIPMembers.DateJoined, POSVIPMembers.BirthDate, POSVIPMembers.VIPCardNo FROM QRMMemberKeys WITH (NOLOCK) JOIN POSVIPMembers WITH (NOLOCK) ON POSVIPMembers.VIPNo = QRMMemberKeys.VIPNo WHERE QRMMemberKeys.MemberTable = 'POSVIPMembers' AND QRMMemberKeys.KeyKind = 'N' AND QRMMemberKeys.KeyValue IN ('BOTHA ZOE','BOTHAZOE') AND QRMMemberKeys.BirthDate IN ('1980/01/01','')
+
+SELECT TOP(200) POSVIPMembers.RecID, POSVIPMembers.VIPNo, POSVIPMembers.[Name], POSVIPMembers.CellNo, POSVIPMembers.IDNo, POSVIPMembers.SourceBranch, POSVIPMembers.DateJoined, POSVIPMembers.BirthDate, POSVIPMembers.VIPCardNo FROM QRMMemberKeys WITH (NOLOCK) JOIN POSVIPMembers WITH (NOLOCK) ON POSVIPMembers.VIPNo = QRMMemberKeys.VIPNo WHERE QRMMemberKeys.MemberTable = 'POSVIPMembers' AND QRMMemberKeys.KeyKind = 'D' AND QRMMemberKeys.KeyValue IN ('1980/01/01')
+
+SELECT TOP(100) POSVIPMembers.RecID, POSVIPMembers.VIPNo, POSVIPMembers.[Name], POSVIPMembers.CellNo, POSVIPMembers.IDNo, POSVIPMembers.SourceBranch, POSVIPMembers.DateJoined, POSVIPMembers.BirthDate, POSVIPMembers.VIPCardNo FROM QRMMemberKeys WITH (NOLOCK) JOIN POSVIPMembers WITH (NOLOCK) ON POSVIPMembers.VIPNo = QRMMemberKeys.VIPNo WHERE QRMMemberKeys.MemberTable = 'POSVIPMembers' AND QRMMemberKeys.KeyKind = 'I' AND QRMMemberKeys.KeyValue LIKE '800101%'
+
+SELECT TOP(100) POSVIPMembers.RecID, POSVIPMembers.VIPNo, POSVIPMembers.[Name], POSVIPMembers.CellNo, POSVIPMembers.IDNo, POSVIPMembers.SourceBranch, POSVIPMembers.DateJoined, POSVIPMembers.BirthDate, POSVIPMembers.VIPCardNo FROM QRMMemberKeys WITH (NOLOCK) JOIN POSVIPMembers WITH (NOLOCK) ON POSVIPMembers.VIPNo = QRMMemberKeys.VIPNo WHERE QRMMemberKeys.MemberTable = 'POSVIPMembers' AND QRMMemberKeys.KeyKind = 'R' AND QRMMemberKeys.KeyValue LIKE '7809005%'
+
+SELECT TOP(20) POSVIPMembers.RecID, POSVIPMembers.VIPNo, POSVIPMembers.[Name], POSVIPMembers.CellNo, POSVIPMembers.IDNo, POSVIPMembers.SourceBranch, POSVIPMembers.DateJoined, POSVIPMembers.BirthDate, POSVIPMembers.VIPCardNo FROM QRMMemberKeys WITH (NOLOCK) JOIN POSVIPMembers WITH (NOLOCK) ON POSVIPMembers.VIPNo = QRMMemberKeys.VIPNo WHERE QRMMemberKeys.MemberTable = 'POSVIPMembers' AND QRMMemberKeys.KeyKind = 'N' AND QRMMemberKeys.KeyValue IN ('ONEILL')
 
 SELECT VIPNo, KeyKind, KeyValue, BirthDate FROM QRMMemberKeys WHERE MemberTable = 'POSVIPMembers' AND VIPNo >= '1' AND VIPNo <= '1000' ORDER BY VIPNo, KeyKind, KeyValue
 
@@ -163,15 +173,25 @@ INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [Birt
 
 INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] ) VALUES ( 'GSMVIPMembers','1001','I','8001015009087','1980/01/01')
 
-SELECT TOP(20) RecID, VIPNo, [Name], CellNo, IDNo, SourceBranch, DateJoined, '' AS KeyBirthDate FROM GSMVIPMembers WITH (NOLOCK) WHERE CellNo = '0821234567'
+INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] ) VALUES ( 'GSMVIPMembers','1001','D','1980/01/01','1980/01/01')
 
-SELECT TOP(20) GSMVIPMembers.RecID, GSMVIPMembers.VIPNo, GSMVIPMembers.[Name], GSMVIPMembers.CellNo, GSMVIPMembers.IDNo, GSMVIPMembers.SourceBranch, GSMVIPMembers.DateJoined, QRMMemberKeys.BirthDate AS KeyBirthDate FROM QRMMemberKeys WITH (NOLOCK) JOIN GSMVIPMembers WITH (NOLOCK) ON GSMVIPMembers.VIPNo = QRMMemberKeys.VIPNo WHERE QRMMemberKeys.MemberTable = 'GSMVIPMembers' AND QRMMemberKeys.KeyKind = 'I' AND QRMMemberKeys.KeyValue = '8001015009087'
+INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] ) VALUES ( 'GSMVIPMembers','1001','R','7809005101008','1980/01/01')
 
-SELECT TOP(20) RecID, VIPNo, [Name], CellNo, IDNo, SourceBranch, DateJoined, '' AS KeyBirthDate FROM GSMVIPMembers WITH (NOLOCK) WHERE VIPCardNo = 'CARD''777777'
+SELECT TOP(20) RecID, VIPNo, [Name], CellNo, IDNo, SourceBranch, DateJoined, BirthDate, VIPCardNo FROM GSMVIPMembers WITH (NOLOCK) WHERE CellNo = '0821234567'
 
-SELECT TOP(20) GSMVIPMembers.RecID, GSMVIPMembers.VIPNo, GSMVIPMembers.[Name], GSMVIPMembers.CellNo, GSMVIPMembers.IDNo, GSMVIPMembers.SourceBranch, GSMVIPMembers.DateJoined, QRMMemberKeys.BirthDate AS KeyBirthDate FROM QRMMemberKeys WITH (NOLOCK) JOIN GSMVIPMembers WITH (NOLOCK) ON GSMVIPMembers.VIPNo = QRMMemberKeys.VIPNo WHERE QRMMemberKeys.MemberTable = 'GSMVIPMembers' AND QRMMemberKeys.KeyKind = 'N' AND QRMMemberKeys.KeyValue IN ('BOTHA ZOE','BOTHAZOE') AND QRMMemberKeys.BirthDate IN ('1980/01/01','')
+SELECT TOP(20) GSMVIPMembers.RecID, GSMVIPMembers.VIPNo, GSMVIPMembers.[Name], GSMVIPMembers.CellNo, GSMVIPMembers.IDNo, GSMVIPMembers.SourceBranch, GSMVIPMembers.DateJoined, GSMVIPMembers.BirthDate, GSMVIPMembers.VIPCardNo FROM QRMMemberKeys WITH (NOLOCK) JOIN GSMVIPMembers WITH (NOLOCK) ON GSMVIPMembers.VIPNo = QRMMemberKeys.VIPNo WHERE QRMMemberKeys.MemberTable = 'GSMVIPMembers' AND QRMMemberKeys.KeyKind = 'I' AND QRMMemberKeys.KeyValue = '8001015009087'
 
-SELECT TOP(20) GSMVIPMembers.RecID, GSMVIPMembers.VIPNo, GSMVIPMembers.[Name], GSMVIPMembers.CellNo, GSMVIPMembers.IDNo, GSMVIPMembers.SourceBranch, GSMVIPMembers.DateJoined, QRMMemberKeys.BirthDate AS KeyBirthDate FROM QRMMemberKeys WITH (NOLOCK) JOIN GSMVIPMembers WITH (NOLOCK) ON GSMVIPMembers.VIPNo = QRMMemberKeys.VIPNo WHERE QRMMemberKeys.MemberTable = 'GSMVIPMembers' AND QRMMemberKeys.KeyKind = 'N' AND QRMMemberKeys.KeyValue IN ('ONEILL')
+SELECT TOP(20) RecID, VIPNo, [Name], CellNo, IDNo, SourceBranch, DateJoined, BirthDate, VIPCardNo FROM GSMVIPMembers WITH (NOLOCK) WHERE VIPCardNo = 'CARD''777777'
+
+SELECT TOP(20) GSMVIPMembers.RecID, GSMVIPMembers.VIPNo, GSMVIPMembers.[Name], GSMVIPMembers.CellNo, GSMVIPMembers.IDNo, GSMVIPMembers.SourceBranch, GSMVIPMembers.DateJoined, GSMVIPMembers.BirthDate, GSMVIPMembers.VIPCardNo FROM QRMMemberKeys WITH (NOLOCK) JOIN GSMVIPMembers WITH (NOLOCK) ON GSMVIPMembers.VIPNo = QRMMemberKeys.VIPNo WHERE QRMMemberKeys.MemberTable = 'GSMVIPMembers' AND QRMMemberKeys.KeyKind = 'N' AND QRMMemberKeys.KeyValue IN ('BOTHA ZOE','BOTHAZOE') AND QRMMemberKeys.BirthDate IN ('1980/01/01','')
+
+SELECT TOP(200) GSMVIPMembers.RecID, GSMVIPMembers.VIPNo, GSMVIPMembers.[Name], GSMVIPMembers.CellNo, GSMVIPMembers.IDNo, GSMVIPMembers.SourceBranch, GSMVIPMembers.DateJoined, GSMVIPMembers.BirthDate, GSMVIPMembers.VIPCardNo FROM QRMMemberKeys WITH (NOLOCK) JOIN GSMVIPMembers WITH (NOLOCK) ON GSMVIPMembers.VIPNo = QRMMemberKeys.VIPNo WHERE QRMMemberKeys.MemberTable = 'GSMVIPMembers' AND QRMMemberKeys.KeyKind = 'D' AND QRMMemberKeys.KeyValue IN ('1980/01/01')
+
+SELECT TOP(100) GSMVIPMembers.RecID, GSMVIPMembers.VIPNo, GSMVIPMembers.[Name], GSMVIPMembers.CellNo, GSMVIPMembers.IDNo, GSMVIPMembers.SourceBranch, GSMVIPMembers.DateJoined, GSMVIPMembers.BirthDate, GSMVIPMembers.VIPCardNo FROM QRMMemberKeys WITH (NOLOCK) JOIN GSMVIPMembers WITH (NOLOCK) ON GSMVIPMembers.VIPNo = QRMMemberKeys.VIPNo WHERE QRMMemberKeys.MemberTable = 'GSMVIPMembers' AND QRMMemberKeys.KeyKind = 'I' AND QRMMemberKeys.KeyValue LIKE '800101%'
+
+SELECT TOP(100) GSMVIPMembers.RecID, GSMVIPMembers.VIPNo, GSMVIPMembers.[Name], GSMVIPMembers.CellNo, GSMVIPMembers.IDNo, GSMVIPMembers.SourceBranch, GSMVIPMembers.DateJoined, GSMVIPMembers.BirthDate, GSMVIPMembers.VIPCardNo FROM QRMMemberKeys WITH (NOLOCK) JOIN GSMVIPMembers WITH (NOLOCK) ON GSMVIPMembers.VIPNo = QRMMemberKeys.VIPNo WHERE QRMMemberKeys.MemberTable = 'GSMVIPMembers' AND QRMMemberKeys.KeyKind = 'R' AND QRMMemberKeys.KeyValue LIKE '7809005%'
+
+SELECT TOP(20) GSMVIPMembers.RecID, GSMVIPMembers.VIPNo, GSMVIPMembers.[Name], GSMVIPMembers.CellNo, GSMVIPMembers.IDNo, GSMVIPMembers.SourceBranch, GSMVIPMembers.DateJoined, GSMVIPMembers.BirthDate, GSMVIPMembers.VIPCardNo FROM QRMMemberKeys WITH (NOLOCK) JOIN GSMVIPMembers WITH (NOLOCK) ON GSMVIPMembers.VIPNo = QRMMemberKeys.VIPNo WHERE QRMMemberKeys.MemberTable = 'GSMVIPMembers' AND QRMMemberKeys.KeyKind = 'N' AND QRMMemberKeys.KeyValue IN ('ONEILL')
 
 SELECT VIPNo, KeyKind, KeyValue, BirthDate FROM QRMMemberKeys WHERE MemberTable = 'GSMVIPMembers' AND VIPNo >= '1' AND VIPNo <= '1000' ORDER BY VIPNo, KeyKind, KeyValue
 

@@ -1,0 +1,106 @@
+#include "members/TypingErrors.h"
+
+#include <QDate>
+
+namespace TypingErrors {
+
+namespace {
+
+// The shortest stored word in which a slip of each kind is still taken for one.
+constexpr int minLengthForWrongLetter = 4;
+constexpr int minLengthForMissingLetter = 4;
+constexpr int minLengthForSwappedLetters = 3;
+constexpr int minLengthForStrayLetter = 6;
+
+// The position of the first difference of a and b (the length of the shorter when none).
+qsizetype firstDifference(const QString& a, const QString& b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    while (i < n && a.at(i) == b.at(i)) ++i;
+    return i;
+}
+
+// `longer` is `shorter` with one character put in at some position: which one, or -1.
+qsizetype insertedAt(const QString& longer, const QString& shorter)
+{
+    if (longer.size() != shorter.size() + 1) return -1;
+    const qsizetype i = firstDifference(longer, shorter);
+    return QStringView(longer).mid(i + 1) == QStringView(shorter).mid(i) ? i : -1;
+}
+
+enum class Slip { None, Wrong, Swapped, Missing, Doubled, Stray };
+
+Slip slipBetween(const QString& typed, const QString& stored)
+{
+    if (typed == stored) return Slip::None;
+    if (typed.size() == stored.size()) {
+        const qsizetype i = firstDifference(typed, stored);
+        if (QStringView(typed).mid(i + 1) == QStringView(stored).mid(i + 1)) return Slip::Wrong;
+        if (i + 1 < typed.size() && typed.at(i) == stored.at(i + 1) &&
+            typed.at(i + 1) == stored.at(i) &&
+            QStringView(typed).mid(i + 2) == QStringView(stored).mid(i + 2))
+            return Slip::Swapped;
+        return Slip::None;
+    }
+    if (insertedAt(stored, typed) >= 0) return Slip::Missing;
+    const qsizetype extra = insertedAt(typed, stored);
+    if (extra < 0) return Slip::None;
+    const QChar c = typed.at(extra);
+    const bool doubled = (extra > 0 && typed.at(extra - 1) == c) ||
+                         (extra + 1 < typed.size() && typed.at(extra + 1) == c);
+    return doubled ? Slip::Doubled : Slip::Stray;
+}
+
+bool isDate(const QString& text)
+{
+    return QDate::fromString(text, QStringLiteral("yyyy/MM/dd")).isValid();
+}
+
+}  // namespace
+
+bool oneSlip(const QString& typed, const QString& stored)
+{
+    const qsizetype length = stored.size();
+    switch (slipBetween(typed, stored)) {
+        case Slip::Wrong:
+            return length >= minLengthForWrongLetter;
+        case Slip::Swapped:
+            return length >= minLengthForSwappedLetters;
+        case Slip::Missing:
+            return length >= minLengthForMissingLetter;
+        case Slip::Doubled:
+            return length >= 2;
+        case Slip::Stray:
+            return length >= minLengthForStrayLetter;
+        case Slip::None:
+            break;
+    }
+    return false;
+}
+
+bool oneDigitApart(const QString& typed, const QString& stored)
+{
+    return slipBetween(typed, stored) != Slip::None;
+}
+
+QString swappedDayAndMonth(const QString& date)
+{
+    if (!isDate(date)) return {};
+    const QString swapped = date.left(5) + date.mid(8, 2) + QLatin1Char('/') + date.mid(5, 2);
+    return swapped != date && isDate(swapped) ? swapped : QString();
+}
+
+bool dayAndMonthSwapped(const QString& typed, const QString& stored)
+{
+    const QString swapped = swappedDayAndMonth(typed);
+    return !swapped.isEmpty() && swapped == stored;
+}
+
+bool oneDigitWrong(const QString& typed, const QString& stored)
+{
+    return typed.size() == stored.size() && typed != stored &&
+           slipBetween(typed, stored) == Slip::Wrong;
+}
+
+}  // namespace TypingErrors
