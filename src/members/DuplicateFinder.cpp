@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 #include "base/SqlLiteral.h"
@@ -17,10 +18,22 @@ namespace {
 // What the members of a block share, and so which of their pairs can be shown at all.
 enum class Block { BirthDate, Name, IdentityStart, IdentityEnd, Cell, Card };
 
+// A member of a block: folded and cut up only when one of its pairs is worth weighing (most
+// pairs of a name block are born on days too far apart, most of an identity block are numbers
+// too far apart).
 struct BlockMember {
     int recId = 0;
     int vipNo = 0;
-    FiledMember filed;
+    MemberOnFile onFile;
+    QString birthDate;  // trimmed
+    QString identity;   // the identity key, in the identity blocks
+    mutable std::optional<FiledMember> filed;
+
+    const FiledMember& folded() const
+    {
+        if (!filed) filed.emplace(onFile);
+        return *filed;
+    }
 };
 
 const char* const memberColumns = "RecID, VIPNo, [Name], BirthDate, IDNo, CellNo, VIPCardNo";
@@ -107,7 +120,7 @@ QString blockValue(Block block, const QString& value)
 // Whether the panel could show the pair for what the two share in this block: the rest of their
 // pairs is weighed in the blocks that can (born the same day with a like name in that of the
 // birth date, a number one digit apart in those of the identity number).
-bool worthWeighing(Block block, const FiledMember& a, const FiledMember& b)
+bool worthWeighing(Block block, const BlockMember& a, const BlockMember& b)
 {
     switch (block) {
         case Block::Name:
@@ -150,10 +163,10 @@ QList<DuplicatePair> DuplicateFinder::run(const std::function<void(const QString
             for (qsizetype j = i + 1; j < members.size(); ++j) {
                 const BlockMember* a = &members.at(i);
                 const BlockMember* b = &members.at(j);
-                if (a->recId == b->recId || !worthWeighing(block, a->filed, b->filed)) continue;
+                if (a->recId == b->recId || !worthWeighing(block, *a, *b)) continue;
                 if (a->recId > b->recId) std::swap(a, b);
-                MatchVerdict verdict = TypedMatch::weighMatch(a->filed, b->filed);
-                const MatchVerdict back = TypedMatch::weighMatch(b->filed, a->filed);
+                MatchVerdict verdict = TypedMatch::weighMatch(a->folded(), b->folded());
+                const MatchVerdict back = TypedMatch::weighMatch(b->folded(), a->folded());
                 if (!verdict.shown || (back.shown && back.score > verdict.score)) verdict = back;
                 if (!verdict.shown) continue;
                 const quint64 key = pairKey(a->recId, b->recId);
@@ -196,11 +209,17 @@ QList<DuplicatePair> DuplicateFinder::run(const std::function<void(const QString
                 members.clear();
                 continue;
             }
-            members.append(
-                {rows.value(1).toInt(), rows.value(2).toInt(),
-                 FiledMember(MemberOnFile{rows.value(3).toString(), rows.value(4).toString(),
-                                          rows.value(5).toString(), rows.value(6).toString(),
-                                          rows.value(7).toString()})});
+            BlockMember member;
+            member.recId = rows.value(1).toInt();
+            member.vipNo = rows.value(2).toInt();
+            member.onFile = {rows.value(3).toString(), rows.value(4).toString(),
+                             rows.value(5).toString(), rows.value(6).toString(),
+                             rows.value(7).toString()};
+            member.birthDate = member.onFile.birthDate.trimmed();
+            const QString key = rows.value(0).toString();
+            if (b.block == Block::IdentityStart) member.identity = key;
+            if (b.block == Block::IdentityEnd) member.identity = MatchKeyStatements::reversed(key);
+            members.append(std::move(member));
         }
         close();
     }
