@@ -29,8 +29,8 @@
 #include "data/SqlDialect.h"
 #include "members/MemberStatements.h"
 #include "members/ui/TfrmQRM200.h"
-#include "security/LogInContext.h"
 #include "security/ui/TfrmQRM999.h"
+#include "session/LogInContext.h"
 #include "shell/ui/TfrmMAIN000.h"
 
 namespace {
@@ -101,7 +101,7 @@ private:
         if (sessionContext().Branch != QLatin1String(familyBranch[family_])) {
             SessionContext chosen = sessionContext();
             chosen.Branch = QString::fromLatin1(familyBranch[family_]);
-            if (!loadBranch(chosen).passed) return fail("the branch could not be loaded");
+            if (!sli_LoadBranch(chosen).passed) return fail("the branch could not be loaded");
             establishSessionContext(chosen);
         }
         std::printf("family %s\n", qPrintable(MemberFamily::current().members));

@@ -11,11 +11,12 @@
 #include "data/TcData.h"
 #include "security/AccessCheck.h"
 #include "security/LogInAttempt.h"
-#include "security/LogInContext.h"
-#include "security/QueryRows.h"
+#include "security/SysLoadAccess.h"
 #include "security/SysLogIn.h"
 #include "security/UserRow.h"
 #include "services/worktables/WorkTables.h"
+#include "session/LogInContext.h"
+#include "session/QueryRows.h"
 #include "shell/StartupSequence.h"
 
 SiteSession::SiteSession(CommandLineUserInterface& ui) : ui_(ui) {}
@@ -57,7 +58,7 @@ bool SiteSession::open(const QString& serverName)
     work_ = LogInWorkValues();
     SessionContext context = sessionContext();
     work_.LogInRecID = context.DBSettingsRecID;
-    const LogInOutcome settings = readCompanySettings(work_, context);
+    const LogInOutcome settings = sli_GetCompanySettings(work_, context);
     establishSessionContext(context);
     if (!settings.passed) return failed(settings.failure);
     return true;
@@ -75,8 +76,8 @@ bool SiteSession::chooseBranch(const QString& company, const QString& branch)
 {
     SessionContext context = sessionContext();
     useBranch(company, branch, context);
-    LogInOutcome loaded = loadCompany(context);
-    if (loaded.passed) loaded = loadBranch(context);
+    LogInOutcome loaded = sli_LoadCompany(context);
+    if (loaded.passed) loaded = sli_LoadBranch(context);
     establishSessionContext(context);
     if (!loaded.passed) return failed(loaded.failure);
     return true;
@@ -104,8 +105,9 @@ bool SiteSession::logInAs(const QString& userCode, const QString& company, const
     SessionContext context = sessionContext();
     if (!adoptUser(userCode, context)) return false;
     useBranch(company, branch, context);
-    LogInOutcome outcome = verifyUserCompany(work_, context);
-    if (outcome.passed) outcome = loadContext(context);
+    LogInOutcome outcome = sli_VerifyUserCompany(work_, context);
+    if (outcome.passed) outcome = sli_LoadContext(context);
+    if (outcome.passed) acc_LoadAllAccess(context);
     establishSessionContext(context);
     if (!outcome.passed) return failed(outcome.failure);
     const SessionContext& s = sessionContext();

@@ -88,10 +88,9 @@ struct SessionContext {
 };
 
 // The values of the operation in progress: the outcome of its last step, the shared work
-// variables and status-bar slots, and the shared SQL batches of the suite's routines.
+// variables and status-bar slots.
 struct OperationValues {
-    // Outcome of the last operation
-    QString LastErrorText, LastErrorHint;
+    // Outcome of the last operation (what failed comes back to the caller of each routine)
     QString LogInStatus;
     QString SchemaVersion;
     int PeriodError = 0;
@@ -105,10 +104,6 @@ struct OperationValues {
     std::array<bool, 7> WorkFlag{};
     std::array<QString, 7> StatusText;
     std::array<QString, 7> StatusKind;
-
-    // The shared SQL batches of the suite's routines (sfg_SQLAdd); a caller may build its own
-    // batch instead (SqlBatch).
-    QStringList SQLBatch1, SQLBatch2;
 };
 
 // The one process-wide record of session values, as the suite's routines name them. It is never

@@ -2,11 +2,19 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 // A list of statements that its caller builds and hands to a connection, which runs them in
 // one transaction. Each statement is kept as the suite's batches hold it, followed by " ;".
 class SqlBatch {
 public:
+    SqlBatch() = default;
+    SqlBatch(std::initializer_list<QString> statements)
+    {
+        for (const QString& sql : statements) add(sql);
+    }
+    explicit SqlBatch(const QStringList& statements) { append(statements); }
+
     void add(const QString& sql);
     void append(const QStringList& statements);
 
@@ -16,10 +24,3 @@ public:
 private:
     QStringList statements_;
 };
-
-// Appends a statement (followed by " ;") to SQLBatch1; mode "NEW" (any case) empties it first.
-bool sfg_SQLAdd(const QString& xSQL, const QString& xMode);
-void sfg_SQLClear();
-
-// The shared batch a wrapper's memo number names: 1 is SQLBatch1, any other number SQLBatch2.
-QStringList& sqlBatch(int memoNo);

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <utility>
 
 #include "base/PrivateFiles.h"
 #include "base/SessionState.h"
@@ -30,7 +29,6 @@ void writeErrorFile(const QString& fileName, const QString& batchText)
 bool executeStatements(DbConnection& connection, const QStringList& statements,
                        const BatchPolicy& policy)
 {
-    if (policy.clearsLastError) operationValues().LastErrorText.clear();
     if (statements.isEmpty()) return true;
     const QString text = statements.join(QStringLiteral("\r\n"));
     try {
@@ -38,7 +36,6 @@ bool executeStatements(DbConnection& connection, const QStringList& statements,
         return true;
     } catch (const DriverError& error) {
         writeErrorFile(policy.errorFile, text);
-        if (policy.setsLastError) operationValues().LastErrorText = error.message();
         const QString message = policy.messagePrefix + QLatin1Char('\r') + error.message();
         if (policy.messageBox) {
             ui().messageBox(MessageBoxIcon::Error, message);
@@ -47,9 +44,4 @@ bool executeStatements(DbConnection& connection, const QStringList& statements,
         }
         return false;
     }
-}
-
-bool executeBatch(DbConnection& connection, QStringList& batch, const BatchPolicy& policy)
-{
-    return executeStatements(connection, std::exchange(batch, {}), policy);
 }

@@ -7,9 +7,7 @@ class DbConnection;
 
 // How one execution wrapper reports a failed batch.
 struct BatchPolicy {
-    bool clearsLastError = true;  // LastErrorText cleared before the batch
-    bool setsLastError = true;    // LastErrorText takes the database message on failure
-    QString errorFile;            // in SQLFolder, holds the last failed batch
+    QString errorFile;  // in SQLFolder, holds the last failed batch
     // Either an error report ...
     QString errorNo;
     QString prgName;
@@ -23,5 +21,3 @@ struct BatchPolicy {
 // contacting the database.
 bool executeStatements(DbConnection& connection, const QStringList& statements,
                        const BatchPolicy& policy);
-// The same for a shared batch, which is consumed whether it succeeds or not.
-bool executeBatch(DbConnection& connection, QStringList& batch, const BatchPolicy& policy);

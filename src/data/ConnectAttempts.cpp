@@ -1,6 +1,5 @@
 #include "data/ConnectAttempts.h"
 
-#include "base/SessionState.h"
 #include "base/UserInterface.h"
 #include "data/DbConnection.h"
 #include "data/DbError.h"
@@ -21,23 +20,19 @@ bool connectWithRetries(DbConnection& connection, const ConnectionTarget& target
     }
 }
 
-bool connectOnce(DbConnection& connection, const ConnectionTarget& target,
-                 SettingsErrors settingsErrors, const QString& errorLabel,
-                 const QString& closedLabel,
-                 const std::function<void(const QString& message)>& show)
+DbOutcome connectOnce(DbConnection& connection, const ConnectionTarget& target,
+                      SettingsErrors settingsErrors, const QString& errorLabel,
+                      const QString& closedLabel,
+                      const std::function<void(const QString& message)>& show)
 {
-    OperationValues& s = operationValues();
-    s.LastErrorText.clear();
     if (settingsErrors == SettingsErrors::Thrown) DbConnection::checkSettings(target);
     try {
         connection.connect(target);
     } catch (const std::exception& error) {
         const QString message = QString::fromStdString(error.what());
-        s.LastErrorText = errorLabel + QLatin1Char('\r') + message;
         show(message);
-        return false;
+        return DbOutcome::failed(errorLabel + QLatin1Char('\r') + message);
     }
-    if (connection.isOpen()) return true;
-    s.LastErrorText = closedLabel + target.database;
-    return false;
+    if (connection.isOpen()) return {};
+    return DbOutcome::failed(closedLabel + target.database);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "data/ConnectionTarget.h"
+#include "data/DbOutcome.h"
 
 class DbConnection;
 class DriverError;
@@ -21,10 +22,10 @@ bool connectWithRetries(DbConnection& connection, const ConnectionTarget& target
 // (ConnectionError).
 enum class SettingsErrors { Reported, Thrown };
 
-// One attempt, for the databases that report a failure once: an error leaves errorLabel, a
-// carriage return and its message in LastErrorText and is shown through `show` (the message
-// alone); a connection still closed afterwards leaves closedLabel and the database name there.
-bool connectOnce(DbConnection& connection, const ConnectionTarget& target,
-                 SettingsErrors settingsErrors, const QString& errorLabel,
-                 const QString& closedLabel,
-                 const std::function<void(const QString& message)>& show);
+// One attempt, for the databases that report a failure once: an error fails with errorLabel, a
+// carriage return and its message, and is shown through `show` (the message alone); a
+// connection still closed afterwards fails with closedLabel and the database name.
+DbOutcome connectOnce(DbConnection& connection, const ConnectionTarget& target,
+                      SettingsErrors settingsErrors, const QString& errorLabel,
+                      const QString& closedLabel,
+                      const std::function<void(const QString& message)>& show);

@@ -1,6 +1,5 @@
 #include "data/ConnectFailure.h"
 
-#include "base/SessionState.h"
 #include "data/ConnectAttempts.h"
 #include "data/DbError.h"
 #include "data/ReportError.h"
@@ -62,9 +61,7 @@ bool reconnect(DbConnection& connection, const ConnectionTarget& target,
 void report(const QString& errorNo, const QString& text, const QString& hint, const QString& unit,
             const QString& routine)
 {
-    operationValues().LastErrorText = text;
-    operationValues().LastErrorHint = hint;
-    sfg_ReportError(errorNo, text + QStringLiteral("\r\n") + hint, unit, routine);
+    sfg_ReportError(errorNo, text + QStringLiteral("\r\n") + hint, unit, routine, hint);
 }
 
 }  // namespace ConnectFailure

@@ -5,8 +5,7 @@
 
 #include "data/DbConnection.h"
 
-// The texts a failed connect leaves in LastErrorText / LastErrorHint and reports, shared by the
-// Common and main database objects.
+// The texts and hints a failed connect reports, shared by the Common and main database objects.
 namespace ConnectFailure {
 QString driverText(const QString& database, const QString& driverMessage);
 QString otherText(const QString& database, const QString& message);
@@ -24,7 +23,8 @@ bool reconnect(DbConnection& connection, const ConnectionTarget& target,
                const std::function<void(const QString&, int)>& log, const QString& errorNo,
                const QString& unit, const QString& routine);
 
-// Sets LastErrorText/Hint and reports them (text, CR LF, hint) under the given number.
+// Reports the text and its hint (text, CR LF, hint; the hint also as the report's comment)
+// under the given number.
 void report(const QString& errorNo, const QString& text, const QString& hint, const QString& unit,
             const QString& routine);
 }  // namespace ConnectFailure

@@ -16,4 +16,3 @@ ConnectionItems buildConnectionItems(const QString& xDBConnector, const QString&
 QString sfg_BuildConnectionString(const QString& xDBConnector, const QString& xHost,
                                   const QString& xDBase, const QString& xUser,
                                   const QString& xPswd);
-

@@ -44,10 +44,13 @@ QString odbcConnectionString(const ConnectionItems& items, const QString& driver
         } else if (is(key, "Application Name")) {
             add(QStringLiteral("APP"), value);
         } else if (is(key, "Encrypt") || is(key, "Use Encryption for Data")) {
-            const bool optional = !is(value, "True") && !is(value, "Mandatory") && !is(value, "Yes");
+            const bool optional =
+                !is(value, "True") && !is(value, "Mandatory") && !is(value, "Yes");
             const bool off = is(value, "False");
-            if (microsoft) add(QStringLiteral("Encrypt"), off ? "No" : optional ? "Optional" : "Yes");
-            if (freeTds) add(QStringLiteral("Encryption"), off ? "off" : optional ? "request" : "require");
+            if (microsoft)
+                add(QStringLiteral("Encrypt"), off ? "No" : optional ? "Optional" : "Yes");
+            if (freeTds)
+                add(QStringLiteral("Encryption"), off ? "off" : optional ? "request" : "require");
         } else if (is(key, "MARS Connection")) {
             if (microsoft) add(QStringLiteral("MARS_Connection"), is(value, "True") ? "Yes" : "No");
         }

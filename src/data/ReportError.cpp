@@ -8,22 +8,30 @@
 #include "data/TcData.h"
 
 void sfg_ReportError(const QString& xErrorNo, const QString& xMessage, const QString& xPrgName,
-                     const QString& xRoutine)
+                     const QString& xRoutine, const QString& xHint)
 {
     OperationValues& s = operationValues();
     sfg_ClearWorkVars(QString());
 
     QString message = xMessage;
+    QString hint = xHint;
     if (xErrorNo.startsWith(QLatin1Char('&'))) {
+        // The database's text and advice, or the caller's text without advice.
+        hint.clear();
         bool ok = false;
         const int number = xErrorNo.mid(1).toInt(&ok);
-        if (ok && sfg_GetErrorMessage(number)) message = s.LastErrorText;
+        if (ok) {
+            if (const std::optional<ErrorMessage> stored = sfg_GetErrorMessage(number)) {
+                message = stored->text;
+                hint = stored->hint;
+            }
+        }
     }
 
     ErrorDialogContent content;
     content.errorNo = xErrorNo;
     content.message = QLatin1Char('\r') + message;
-    content.comment = QLatin1Char('\r') + s.LastErrorHint;
+    content.comment = QLatin1Char('\r') + hint;
     content.routine = xRoutine;
     content.prgName = xPrgName;
     content.version = sessionContext().ProgramVersion;
@@ -31,11 +39,9 @@ void sfg_ReportError(const QString& xErrorNo, const QString& xMessage, const QSt
         content.logMsg = s.LogMessage;
         s.LogMessage.clear();
     }
-    content.showSuggestions = !s.LastErrorHint.trimmed().isEmpty();
+    content.showSuggestions = !hint.trimmed().isEmpty();
 
     ui().showError(content);
-    s.LastErrorText.clear();
-    s.LastErrorHint.clear();
     ui().processEvents();
 }
 
@@ -47,29 +53,24 @@ QString errorMessageQuery(const SqlDialect& dialect, const QString& suite, int e
            QStringLiteral(" AND [ErrorNo] = ") + sqlQuote(errorNo);
 }
 
-bool sfg_GetErrorMessage(int xErrorNo)
+std::optional<ErrorMessage> sfg_GetErrorMessage(int xErrorNo)
 {
-    OperationValues& s = operationValues();
-    s.LastErrorText.clear();
-    s.LastErrorHint.clear();
     DbConnection& common = dataModules().common().OrvellaCommon;
     const QString sql = errorMessageQuery(common.dialect(), sessionContext().Suite, xErrorNo);
     try {
         QSqlQuery& q = common.open(QStringLiteral("vcQuery1"), sql);
-        if (!q.next()) {
-            common.closeQuery(QStringLiteral("vcQuery1"));
-            return false;
-        }
-        s.LastErrorText = q.value(QStringLiteral("Message")).toString();
-        s.LastErrorHint = q.value(QStringLiteral("Comment")).toString();
+        std::optional<ErrorMessage> found;
+        if (q.next())
+            found = ErrorMessage{q.value(QStringLiteral("Message")).toString(),
+                                 q.value(QStringLiteral("Comment")).toString()};
         common.closeQuery(QStringLiteral("vcQuery1"));
-        return true;
+        return found;
     } catch (const DriverError& error) {
         sfg_ReportError(
             QStringLiteral("999999"),
             QStringLiteral("SQL Error on Table: vcErrorMessages :-\r") + error.message(),
             QStringLiteral("SysFuncGlobal"), QString());
         common.closeQuery(QStringLiteral("vcQuery1"));
-        return false;
+        return std::nullopt;
     }
 }

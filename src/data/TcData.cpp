@@ -1,6 +1,7 @@
 #include "data/TcData.h"
 
 #include "base/SessionState.h"
+#include "base/SqlBatch.h"
 #include "data/BatchPolicies.h"
 #include "data/ConnectAttempts.h"
 #include "data/ConnectFailure.h"
@@ -34,8 +35,6 @@ bool TcData::ConnectDB_Common()
 {
     using namespace ConnectFailure;
     const SessionContext& s = sessionContext();
-    operationValues().LastErrorText.clear();
-    operationValues().LastErrorHint.clear();
     const QString routine = QStringLiteral("ConnectDB_Common");
     try {
         // Three attempts a second apart, each failure logged and reported.
@@ -74,9 +73,6 @@ bool TcData::ReConnect_Common()
 
 bool TcData::Disconnect_Common()
 {
-    OperationValues& s = operationValues();
-    s.LastErrorText.clear();
-    s.LastErrorHint.clear();
     OrvellaCommon.close();
     return true;
 }
@@ -102,8 +98,7 @@ void TcData::HeartbeatTimerTimer()
     }
 }
 
-bool TcData::cmn_ExecSQL()
+bool TcData::cmn_ExecSQL(const SqlBatch& batch)
 {
-    return executeBatch(OrvellaCommon, operationValues().SQLBatch1,
-                        batchPolicy(BatchWrapper::Common));
+    return executeStatements(OrvellaCommon, batch.statements(), batchPolicy(BatchWrapper::Common));
 }

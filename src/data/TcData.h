@@ -5,6 +5,8 @@
 
 #include "data/DbConnection.h"
 
+class SqlBatch;
+
 // The suite's Common database (connection OrvellaCommon), kept alive by a heartbeat.
 class TcData : public QObject {
     Q_OBJECT
@@ -23,7 +25,7 @@ public:
     void Close_Query_Common();
     void HeartbeatTimerTimer();
     void LogError(const QString& xProcedure, const QString& xMsg, int xErrorCode);
-    bool cmn_ExecSQL();
+    bool cmn_ExecSQL(const SqlBatch& batch);
 
 private:
     ConnectionTarget commonTarget(const QString& connector) const;

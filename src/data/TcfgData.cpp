@@ -9,8 +9,8 @@
 namespace {
 
 // One attempt; any error (settings included) shows a plain message box.
-bool connectWithMessageBox(DbConnection& connection, const ConnectionTarget& target,
-                           const QString& errorLabel, const QString& closedLabel)
+DbOutcome connectWithMessageBox(DbConnection& connection, const ConnectionTarget& target,
+                                const QString& errorLabel, const QString& closedLabel)
 {
     return connectOnce(connection, target, SettingsErrors::Reported, errorLabel, closedLabel,
                        [](const QString& message) {
@@ -30,28 +30,28 @@ TcfgData::TcfgData()
 {
 }
 
-bool TcfgData::ConnectDB_CON(const QString& xDBConnector, const QString& xHost,
-                             const QString& xDBase, const QString& xUser, const QString& xPswd)
+DbOutcome TcfgData::ConnectDB_CON(const QString& xDBConnector, const QString& xHost,
+                                  const QString& xDBase, const QString& xUser, const QString& xPswd)
 {
     return connectWithMessageBox(ControlDB, {xDBConnector, xHost, xDBase, xUser, xPswd},
                                  QStringLiteral("Control Database Connection Error:"),
                                  QStringLiteral("Control Connection Failed: "));
 }
 
-bool TcfgData::ConnectDB_CFG(const QString& xDBConnector, const QString& xHost,
-                             const QString& xDBase, const QString& xUser, const QString& xPswd)
+DbOutcome TcfgData::ConnectDB_CFG(const QString& xDBConnector, const QString& xHost,
+                                  const QString& xDBase, const QString& xUser, const QString& xPswd)
 {
     return connectWithMessageBox(ConfigDB, {xDBConnector, xHost, xDBase, xUser, xPswd},
                                  QStringLiteral("Config Database Connection Error:"),
                                  QStringLiteral("Config Connection Failed: "));
 }
 
-bool TcfgData::con_ExecSQL(int xMemoNo)
+bool TcfgData::con_ExecSQL(const SqlBatch& batch)
 {
-    return executeBatch(ControlDB, sqlBatch(xMemoNo), batchPolicy(BatchWrapper::Control));
+    return executeStatements(ControlDB, batch.statements(), batchPolicy(BatchWrapper::Control));
 }
 
-bool TcfgData::cfg_ExecSQL(int xMemoNo)
+bool TcfgData::cfg_ExecSQL(const SqlBatch& batch)
 {
-    return executeBatch(ConfigDB, sqlBatch(xMemoNo), batchPolicy(BatchWrapper::Config));
+    return executeStatements(ConfigDB, batch.statements(), batchPolicy(BatchWrapper::Config));
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "data/DbConnection.h"
+#include "data/DbOutcome.h"
+
+class SqlBatch;
 
 // The Control and Config databases (connections ControlDB and ConfigDB).
 class TcfgData {
@@ -12,10 +15,10 @@ public:
     DbConnection ControlDB;
     DbConnection ConfigDB;
 
-    bool ConnectDB_CON(const QString& xDBConnector, const QString& xHost, const QString& xDBase,
-                       const QString& xUser, const QString& xPswd);
-    bool ConnectDB_CFG(const QString& xDBConnector, const QString& xHost, const QString& xDBase,
-                       const QString& xUser, const QString& xPswd);
-    bool con_ExecSQL(int xMemoNo);
-    bool cfg_ExecSQL(int xMemoNo);
+    DbOutcome ConnectDB_CON(const QString& xDBConnector, const QString& xHost,
+                            const QString& xDBase, const QString& xUser, const QString& xPswd);
+    DbOutcome ConnectDB_CFG(const QString& xDBConnector, const QString& xHost,
+                            const QString& xDBase, const QString& xUser, const QString& xPswd);
+    bool con_ExecSQL(const SqlBatch& batch);
+    bool cfg_ExecSQL(const SqlBatch& batch);
 };

@@ -1,7 +1,5 @@
 #include "data/TgData.h"
 
-#include <utility>
-
 #include "base/SessionState.h"
 #include "base/SqlBatch.h"
 #include "base/TextHelpers.h"
@@ -36,12 +34,6 @@ QStringList remoteQueries()
            QStringList{"remQryTrig", "remQueryImages"};
 }
 
-void clearLastError()
-{
-    operationValues().LastErrorText.clear();
-    operationValues().LastErrorHint.clear();
-}
-
 // The session keeps the connector a connection was asked for, trimmed.
 void keepConnector(const QString& connector)
 {
@@ -67,7 +59,6 @@ bool TgData::ConnectDB_ORV(const QString& xDBConnector, const QString& xHost, co
                            const QString& xUser, const QString& xPswd)
 {
     using namespace ConnectFailure;
-    clearLastError();
     keepConnector(xDBConnector);
     const QString routine = QStringLiteral("ConnectDB_ORV");
     if (sessionContext().DBConnector.isEmpty()) {
@@ -110,7 +101,6 @@ bool TgData::ReconnectDB_ORV(const QString& xHost, const QString& xDBase, const 
 
 bool TgData::Disconnect_ORV()
 {
-    clearLastError();
     Orvella.close();
     return true;
 }
@@ -127,7 +117,6 @@ void TgData::Close_Query_ORV() { Orvella.closeAllQueries(); }
 bool TgData::ConnectDB_Remote(const QString& xDBConnector, const QString& xHost,
                               const QString& xDBase, const QString& xUser, const QString& xPswd)
 {
-    clearLastError();
     keepConnector(xDBConnector);
     const QString routine = QStringLiteral("ConnectDB_Remote");
     if (sessionContext().DBConnector.isEmpty()) {
@@ -182,17 +171,12 @@ bool executeMain(DbConnection& connection, const QStringList& statements, int me
 
 }  // namespace
 
-bool TgData::orv_Execute(const SqlBatch& batch, int xMemoNo)
+bool TgData::orv_ExecSQL(const SqlBatch& batch, int xMemoNo)
 {
     return executeMain(Orvella, batch.statements(), xMemoNo);
 }
 
-bool TgData::orv_ExecSQL(int xMemoNo)
+bool TgData::rem_ExecSQL(const SqlBatch& batch)
 {
-    return executeMain(Orvella, std::exchange(sqlBatch(xMemoNo), {}), xMemoNo);
-}
-
-bool TgData::rem_ExecSQL(int xMemoNo)
-{
-    return executeBatch(RemoteDB, sqlBatch(xMemoNo), batchPolicy(BatchWrapper::Remote));
+    return executeStatements(RemoteDB, batch.statements(), batchPolicy(BatchWrapper::Remote));
 }

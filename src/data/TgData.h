@@ -28,10 +28,8 @@ public:
     void Close_Query_Remote();
     void LogError(const QString& xProcedure, const QString& xMsg, int xErrorCode);
 
-    // Runs a batch its caller built, in one transaction; a failure is written to the error
-    // file and reported as a failure of the shared batch xMemoNo would be.
-    bool orv_Execute(const SqlBatch& batch, int xMemoNo = 1);
-    // The shared batch: 1 is SQLBatch1, any other number SQLBatch2. It is consumed.
-    bool orv_ExecSQL(int xMemoNo);
-    bool rem_ExecSQL(int xMemoNo);
+    // Run a batch their caller built, in one transaction; a failure is written to the error
+    // file and reported under the suite's memo number of the batch (1 or 2).
+    bool orv_ExecSQL(const SqlBatch& batch, int xMemoNo = 1);
+    bool rem_ExecSQL(const SqlBatch& batch);
 };

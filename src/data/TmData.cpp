@@ -1,6 +1,7 @@
 #include "data/TmData.h"
 
 #include "base/SessionState.h"
+#include "base/SqlBatch.h"
 #include "data/BatchPolicies.h"
 #include "data/ConnectAttempts.h"
 #include "data/QueryNames.h"
@@ -12,8 +13,8 @@ TmData::TmData()
 {
 }
 
-bool TmData::ConnectDB_MST(const QString& xDBConnector, const QString& xHost, const QString& xDBase,
-                           const QString& xUser, const QString& xPswd)
+DbOutcome TmData::ConnectDB_MST(const QString& xDBConnector, const QString& xHost,
+                                const QString& xDBase, const QString& xUser, const QString& xPswd)
 {
     return connectOnce(MasterDB, {xDBConnector, xHost, xDBase, xUser, xPswd},
                        SettingsErrors::Thrown, QStringLiteral("Master Database Connection Error:"),
@@ -30,7 +31,7 @@ bool TmData::Disconnect_MST()
     return true;
 }
 
-bool TmData::mst_ExecSQL()
+bool TmData::mst_ExecSQL(const SqlBatch& batch)
 {
-    return executeBatch(MasterDB, operationValues().SQLBatch1, batchPolicy(BatchWrapper::Master));
+    return executeStatements(MasterDB, batch.statements(), batchPolicy(BatchWrapper::Master));
 }

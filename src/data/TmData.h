@@ -1,6 +1,9 @@
 #pragma once
 
 #include "data/DbConnection.h"
+#include "data/DbOutcome.h"
+
+class SqlBatch;
 
 // The server's master database (connection MasterDB).
 class TmData {
@@ -12,8 +15,8 @@ public:
     DbConnection MasterDB;
 
     // Incomplete settings are thrown to the caller (ConnectionError).
-    bool ConnectDB_MST(const QString& xDBConnector, const QString& xHost, const QString& xDBase,
-                       const QString& xUser, const QString& xPswd);
+    DbOutcome ConnectDB_MST(const QString& xDBConnector, const QString& xHost,
+                            const QString& xDBase, const QString& xUser, const QString& xPswd);
     bool Disconnect_MST();
-    bool mst_ExecSQL();
+    bool mst_ExecSQL(const SqlBatch& batch);
 };

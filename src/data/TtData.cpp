@@ -1,6 +1,7 @@
 #include "data/TtData.h"
 
 #include "base/SessionState.h"
+#include "base/SqlBatch.h"
 #include "data/BatchPolicies.h"
 #include "data/ConnectAttempts.h"
 #include "data/QueryNames.h"
@@ -12,7 +13,7 @@ TtData::TtData()
 {
 }
 
-bool TtData::ConnectDB_TIL()
+DbOutcome TtData::ConnectDB_TIL()
 {
     const SessionContext& s = sessionContext();
     return connectOnce(
@@ -36,7 +37,7 @@ void TtData::Close_Query_TIL() { OrvellaTILL.closeAllQueries(); }
 
 void TtData::CloseDB_TIL() { OrvellaTILL.close(); }
 
-bool TtData::til_ExecSQL()
+bool TtData::til_ExecSQL(const SqlBatch& batch)
 {
-    return executeBatch(OrvellaTILL, operationValues().SQLBatch1, batchPolicy(BatchWrapper::Till));
+    return executeStatements(OrvellaTILL, batch.statements(), batchPolicy(BatchWrapper::Till));
 }

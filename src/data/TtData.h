@@ -1,6 +1,9 @@
 #pragma once
 
 #include "data/DbConnection.h"
+#include "data/DbOutcome.h"
+
+class SqlBatch;
 
 // The workstation's till database (connection OrvellaTILL), whose schema this program keeps.
 class TtData {
@@ -12,9 +15,9 @@ public:
     DbConnection OrvellaTILL;
 
     // Incomplete settings are thrown to the caller (ConnectionError).
-    bool ConnectDB_TIL();
+    DbOutcome ConnectDB_TIL();
     bool Disconnect_TIL();
     void Close_Query_TIL();
     void CloseDB_TIL();
-    bool til_ExecSQL();
+    bool til_ExecSQL(const SqlBatch& batch);
 };

@@ -12,7 +12,5 @@ QList<SchemaRow> MainSchemaLink::read(const QString& queryName, const QString& s
 
 bool MainSchemaLink::execute(const QStringList& statements)
 {
-    for (qsizetype i = 0; i < statements.size(); ++i)
-        sfg_SQLAdd(statements.at(i), i == 0 ? QStringLiteral("NEW") : QString());
-    return main_.orv_ExecSQL(1);
+    return main_.orv_ExecSQL(SqlBatch(statements));
 }

@@ -13,9 +13,7 @@ QList<SchemaRow> TillSchemaLink::read(const QString& queryName, const QString& s
 
 bool TillSchemaLink::execute(const QStringList& statements)
 {
-    for (qsizetype i = 0; i < statements.size(); ++i)
-        sfg_SQLAdd(statements.at(i), i == 0 ? QStringLiteral("NEW") : QString());
-    return till_.til_ExecSQL();
+    return till_.til_ExecSQL(SqlBatch(statements));
 }
 
 void TillSchemaLink::configure(const QStringList& statements)

@@ -57,7 +57,7 @@ int runUpgradeSchema(QTextStream& out, QTextStream& err, bool interactive)
     TtData till;
     try {
         if (!till.ConnectDB_TIL()) {
-            // The reason has been reported above; the report clears LastErrorText.
+            // The reason has been reported above.
             err << "Cannot open the till database " << sessionContext().LocalDBName << ".\n";
             err.flush();
             return 2;

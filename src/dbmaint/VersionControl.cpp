@@ -110,10 +110,8 @@ bool sg_CheckEXEVersion()
         // The server date could not be read (already reported): as for a failed read.
         return false;
     }
-    sfg_SQLAdd(
-        versionInsert(s.Suite, programName, s.ExeTitle, s.ProgramVersion, serverDate, s.PCName),
-        QStringLiteral("NEW"));
-    dataModules().common().cmn_ExecSQL();
+    dataModules().common().cmn_ExecSQL(SqlBatch{
+        versionInsert(s.Suite, programName, s.ExeTitle, s.ProgramVersion, serverDate, s.PCName)});
     return true;
 }
 
@@ -134,9 +132,8 @@ bool versionRaiseCheck(const QString& xEXEVersion, const QString& xSystemVersion
         // Already reported; the dialog's key handler must not see it: the check fails.
         return false;
     }
-    sfg_SQLAdd(versionRaise(xEXEVersion, s.PCName, serverDate, s.Suite, sEXEName),
-               QStringLiteral("NEW"));
-    return dataModules().common().cmn_ExecSQL();
+    return dataModules().common().cmn_ExecSQL(
+        SqlBatch{versionRaise(xEXEVersion, s.PCName, serverDate, s.Suite, sEXEName)});
 }
 
 bool sfg_ShowVersionMismatch()

@@ -104,5 +104,5 @@ MemberAnonymiser::Outcome MemberAnonymiser::run(int vipNo, const QString& reason
         if (!triggers) return Outcome::Failed;
         batch.append(*triggers);
     }
-    return dataModules().main().orv_Execute(batch) ? Outcome::Done : Outcome::Failed;
+    return dataModules().main().orv_ExecSQL(batch) ? Outcome::Done : Outcome::Failed;
 }

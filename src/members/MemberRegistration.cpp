@@ -335,7 +335,7 @@ std::optional<QStringList> MemberRegistration::Write_Triggers()
     for (const auto& [company, branch] : stores) {
         trigger.CO = company;
         trigger.Branch = branch;
-        if (const TriggerStatement statement = svt_TriggerStatement(trigger, context_);
+        if (const TriggerStatement statement = svt_WriteTrigger(trigger, context_);
             statement.written())
             statements << statement.sql;
     }
@@ -370,7 +370,7 @@ TextMessage MemberRegistration::memberText(const QString& xMode, const QString& 
 
 bool MemberRegistration::Send_MemberSMS(const TextMessage& message)
 {
-    const TextSendOutcome outcome = sendTextMessage(message);
+    const TextSendOutcome outcome = sysc_SendText(message);
     if (!outcome.sent)
         sfg_ReportError(QStringLiteral("999999"), outcome.errorText, QString::fromLatin1(UnitName),
                         QStringLiteral("Send_MemberSMS"));
@@ -390,7 +390,7 @@ SaveResult MemberRegistration::saveChecked(const MemberDetails& entry, const QSt
     SaveResult result;
     if (registering() && !Generate_VIPNo()) return result;
     const std::optional<SqlBatch> batch = memberBatch(entry, ticked);
-    if (!batch || !dataModules().main().orv_Execute(*batch)) return result;
+    if (!batch || !dataModules().main().orv_ExecSQL(*batch)) return result;
     result.status = SaveStatus::Saved;
     if (vipParam(12) == QLatin1String("Y"))
         result.text =

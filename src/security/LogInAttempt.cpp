@@ -9,10 +9,10 @@
 #include "data/DbConnection.h"
 #include "data/DbError.h"
 #include "data/ReportError.h"
-#include "security/LogInUnit.h"
-#include "security/QueryRows.h"
 #include "security/SecurityStatements.h"
 #include "security/SysLogIn.h"
+#include "session/LogInUnit.h"
+#include "session/QueryRows.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ LogInAttempt attempt(const QString& userCode, const QString& password, const QSt
         return {false, Field::None};
     }
     const LogInOutcome outcome =
-        logInUser(userCode, password, sessionContext().DBSettingsRecID, QString(), QString());
+        sli_LogIn(userCode, password, sessionContext().DBSettingsRecID, QString(), QString());
     if (outcome.passed) return {true};
     if (!trimBlanks(outcome.failure).isEmpty())
         ui().messageBox(MessageBoxIcon::Error,

@@ -4,9 +4,9 @@
 
 class SqlDialect;
 
-// The statements of the log-in, the context, the parameter and access loaders and the
-// supervisor overrides, built for one engine. Every value enters as a quoted literal, numbers
-// included. Statements given as several pieces are several lines of the query's text.
+// The statements of the log-in's user checks, the access loader and the supervisor overrides, built
+// for one engine. Every value enters as a quoted literal, numbers included. Statements given as
+// several pieces are several lines of the query's text.
 namespace SecurityStatements {
 
 // ---- Log-in dialog and driver ----
@@ -19,28 +19,7 @@ QString cashOfficeTill(const SqlDialect& d, const QString& company, const QStrin
 QString userCompany(const SqlDialect& d, const QString& userCode, const QString& company,
                     const QString& branch);
 
-// ---- Company, branch and period context ----
-QString companySettings(const SqlDialect& d, int recId);
-QString company(const SqlDialect& d, const QString& company);
-QString branch(const SqlDialect& d, const QString& company, const QString& branch);
-QString periodOfDate(const SqlDialect& d, const QString& company, const QString& date);
-QString openPeriod(const QString& company, int period);
-QString sharedBranches(const SqlDialect& d, const QString& company, const QString& branch);
-QString bank(const SqlDialect& d, const QString& company, const QString& bankCode);
-QString currency(const SqlDialect& d, const QString& currencyCode);
-QString programs(const SqlDialect& d);
-QString birthdays(const SqlDialect& d, const QString& company, const QString& branch,
-                  const QString& today);
-QString birthdayRecord(const QString& company, const QString& branch, const QString& emplNo,
-                       const QString& today, const QString& cellPhone, const QString& idNo);
-
-// ---- Parameters and access rights ----
-QString parameterCatalogue(const SqlDialect& d, const QString& suite);
-// Values stored for a company, branch filter and module scope (empty texts for "none").
-QString parameters(const SqlDialect& d, const QString& company, const QString& branch,
-                   const QString& module);
-QString groupParameters(const SqlDialect& d, const QString& company, const QString& group);
-QString taxRates(const SqlDialect& d);
+// ---- Access rights ----
 QString accessCatalogue(const SqlDialect& d, const QString& suite);
 QString groupAccess(const SqlDialect& d, const QString& company, const QString& group,
                     const QString& module);

@@ -8,9 +8,9 @@
 #include "data/DbConnection.h"
 #include "data/DbError.h"
 #include "data/ReportError.h"
-#include "security/LogInUnit.h"
-#include "security/QueryRows.h"
 #include "security/SecurityStatements.h"
+#include "session/LogInUnit.h"
+#include "session/QueryRows.h"
 
 namespace {
 

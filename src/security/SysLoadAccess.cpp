@@ -8,10 +8,10 @@
 #include "data/ReportError.h"
 #include "data/TcData.h"
 #include "data/TgData.h"
-#include "security/NumberText.h"
-#include "security/QueryRows.h"
 #include "security/SecurityStatements.h"
 #include "services/worktables/WorkTables.h"
+#include "session/NumberText.h"
+#include "session/QueryRows.h"
 
 namespace {
 
@@ -23,9 +23,6 @@ constexpr const char* ModuleOrder[] = {
     "UTL", "GLG", "RTN", "TIL", "FIX", "FLT", "SEC", "VPN", "COF",
     "VIP", "RTB", "SYS", "OCO", "SVM", "WKS", "SER", "IBI", "EMM",
 };
-
-// The context of the current run: its suite, company, branch, user and user group.
-SessionContext run;
 
 // The letter lands on the first catalogue row of the module and number; a number the
 // catalogue does not list is dropped.
@@ -82,7 +79,7 @@ QStringList maintenanceUserCodes()
     return codes;
 }
 
-void acc_LoadAccessGrid()
+void acc_LoadAccessGrid(const SessionContext& run)
 {
     WorkTable& table = workTables().AccessTable;
     table.reset();
@@ -105,7 +102,7 @@ void acc_LoadAccessGrid()
     }
 }
 
-void acc_LoadGroupAccess(const QString& xModule)
+void acc_LoadGroupAccess(const SessionContext& run, const QString& xModule)
 {
     try {
         overlayLetters(SecurityStatements::groupAccess(dataModules().main().Orvella.dialect(),
@@ -118,9 +115,9 @@ void acc_LoadGroupAccess(const QString& xModule)
     }
 }
 
-void acc_LoadAccess(const QString& xModule)
+void acc_LoadAccess(const SessionContext& run, const QString& xModule)
 {
-    acc_LoadGroupAccess(xModule);
+    acc_LoadGroupAccess(run, xModule);
     try {
         overlayLetters(SecurityStatements::userAccess(dataModules().main().Orvella.dialect(),
                                                       run.CO, run.Branch, run.UserCode, xModule),
@@ -135,7 +132,7 @@ void acc_LoadAccess(const QString& xModule)
     }
 }
 
-void acc_Load_RepAccess()
+void acc_Load_RepAccess(const SessionContext& run)
 {
     WorkTable& table = workTables().RepAccessTable;
     table.reset();
@@ -177,19 +174,9 @@ void acc_Load_RepAccess()
                                                            : QStringLiteral("N"));
 }
 
-void acc_LoadAllAccess(const QString& xCO, const QString& xBranch, const QString& xUserCode)
-{
-    SessionContext context = sessionContext();
-    context.CO = xCO;
-    context.Branch = xBranch;
-    context.UserCode = xUserCode;
-    acc_LoadAllAccess(context);
-}
-
 void acc_LoadAllAccess(const SessionContext& context)
 {
-    run = context;
-    acc_LoadAccessGrid();
-    for (const char* module : ModuleOrder) acc_LoadAccess(QString::fromLatin1(module));
-    acc_Load_RepAccess();
+    acc_LoadAccessGrid(context);
+    for (const char* module : ModuleOrder) acc_LoadAccess(context, QString::fromLatin1(module));
+    acc_Load_RepAccess(context);
 }

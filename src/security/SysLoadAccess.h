@@ -9,14 +9,13 @@ struct SessionContext;
 // function of the suite's access catalogue, overlaid with the user's group letters for the
 // company and then the user's own letters for the company and branch. Every step reports its
 // own database failure and the load goes on.
-void acc_LoadAllAccess(const QString& xCO, const QString& xBranch, const QString& xUserCode);
-// The same for the suite, company, branch, user and user group of `context`.
+// Each for the suite, company, branch, user and user group of the context it is given.
 void acc_LoadAllAccess(const SessionContext& context);
 
-void acc_LoadAccessGrid();
-void acc_LoadAccess(const QString& xModule);
-void acc_LoadGroupAccess(const QString& xModule);
-void acc_Load_RepAccess();
+void acc_LoadAccessGrid(const SessionContext& context);
+void acc_LoadAccess(const SessionContext& context, const QString& xModule);
+void acc_LoadGroupAccess(const SessionContext& context, const QString& xModule);
+void acc_Load_RepAccess(const SessionContext& context);
 
 // The maintenance user codes that are allowed every "UTL" function by default: the setting
 // ORVQRM_MAINTENANCE_USERS (codes separated by commas), "KWENTO" when it is not set.

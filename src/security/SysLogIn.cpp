@@ -14,12 +14,13 @@
 #include "data/TgData.h"
 #include "data/TtData.h"
 #include "security/AccessCheck.h"
-#include "security/LogInContext.h"
-#include "security/LogInUnit.h"
-#include "security/QueryRows.h"
 #include "security/SecurityStatements.h"
+#include "security/SysLoadAccess.h"
 #include "security/TillSchemaStep.h"
 #include "security/UserRow.h"
+#include "session/LogInContext.h"
+#include "session/LogInUnit.h"
+#include "session/QueryRows.h"
 
 namespace {
 
@@ -62,17 +63,19 @@ void closeLogInQueries()
 LogInOutcome buildContext(LogInWorkValues& work, SessionContext& context, const QString& xCO,
                           const QString& xBranch)
 {
-    if (const LogInOutcome settings = readCompanySettings(work, context); !settings.passed)
+    if (const LogInOutcome settings = sli_GetCompanySettings(work, context); !settings.passed)
         return settings;
     maintainTillSchema(context);
-    if (const LogInOutcome user = verifyUser(work, context); !user.passed) return user;
+    if (const LogInOutcome user = sli_VerifyUser(work, context); !user.passed) return user;
     if (!trimBlanks(xCO).isEmpty() && !trimBlanks(xBranch).isEmpty()) {
         work.LogInCO = xCO;
         work.LogInBranch = xBranch;
     }
-    if (const LogInOutcome company = verifyUserCompany(work, context); !company.passed)
+    if (const LogInOutcome company = sli_VerifyUserCompany(work, context); !company.passed)
         return company;
-    return loadContext(context);
+    const LogInOutcome loaded = sli_LoadContext(context);
+    if (loaded.passed) acc_LoadAllAccess(context);
+    return loaded;
 }
 
 // What follows in the session the context made: the module right (whose supervisor override
@@ -95,21 +98,12 @@ LogInOutcome enterModule()
     return {};
 }
 
-LogInWorkValues& lastAttempt()
-{
-    static LogInWorkValues values;
-    return values;
-}
-
 }  // namespace
 
-const LogInWorkValues& logInWork() { return lastAttempt(); }
-
-LogInOutcome logInUser(const QString& xUserCode, const QString& xPassword, int xRecID,
+LogInOutcome sli_LogIn(const QString& xUserCode, const QString& xPassword, int xRecID,
                        const QString& xCO, const QString& xBranch)
 {
     OperationValues& s = operationValues();
-    s.LastErrorText.clear();
     s.LogInStatus = QStringLiteral("0");
     s.SchemaVersion = QString::fromLatin1(ProgramSchemaVersion);
     LogInWorkValues work;
@@ -122,20 +116,11 @@ LogInOutcome logInUser(const QString& xUserCode, const QString& xPassword, int x
     establishSessionContext(context);
     if (outcome.passed) outcome = enterModule();
     if (!outcome.passed) s.LogInStatus = QStringLiteral("1");
-    lastAttempt() = work;
     closeLogInQueries();
     return outcome;
 }
 
-bool sli_LogIn(const QString& xUserCode, const QString& xPassword, int xRecID, const QString& xCO,
-               const QString& xBranch)
-{
-    const LogInOutcome outcome = logInUser(xUserCode, xPassword, xRecID, xCO, xBranch);
-    if (!outcome.passed) operationValues().LastErrorText = outcome.failure;
-    return outcome.passed;
-}
-
-LogInOutcome verifyUser(LogInWorkValues& work, SessionContext& s)
+LogInOutcome sli_VerifyUser(LogInWorkValues& work, SessionContext& s)
 {
     DbConnection& company = LogInUnit::company();
     std::optional<QSqlRecord> user;
@@ -200,7 +185,7 @@ LogInOutcome verifyUser(LogInWorkValues& work, SessionContext& s)
     return {};
 }
 
-LogInOutcome verifyUserCompany(const LogInWorkValues& work, SessionContext& s)
+LogInOutcome sli_VerifyUserCompany(const LogInWorkValues& work, SessionContext& s)
 {
     if (s.ModuleCode == QLatin1String("UTL")) {
         s.CO = work.LogInCO;

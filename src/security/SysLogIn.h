@@ -2,19 +2,8 @@
 
 #include <QString>
 
-#include "security/LogInOutcome.h"
-
-// The log-in's own working values; they are not part of the session record.
-struct LogInWorkValues {
-    QString LogInUserCode;             // the code as typed
-    QString LogInPswd;                 // the password as typed
-    int LogInRecID = 0;                // vcSettings.RecID of the chosen company database
-    QString UserDefCO, UserDefBranch;  // the user's SysUser.DefCO and DefBranch
-    QString LogInCO, LogInBranch;      // the company and branch to log in to
-    QString LogInHQBranch, LogInDBName;
-};
-// The values of the last log-in attempt, kept when it ends; the steps get them passed.
-const LogInWorkValues& logInWork();
+#include "session/LogInOutcome.h"
+#include "session/LogInWorkValues.h"
 
 // The module log-in: company and till databases, schema upgrade, user and password, company
 // and branch, context, module right, session file and the day's staff birthday messages.
@@ -22,16 +11,13 @@ const LogInWorkValues& logInWork();
 // end: whatever an attempt filled stays for the next one, as the suite has it. The module
 // right, the session file and the birthday messages then work in that session. A company and
 // branch that are both given, not blank, replace the database row's defaults.
-LogInOutcome logInUser(const QString& xUserCode, const QString& xPassword, int xRecID,
+LogInOutcome sli_LogIn(const QString& xUserCode, const QString& xPassword, int xRecID,
                        const QString& xCO, const QString& xBranch);
-// logInUser for the suite's callers: on failure LastErrorText holds the outcome's text.
-bool sli_LogIn(const QString& xUserCode, const QString& xPassword, int xRecID, const QString& xCO,
-               const QString& xBranch);
 
 struct SessionContext;
 
 // The user of work.LogInUserCode with the typed password: the user's part of `context`, the
 // user's defaults into work.
-LogInOutcome verifyUser(LogInWorkValues& work, SessionContext& context);
+LogInOutcome sli_VerifyUser(LogInWorkValues& work, SessionContext& context);
 // The user is allowed at work.LogInCO and work.LogInBranch, which become the context's.
-LogInOutcome verifyUserCompany(const LogInWorkValues& work, SessionContext& context);
+LogInOutcome sli_VerifyUserCompany(const LogInWorkValues& work, SessionContext& context);

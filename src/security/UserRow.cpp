@@ -2,10 +2,10 @@
 
 #include "base/SessionState.h"
 #include "data/DbConnection.h"
-#include "security/LogInUnit.h"
-#include "security/QueryRows.h"
 #include "security/SecurityStatements.h"
 #include "security/SysLogIn.h"
+#include "session/LogInUnit.h"
+#include "session/QueryRows.h"
 
 std::optional<QSqlRecord> readUserRow(const QString& userCode)
 {

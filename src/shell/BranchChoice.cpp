@@ -6,8 +6,8 @@
 #include "data/DbError.h"
 #include "data/ReportError.h"
 #include "data/TgData.h"
-#include "security/LogInContext.h"
-#include "security/QueryRows.h"
+#include "session/LogInContext.h"
+#include "session/QueryRows.h"
 #include "shell/MainWindowStatements.h"
 #include "shell/StartupSequence.h"
 
@@ -70,8 +70,8 @@ bool BranchChoice::chooseBranch(const QString& co, const QString& branch)
     SessionContext chosen = sessionContext();
     chosen.CO = columnText(*row, QStringLiteral("CO"));
     chosen.Branch = columnText(*row, QStringLiteral("Branch"));
-    LogInOutcome loaded = loadCompany(chosen);
-    if (loaded.passed) loaded = loadBranch(chosen);
+    LogInOutcome loaded = sli_LoadCompany(chosen);
+    if (loaded.passed) loaded = sli_LoadBranch(chosen);
     if (loaded.passed) {
         establishSessionContext(chosen);
         return true;

@@ -1,9 +1,6 @@
 #include "shell/MainWindowDressing.h"
 
-#include <QBuffer>
-
 #include "base/SessionState.h"
-#include "services/lookups/SmallImageStream.h"
 #include "services/lookups/SysLoadData.h"
 #include "services/worktables/WorkTableGetters.h"
 
@@ -15,8 +12,7 @@ QString programmeName() { return sforv_GetParamValue(QStringLiteral("VIP"), 1); 
 
 QByteArray MainWindowDressing::picture()
 {
-    if (!sld_LoadSmallImage(QStringLiteral("QRMIMGMAIN"))) return {};
-    return SmallImageStream().data();
+    return sld_LoadSmallImage(QStringLiteral("QRMIMGMAIN")).value_or(QByteArray());
 }
 
 QString MainWindowDressing::caption()

@@ -128,15 +128,12 @@ bool buildSiteSchema(const QString& databaseFile, QString* errorText)
                                  .arg(databaseFile, errorFileNote(started), link.notRunNote());
                 return false;
             }
-            sfg_SQLAdd(
+            const bool recorded = till.til_ExecSQL(SqlBatch{
                 QStringLiteral("CREATE TABLE IF NOT EXISTS SYSDBConfig (RecID INTEGER PRIMARY "
                                "KEY, DBVersion TEXT NOT NULL DEFAULT '' COLLATE NOCASE)"),
-                QStringLiteral("NEW"));
-            sfg_SQLAdd(QStringLiteral("INSERT INTO SYSDBConfig (DBVersion) SELECT ") +
-                           sqlQuote(QString::fromLatin1(ProgramSchemaVersion)) +
-                           QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM SYSDBConfig)"),
-                       QString());
-            const bool recorded = till.til_ExecSQL();
+                QStringLiteral("INSERT INTO SYSDBConfig (DBVersion) SELECT ") +
+                    sqlQuote(QString::fromLatin1(ProgramSchemaVersion)) +
+                    QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM SYSDBConfig)")});
 
             const SchemaUpgradeStats stats = engine.stats();
             if (stats.statementsFailed > 0 || !recorded) {

@@ -174,7 +174,8 @@ TEST_F(SiteBackupTest, ABackupTakenWhileAnotherConnectionWritesIsAConsistentWork
     ASSERT_TRUE(startup.GetINISettings());
     ASSERT_TRUE(root.modules().common().ConnectDB_Common());
     ASSERT_TRUE(startup.GetDatabaseSettings());
-    ASSERT_TRUE(sli_LogIn("DEMO", "DEMO1", 1, "01", "002")) << operationValues().LastErrorText;
+    const LogInOutcome logIn = sli_LogIn("DEMO", "DEMO1", 1, "01", "002");
+    ASSERT_TRUE(logIn.passed) << logIn.failure;
     MemberDetails entry;
     entry.title = "Ms.";
     entry.gender = "F";

@@ -50,8 +50,6 @@ TEST_F(InitGlobalsTest, FillsTheSessionAndCreatesTheWorkingFolders)
         context.SessionID = "CO-BR-USER";
         context.CommonDBConnector = "SQLITE";
     });
-    operationValues().SQLBatch1 << "stale";
-    operationValues().SQLBatch2 << "stale";
     const SessionContext& s = sessionContext();
 
     sfg_InitGlobals();
@@ -71,8 +69,6 @@ TEST_F(InitGlobalsTest, FillsTheSessionAndCreatesTheWorkingFolders)
     EXPECT_EQ(s.TillDBConnector, "SQLOLEDB.1");
     EXPECT_EQ(s.SessionID, "Default");
     EXPECT_EQ(s.ModuleAccessNo, 1);
-    EXPECT_TRUE(operationValues().SQLBatch1.isEmpty());
-    EXPECT_TRUE(operationValues().SQLBatch2.isEmpty());
     EXPECT_TRUE(s.VisProgs.isEmpty());
     EXPECT_TRUE(s.UserName.isEmpty());
 

@@ -6,7 +6,7 @@
 
 #include "base/ComboItems.h"
 #include "base/NumberText.h"
-#include "base/ui/ComboBoxItems.h"
+#include "ui/ComboBoxItems.h"
 
 namespace {
 

@@ -45,12 +45,10 @@ protected:
 
 TEST_P(BatchTest, SecondStatementFailingLeavesNothingAndKeepsTheBatchInTheErrorFile)
 {
-    sfg_SQLAdd("INSERT INTO T (a) VALUES ('one')", "NEW");
-    sfg_SQLAdd("INSERT INTO T (a) VALUES ('one')", "");  // duplicate key
-    EXPECT_FALSE(main().orv_ExecSQL(1));
+    EXPECT_FALSE(main().orv_ExecSQL(SqlBatch{
+        "INSERT INTO T (a) VALUES ('one')", "INSERT INTO T (a) VALUES ('one')"}));  // duplicate key
 
     EXPECT_EQ(rows(), 0);
-    EXPECT_TRUE(operationValues().SQLBatch1.isEmpty()) << "the batch is consumed";
     EXPECT_EQ(readFile(site.path("SQL/SQLError-Orvella.TXT")),
               "INSERT INTO T (a) VALUES ('one') ;\r\nINSERT INTO T (a) VALUES ('one') ;\r\n");
     ASSERT_EQ(ui.errors().size(), 1);
@@ -62,29 +60,27 @@ TEST_P(BatchTest, SecondStatementFailingLeavesNothingAndKeepsTheBatchInTheErrorF
         << error.message.toStdString();
     EXPECT_TRUE(error.message.contains("UNIQUE", Qt::CaseInsensitive))
         << error.message.toStdString();
-    EXPECT_TRUE(operationValues().LastErrorText.isEmpty()) << "cleared by the error report";
 }
 
 TEST_P(BatchTest, SuccessfulBatchCommitsEveryStatementAndClearsTheLogMessage)
 {
     operationValues().LogMessage = "approved by SUPER";
-    sfg_SQLAdd("INSERT INTO T (a) VALUES ('one')", "new");
-    sfg_SQLAdd("INSERT INTO T (a) VALUES ('two')", "");
-    sfg_SQLAdd("UPDATE T SET b = 'x' WHERE a = 'two'", "");
-    EXPECT_TRUE(main().orv_ExecSQL(1)) << ui.errors().value(0).message.toStdString();
+    EXPECT_TRUE(main().orv_ExecSQL(SqlBatch{"INSERT INTO T (a) VALUES ('one')",
+                                            "INSERT INTO T (a) VALUES ('two')",
+                                            "UPDATE T SET b = 'x' WHERE a = 'two'"}))
+        << ui.errors().value(0).message.toStdString();
     EXPECT_EQ(rows(), 2);
     EXPECT_EQ(TempSite::scalarSqlite(file, "SELECT b FROM T WHERE a = 'two'"), "x");
     EXPECT_TRUE(operationValues().LogMessage.isEmpty());
     EXPECT_TRUE(ui.calls.isEmpty());
 }
 
-TEST_P(BatchTest, ABatchItsCallerBuiltRunsAsTheSharedOneAndLeavesThatAlone)
+TEST_P(BatchTest, ABatchBuiltPieceByPieceRunsAsOne)
 {
-    sfg_SQLAdd("INSERT INTO T (a) VALUES ('shared')", "NEW");
     SqlBatch refused;
     refused.add("INSERT INTO T (a) VALUES ('one')");
     refused.append({"INSERT INTO T (a) VALUES ('two')", "INSERT INTO T (a) VALUES ('one')"});
-    EXPECT_FALSE(main().orv_Execute(refused));
+    EXPECT_FALSE(main().orv_ExecSQL(refused));
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(readFile(site.path("SQL/SQLError-Orvella.TXT")),
               "INSERT INTO T (a) VALUES ('one') ;\r\nINSERT INTO T (a) VALUES ('two') ;\r\n"
@@ -97,18 +93,15 @@ TEST_P(BatchTest, ABatchItsCallerBuiltRunsAsTheSharedOneAndLeavesThatAlone)
     operationValues().LogMessage = "approved by SUPER";
     SqlBatch written;
     written.append({"INSERT INTO T (a) VALUES ('one')", "INSERT INTO T (a) VALUES ('two')"});
-    EXPECT_TRUE(main().orv_Execute(written));
+    EXPECT_TRUE(main().orv_ExecSQL(written));
     EXPECT_EQ(rows(), 2);
     EXPECT_TRUE(operationValues().LogMessage.isEmpty());
-    EXPECT_EQ(operationValues().SQLBatch1, QStringList{"INSERT INTO T (a) VALUES ('shared') ;"});
 }
 
 TEST_P(BatchTest, OnlyTheLastFailedBatchStaysInTheErrorFile)
 {
-    sfg_SQLAdd("INSERT INTO Missing1 VALUES (1)", "NEW");
-    EXPECT_FALSE(main().orv_ExecSQL(1));
-    sfg_SQLAdd("INSERT INTO Missing2 VALUES (2)", "NEW");
-    EXPECT_FALSE(main().orv_ExecSQL(1));
+    EXPECT_FALSE(main().orv_ExecSQL(SqlBatch{"INSERT INTO Missing1 VALUES (1)"}));
+    EXPECT_FALSE(main().orv_ExecSQL(SqlBatch{"INSERT INTO Missing2 VALUES (2)"}));
     EXPECT_EQ(readFile(site.path("SQL/SQLError-Orvella.TXT")),
               "INSERT INTO Missing2 VALUES (2) ;\r\n");
 }
@@ -132,9 +125,9 @@ TEST_P(BatchTest, HostileValuesAreStoredVerbatimAndNeverExecuted)
         // for it cannot read; that value's SQL Server form is checked through the test driver.
         const bool beyondAscii = value.toUtf8().size() != value.size();
         if (*GetParam().odbcDriver && beyondAscii) continue;
-        sfg_SQLAdd("INSERT INTO T (a, b) VALUES (" + sqlQuote(++key) + ", " + sqlQuote(value) + ")",
-                   "NEW");
-        ASSERT_TRUE(main().orv_ExecSQL(1)) << value.left(40).toStdString();
+        ASSERT_TRUE(main().orv_ExecSQL(SqlBatch{"INSERT INTO T (a, b) VALUES (" + sqlQuote(++key) +
+                                                ", " + sqlQuote(value) + ")"}))
+            << value.left(40).toStdString();
         EXPECT_EQ(TempSite::scalarSqlite(
                       file, "SELECT b FROM T WHERE a = '" + QString::number(key) + "'"),
                   value);
@@ -142,41 +135,37 @@ TEST_P(BatchTest, HostileValuesAreStoredVerbatimAndNeverExecuted)
     EXPECT_EQ(rows(), key) << "nothing deleted or dropped";
 
     // A NUL cannot travel inside SQL text: it is dropped, and the rest of the value is kept.
-    sfg_SQLAdd(
-        "INSERT INTO T (a, b) VALUES ('nul', " + sqlQuote(QString("a") + QChar(0) + "b') --") + ")",
-        "NEW");
-    ASSERT_TRUE(main().orv_ExecSQL(1));
+    ASSERT_TRUE(main().orv_ExecSQL(SqlBatch{"INSERT INTO T (a, b) VALUES ('nul', " +
+                                            sqlQuote(QString("a") + QChar(0) + "b') --") + ")"}));
     EXPECT_EQ(TempSite::scalarSqlite(file, "SELECT b FROM T WHERE a = 'nul'"), "ab') --");
 }
 
 TEST_P(BatchTest, ComputedNamesCannotBreakOutOfTheirBrackets)
 {
     for (const QString name : {"Line No", "Select"}) {
-        sfg_SQLAdd("CREATE TABLE " + sqlQuoteName(name) + " (" + sqlQuoteName(name) + " TEXT)",
-                   "NEW");
-        ASSERT_TRUE(main().orv_ExecSQL(1)) << name.toStdString();
+        ASSERT_TRUE(main().orv_ExecSQL(
+            SqlBatch{"CREATE TABLE " + sqlQuoteName(name) + " (" + sqlQuoteName(name) + " TEXT)"}))
+            << name.toStdString();
         EXPECT_EQ(TempSite::scalarSqlite(
                       file, "SELECT name FROM pragma_table_info(" + sqlQuote(name) + ")"),
                   name);
     }
     // SQL Server reads the doubled bracket as part of the name; SQLite has no such escape and
     // refuses the statement. Either way nothing after the bracket runs.
-    sfg_SQLAdd("CREATE TABLE " + sqlQuoteName("U] (a TEXT); DROP TABLE T; --") + " (a TEXT)",
-               "NEW");
-    EXPECT_FALSE(main().orv_ExecSQL(1));
+    EXPECT_FALSE(main().orv_ExecSQL(
+        SqlBatch{"CREATE TABLE " + sqlQuoteName("U] (a TEXT); DROP TABLE T; --") + " (a TEXT)"}));
     EXPECT_EQ(TempSite::scalarSqlite(file, "SELECT count(*) FROM sqlite_master WHERE name = 'T'"),
               "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BatchTest, ::testing::ValuesIn(engines()), engineName);
 
-// Every execution wrapper on its own database: what it does with LastErrorText, where it keeps
-// a failed batch and how it tells the user.
+// Every execution wrapper on its own database: where it keeps a failed batch and how it tells
+// the user.
 struct Wrapper {
     const char* name;
     DbConnection& (*connection)(DataModules&);
-    bool (*run)(DataModules&);
-    bool keepsLastError;  // LastErrorText is not cleared before the batch
+    bool (*run)(DataModules&, const SqlBatch&);
     const char* errorFile;
     const char* errorNo;  // empty: a plain message box instead of the error report
     const char* prgName;
@@ -186,26 +175,26 @@ struct Wrapper {
 
 const Wrapper Wrappers[] = {
     {"cmn_ExecSQL", [](DataModules& m) -> DbConnection& { return m.common().OrvellaCommon; },
-     [](DataModules& m) { return m.common().cmn_ExecSQL(); }, true, "SQLError-Common.TXT", "900002",
-     "DataCMN", "CommonSQL", "SQL Error on Command : "},
+     [](DataModules& m, const SqlBatch& b) { return m.common().cmn_ExecSQL(b); },
+     "SQLError-Common.TXT", "900002", "DataCMN", "CommonSQL", "SQL Error on Command : "},
     {"orv_ExecSQL", [](DataModules& m) -> DbConnection& { return m.main().Orvella; },
-     [](DataModules& m) { return m.main().orv_ExecSQL(1); }, false, "SQLError-Orvella.TXT",
-     "900001", "DataORV", "orv_ExecSQL", "SQL Error on Command[1] : "},
+     [](DataModules& m, const SqlBatch& b) { return m.main().orv_ExecSQL(b); },
+     "SQLError-Orvella.TXT", "900001", "DataORV", "orv_ExecSQL", "SQL Error on Command[1] : "},
     {"rem_ExecSQL", [](DataModules& m) -> DbConnection& { return m.main().RemoteDB; },
-     [](DataModules& m) { return m.main().rem_ExecSQL(1); }, false, "SQLError-RemoteDB.TXT",
-     "900001", "DataORV", "rem_ExecSQL", "SQL Error on Command : "},
+     [](DataModules& m, const SqlBatch& b) { return m.main().rem_ExecSQL(b); },
+     "SQLError-RemoteDB.TXT", "900001", "DataORV", "rem_ExecSQL", "SQL Error on Command : "},
     {"til_ExecSQL", [](DataModules& m) -> DbConnection& { return m.till().OrvellaTILL; },
-     [](DataModules& m) { return m.till().til_ExecSQL(); }, true, "SQLError-TIL.TXT", "900001",
-     "DataTIL", "til_ExecSQL", "SQL Error on Command : "},
+     [](DataModules& m, const SqlBatch& b) { return m.till().til_ExecSQL(b); }, "SQLError-TIL.TXT",
+     "900001", "DataTIL", "til_ExecSQL", "SQL Error on Command : "},
     {"mst_ExecSQL", [](DataModules& m) -> DbConnection& { return m.master().MasterDB; },
-     [](DataModules& m) { return m.master().mst_ExecSQL(); }, false, "SQLError-master.TXT",
-     "900001", "DataMST", "mst_ExecSQL", "SQL Error on Command : "},
+     [](DataModules& m, const SqlBatch& b) { return m.master().mst_ExecSQL(b); },
+     "SQLError-master.TXT", "900001", "DataMST", "mst_ExecSQL", "SQL Error on Command : "},
     {"con_ExecSQL", [](DataModules& m) -> DbConnection& { return m.config().ControlDB; },
-     [](DataModules& m) { return m.config().con_ExecSQL(1); }, false, "SQLError-Config.TXT", "", "",
-     "", "SQL Error on ControlDB"},
+     [](DataModules& m, const SqlBatch& b) { return m.config().con_ExecSQL(b); },
+     "SQLError-Config.TXT", "", "", "", "SQL Error on ControlDB"},
     {"cfg_ExecSQL", [](DataModules& m) -> DbConnection& { return m.config().ConfigDB; },
-     [](DataModules& m) { return m.config().cfg_ExecSQL(1); }, false, "SQLError-Config.TXT", "", "",
-     "", "SQL Error on ConfigDB"},
+     [](DataModules& m, const SqlBatch& b) { return m.config().cfg_ExecSQL(b); },
+     "SQLError-Config.TXT", "", "", "", "SQL Error on ConfigDB"},
 };
 
 class BatchWrapperTest : public EngineTest {};
@@ -219,15 +208,12 @@ TEST_P(BatchWrapperTest, EachWrapperCommitsOnItsDatabaseAndReportsAFailureItsOwn
         DbConnection& connection = w.connection(site.modules());
         ASSERT_NO_THROW(connection.connect(target(file)));
 
-        operationValues().LastErrorText = "stale";
-        sfg_SQLAdd("INSERT INTO T (a) VALUES ('one')", "NEW");
-        EXPECT_TRUE(w.run(site.modules())) << ui.errors().value(0).message.toStdString();
+        const SqlBatch one{"INSERT INTO T (a) VALUES ('one')"};
+        EXPECT_TRUE(w.run(site.modules(), one)) << ui.errors().value(0).message.toStdString();
         EXPECT_EQ(TempSite::scalarSqlite(file, "SELECT count(*) FROM T"), "1");
-        EXPECT_EQ(operationValues().LastErrorText, w.keepsLastError ? "stale" : "");
 
         ui.calls.clear();
-        sfg_SQLAdd("INSERT INTO T (a) VALUES ('one')", "NEW");  // duplicate key
-        EXPECT_FALSE(w.run(site.modules()));
+        EXPECT_FALSE(w.run(site.modules(), one));  // duplicate key
         EXPECT_EQ(readFile(site.path(QString("SQL/") + w.errorFile)),
                   "INSERT INTO T (a) VALUES ('one') ;\r\n");
         if (*w.errorNo) {
@@ -261,34 +247,28 @@ protected:
 TEST_F(BatchRulesTest, EmptyBatchReturnsTrueWithoutTouchingTheDatabase)
 {
     // The connection is not even open: an empty batch must not reach it.
-    operationValues().LastErrorText = "stale";
-    EXPECT_TRUE(site.modules().main().orv_ExecSQL(1));
-    EXPECT_TRUE(operationValues().LastErrorText.isEmpty());
+    EXPECT_TRUE(site.modules().main().orv_ExecSQL(SqlBatch()));
     EXPECT_TRUE(ui.calls.isEmpty());
 }
 
-TEST_F(BatchRulesTest, BatchTwoRunsSQLBatch2AndLeavesBatchOne)
+TEST_F(BatchRulesTest, TheMemoNumberNamesTheBatchInTheReport)
 {
     const QString file = site.newDatabase("main.db");
-    TempSite::execSqlite(file, "CREATE TABLE T (a TEXT)");
     ASSERT_TRUE(site.modules().main().ConnectDB_ORV("SQLITE", "", file, "", ""));
-    sfg_SQLAdd("INSERT INTO T VALUES ('from batch 1')", "NEW");
-    operationValues().SQLBatch2 << "INSERT INTO T VALUES ('from batch 2') ;";
-    EXPECT_TRUE(site.modules().main().orv_ExecSQL(2));
-    EXPECT_EQ(TempSite::scalarSqlite(file, "SELECT group_concat(a) FROM T"), "from batch 2");
-    EXPECT_EQ(operationValues().SQLBatch1, QStringList{"INSERT INTO T VALUES ('from batch 1') ;"});
-    EXPECT_TRUE(operationValues().SQLBatch2.isEmpty());
+    EXPECT_FALSE(site.modules().main().orv_ExecSQL(SqlBatch{"INSERT INTO Missing VALUES (2)"}, 2));
+    ASSERT_EQ(ui.errors().size(), 1);
+    EXPECT_TRUE(ui.errors().first().message.startsWith("\rSQL Error on Command[2] : \r"))
+        << ui.errors().first().message.toStdString();
 }
 
-TEST_F(BatchRulesTest, SqlAddAppendsWithBlankSemicolonAndNewEmpties)
+TEST_F(BatchRulesTest, EveryStatementIsKeptWithABlankSemicolonInTheOrderAdded)
 {
-    sfg_SQLAdd("A", "");
-    sfg_SQLAdd("B", "x");
-    EXPECT_EQ(operationValues().SQLBatch1, (QStringList{"A ;", "B ;"}));
-    sfg_SQLAdd("C", "nEw");
-    EXPECT_EQ(operationValues().SQLBatch1, QStringList{"C ;"});
-    sfg_SQLClear();
-    EXPECT_TRUE(operationValues().SQLBatch1.isEmpty());
+    SqlBatch batch{"A", "B"};
+    batch.add("C");
+    batch.append({"D", "E"});
+    EXPECT_EQ(batch.statements(), (QStringList{"A ;", "B ;", "C ;", "D ;", "E ;"}));
+    EXPECT_EQ(SqlBatch(QStringList{"F"}).statements(), QStringList{"F ;"});
+    EXPECT_TRUE(SqlBatch().isEmpty());
 }
 
 TEST_F(BatchRulesTest, UnwritableSqlFolderStillReportsTheFailure)
@@ -300,8 +280,7 @@ TEST_F(BatchRulesTest, UnwritableSqlFolderStillReportsTheFailure)
     // A folder below a file: it cannot be created.
     TestContext::establishChanged(
         [&](SessionContext& context) { context.SQLFolder = site.path("blocker/SQL/"); });
-    sfg_SQLAdd("INSERT INTO Missing VALUES (1)", "NEW");
-    EXPECT_FALSE(site.modules().main().orv_ExecSQL(1));
+    EXPECT_FALSE(site.modules().main().orv_ExecSQL(SqlBatch{"INSERT INTO Missing VALUES (1)"}));
     EXPECT_EQ(ui.errors().size(), 1);
 }
 
@@ -311,8 +290,8 @@ TEST_F(BatchRulesTest, TheErrorFileAndAFolderMadeForItAreTheOwnersOnlyUnderAnOpe
     const QString file = site.newDatabase("main.db");
     ASSERT_TRUE(site.modules().main().ConnectDB_ORV("SQLITE", "", file, "", ""));
     const auto failBatch = [this] {
-        sfg_SQLAdd("INSERT INTO Missing VALUES ('a member''s name')", "NEW");
-        EXPECT_FALSE(site.modules().main().orv_ExecSQL(1));
+        EXPECT_FALSE(site.modules().main().orv_ExecSQL(
+            SqlBatch{"INSERT INTO Missing VALUES ('a member''s name')"}));
     };
 
     // A folder made for the file, below a parent that is missing too.

@@ -72,7 +72,10 @@ TEST_F(ConnectionStringTest, EveryConnectorFormInOrder)
 
 TEST_F(ConnectionStringTest, ArgumentsAreTrimmedOfBlanksAndControlCharacters)
 {
-    EXPECT_EQ(sfg_BuildConnectionString(" \tSQLODBC\r\n", "  HOST ", "\x01" "DB\x1f", " ", ""),
+    EXPECT_EQ(sfg_BuildConnectionString(" \tSQLODBC\r\n", "  HOST ",
+                                        "\x01"
+                                        "DB\x1f",
+                                        " ", ""),
               sfg_BuildConnectionString("SQLODBC", "HOST", "DB", "", ""));
     EXPECT_EQ(sfg_BuildConnectionString("SQLOLEDB", "H", "D", " sa ", "\tpw \r\n"),
               "Provider=SQLOLEDB;User ID=sa;Password=pw;Initial Catalog=D;Data Source=H;Connect "
@@ -86,11 +89,14 @@ TEST_F(ConnectionStringTest, ArgumentsAreTrimmedOfBlanksAndControlCharacters)
 TEST_F(ConnectionStringTest, ApplicationNameComesFromTheProgramFileName)
 {
     TestContext::establishChanged([](SessionContext& context) { context.ExeName = ""; });
-    EXPECT_TRUE(sfg_BuildConnectionString("SQLNCLI", "H", "D", "", "").endsWith("Application Name=Orvella;"));
+    EXPECT_TRUE(sfg_BuildConnectionString("SQLNCLI", "H", "D", "", "")
+                    .endsWith("Application Name=Orvella;"));
     TestContext::establishChanged([](SessionContext& context) { context.ExeName = "my prog.exe"; });
-    EXPECT_TRUE(sfg_BuildConnectionString("SQLNCLI", "H", "D", "", "").endsWith("Application Name=my prog;"));
+    EXPECT_TRUE(sfg_BuildConnectionString("SQLNCLI", "H", "D", "", "")
+                    .endsWith("Application Name=my prog;"));
     TestContext::establishChanged([](SessionContext& context) { context.ExeName = "orvQRM"; });
-    EXPECT_TRUE(sfg_BuildConnectionString("SQLNCLI", "H", "D", "", "").endsWith("Application Name=orvQRM;"));
+    EXPECT_TRUE(sfg_BuildConnectionString("SQLNCLI", "H", "D", "", "")
+                    .endsWith("Application Name=orvQRM;"));
 }
 
 TEST_F(ConnectionStringTest, IncompleteSettingsRaiseTheFourMessagesInOrder)
@@ -101,8 +107,10 @@ TEST_F(ConnectionStringTest, IncompleteSettingsRaiseTheFourMessagesInOrder)
         {"", "", "", "u", "", "Database connector cannot be empty."},
         {"SQLNCLI", " ", "", "u", "", "Database host cannot be empty."},
         {"SQLNCLI", "H", "\t", "u", "", "Database name cannot be empty."},
-        {"SQLNCLI", "H", "D", "u", "", "Both username and password must be provided or both empty for trusted connection."},
-        {"SQLNCLI", "H", "D", "", "p", "Both username and password must be provided or both empty for trusted connection."},
+        {"SQLNCLI", "H", "D", "u", "",
+         "Both username and password must be provided or both empty for trusted connection."},
+        {"SQLNCLI", "H", "D", "", "p",
+         "Both username and password must be provided or both empty for trusted connection."},
     };
     for (const auto& c : cases) {
         try {

@@ -73,7 +73,6 @@ TEST_F(ConnectionTest, CommonDatabaseThatRefusesGivesThreeReportsOneSecondApart)
         R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2} \| DataCMN\.ConnectDB_Common \| ErrorCode: -?\d+ \| Failed to connect to database "missing\.db": .+$)");
     for (const QString& line : lines)
         EXPECT_TRUE(format.match(line).hasMatch()) << line.toStdString();
-    EXPECT_TRUE(operationValues().LastErrorText.isEmpty()) << "cleared by the last report";
 }
 
 TEST_F(ConnectionTest, CommonDatabaseOpensAndEnablesTheHeartbeat)

@@ -23,10 +23,12 @@ protected:
 TEST_F(OtherDatabasesTest, ControlAndConfigConnectionErrorsShowAMessageBox)
 {
     TcfgData& cfg = site.modules().config();
-    EXPECT_FALSE(cfg.ConnectDB_CON("SQLITE", "", "missing-control.db", "", ""));
-    EXPECT_TRUE(operationValues().LastErrorText.startsWith("Control Database Connection Error:\r"));
-    EXPECT_FALSE(cfg.ConnectDB_CFG("SQLITE", "", "missing-config.db", "", ""));
-    EXPECT_TRUE(operationValues().LastErrorText.startsWith("Config Database Connection Error:\r"));
+    const DbOutcome control = cfg.ConnectDB_CON("SQLITE", "", "missing-control.db", "", "");
+    EXPECT_FALSE(control);
+    EXPECT_TRUE(control.failure.startsWith("Control Database Connection Error:\r"));
+    const DbOutcome config = cfg.ConnectDB_CFG("SQLITE", "", "missing-config.db", "", "");
+    EXPECT_FALSE(config);
+    EXPECT_TRUE(config.failure.startsWith("Config Database Connection Error:\r"));
 
     const auto boxes = ui.ofKind("box");
     ASSERT_EQ(boxes.size(), 2);
@@ -41,12 +43,9 @@ TEST_F(OtherDatabasesTest, ConfigBatchFailureShowsAMessageBoxAndKeepsTheBatch)
 {
     TcfgData& cfg = site.modules().config();
     ASSERT_TRUE(cfg.ConnectDB_CFG("SQLITE", "", site.newDatabase("config.db"), "", ""));
-    operationValues().LastErrorText = "kept";
-    sfg_SQLAdd("INSERT INTO Missing VALUES (1)", "NEW");
-    EXPECT_FALSE(cfg.cfg_ExecSQL(1));
+    EXPECT_FALSE(cfg.cfg_ExecSQL(SqlBatch{"INSERT INTO Missing VALUES (1)"}));
     ASSERT_EQ(ui.ofKind("box").size(), 1);
     EXPECT_TRUE(ui.ofKind("box").first().text.startsWith("SQL Error on ConfigDB\r"));
-    EXPECT_EQ(operationValues().LastErrorText, "") << "cleared before the batch, not set after";
     QFile file(site.path("SQL/SQLError-Config.TXT"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "INSERT INTO Missing VALUES (1) ;\r\n");

@@ -53,8 +53,6 @@ TEST_F(ReportErrorTest, NumberWithAmpersandShowsTheStoredMessageAndAdvice)
     EXPECT_EQ(shown.prgName, "QRM100");
     EXPECT_EQ(shown.routine, "btnSaveClick");
     EXPECT_EQ(shown.version, "14.29.41");
-    EXPECT_TRUE(operationValues().LastErrorText.isEmpty());
-    EXPECT_TRUE(operationValues().LastErrorHint.isEmpty());
     EXPECT_EQ(ui.processEventsCalls, 1);
 }
 
@@ -81,23 +79,22 @@ TEST_F(ReportErrorTest, AdviceOfBlanksOnlyGivesTheShortDialog)
     EXPECT_FALSE(ui.errors().first().showSuggestions);
 
     ui.calls.clear();
-    operationValues().LastErrorHint = "  \t ";
-    sfg_ReportError("999999", "plain", "QRM100", "");
+    sfg_ReportError("999999", "plain", "QRM100", "", "  \t ");
     EXPECT_FALSE(ui.errors().first().showSuggestions);
 }
 
-TEST_F(ReportErrorTest, AdviceLeftByADataRoutineIsShownThenCleared)
+TEST_F(ReportErrorTest, AdviceADataRoutineGivesIsShownWithItsReportOnly)
 {
-    operationValues().LastErrorText = "Could not reach the server";
-    operationValues().LastErrorHint = "Check the network cable";
-    sfg_ReportError("CMN-002", "context\rdriver text", "DataCMN", "ConnectDB_Common");
+    sfg_ReportError("CMN-002", "context\rdriver text", "DataCMN", "ConnectDB_Common",
+                    "Check the network cable");
+    sfg_ReportError("999999", "next", "DataCMN", "");
 
-    ASSERT_EQ(ui.errors().size(), 1);
+    ASSERT_EQ(ui.errors().size(), 2);
     EXPECT_EQ(ui.errors().first().message, "\rcontext\rdriver text");
     EXPECT_EQ(ui.errors().first().comment, "\rCheck the network cable");
     EXPECT_TRUE(ui.errors().first().showSuggestions);
-    EXPECT_TRUE(operationValues().LastErrorText.isEmpty());
-    EXPECT_TRUE(operationValues().LastErrorHint.isEmpty());
+    EXPECT_EQ(ui.errors().last().comment, "\r");
+    EXPECT_FALSE(ui.errors().last().showSuggestions);
 }
 
 TEST_F(ReportErrorTest, LogMessageShowsOnceThenIsEmpty)
@@ -160,15 +157,15 @@ TEST_F(ReportErrorTest, FailedLookupIsReportedBeforeTheOriginalError)
     EXPECT_FALSE(dataModules().common().OrvellaCommon.query("vcQuery1").isActive());
 }
 
-TEST_F(ReportErrorTest, GetErrorMessageLoadsTheRowOrClears)
+TEST_F(ReportErrorTest, GetErrorMessageReadsTheRowOfThisSuite)
 {
     connectCommon(true);
-    EXPECT_TRUE(sfg_GetErrorMessage(42));
-    EXPECT_EQ(operationValues().LastErrorText, "Branch file is locked");
-    EXPECT_EQ(operationValues().LastErrorHint, "Ask the other users to log out");
-    EXPECT_FALSE(sfg_GetErrorMessage(7));
-    EXPECT_TRUE(operationValues().LastErrorText.isEmpty());
-    EXPECT_TRUE(operationValues().LastErrorHint.isEmpty());
+    const std::optional<ErrorMessage> found = sfg_GetErrorMessage(42);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->text, "Branch file is locked");
+    EXPECT_EQ(found->hint, "Ask the other users to log out");
+    EXPECT_FALSE(sfg_GetErrorMessage(7).has_value());
+    EXPECT_FALSE(sfg_GetErrorMessage(44).has_value()) << "another suite's row";
     EXPECT_FALSE(dataModules().common().OrvellaCommon.query("vcQuery1").isActive());
 }
 

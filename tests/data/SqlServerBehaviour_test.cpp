@@ -26,10 +26,9 @@ protected:
 
     TgData& main() { return site.modules().main(); }
 
-    static void addTwoInserts()
+    static SqlBatch twoInserts()
     {
-        sfg_SQLAdd("INSERT INTO T (a) VALUES ('one')", "NEW");
-        sfg_SQLAdd("INSERT INTO T (a) VALUES ('two')", "");
+        return SqlBatch{"INSERT INTO T (a) VALUES ('one')", "INSERT INTO T (a) VALUES ('two')"};
     }
 
     OdbcTestDriver driver;
@@ -39,8 +38,7 @@ protected:
 
 TEST_F(SqlServerBehaviourTest, BatchGoesAsOneCommandThatAbortsOnTheFirstError)
 {
-    addTwoInserts();
-    ASSERT_TRUE(main().orv_ExecSQL(1)) << ui.errors().value(0).message.toStdString();
+    ASSERT_TRUE(main().orv_ExecSQL(twoInserts())) << ui.errors().value(0).message.toStdString();
     EXPECT_EQ(driver.executedTexts().last(),
               "SET XACT_ABORT ON ;\r\nSET NOCOUNT ON ;\r\nINSERT INTO T (a) VALUES ('one') ;\r\n"
               "INSERT INTO T (a) VALUES ('two') ;");
@@ -53,16 +51,16 @@ TEST_F(SqlServerBehaviourTest, BatchGoesAsOneCommandThatAbortsOnTheFirstError)
 // ASCII values arrive exactly as built. The embedded engine gets the text as built.
 TEST_F(SqlServerBehaviourTest, ValuesBeyondAsciiArriveAsNationalLiterals)
 {
-    sfg_SQLAdd(QString::fromUtf8("INSERT INTO T (a, b) VALUES ('Zoë Müller', 'O''Neil')"), "NEW");
-    ASSERT_TRUE(main().orv_ExecSQL(1)) << ui.errors().value(0).message.toStdString();
+    ASSERT_TRUE(main().orv_ExecSQL(
+        SqlBatch{QString::fromUtf8("INSERT INTO T (a, b) VALUES ('Zoë Müller', 'O''Neil')")}))
+        << ui.errors().value(0).message.toStdString();
     EXPECT_EQ(
         driver.committed(),
         QStringList({QString::fromUtf8("INSERT INTO T (a, b) VALUES (N'Zoë Müller', 'O''Neil')")}));
 
     // Quotes of other scripts are text, not quotes: the value stays one literal.
-    sfg_SQLAdd("INSERT INTO T (a) VALUES (" + sqlQuote(QString::fromUtf8("’x‘ “y” ʼ'z")) + ")",
-               "NEW");
-    ASSERT_TRUE(main().orv_ExecSQL(1));
+    ASSERT_TRUE(main().orv_ExecSQL(
+        SqlBatch{"INSERT INTO T (a) VALUES (" + sqlQuote(QString::fromUtf8("’x‘ “y” ʼ'z")) + ")"}));
     EXPECT_EQ(driver.committed().last(),
               QString::fromUtf8("INSERT INTO T (a) VALUES (N'’x‘ “y” ʼ''z')"));
 
@@ -77,8 +75,9 @@ TEST_F(SqlServerBehaviourTest, ValuesBeyondAsciiArriveAsNationalLiterals)
     const QString file = site.path("embedded.db");
     TempSite::execSqlite(file, "CREATE TABLE T (a TEXT, b TEXT)");
     ASSERT_TRUE(main().ConnectDB_ORV("SQLITE", "", file, "", ""));
-    sfg_SQLAdd(QString::fromUtf8("INSERT INTO T (a, b) VALUES ('Zoë Müller', 'O''Neil')"), "NEW");
-    ASSERT_TRUE(main().orv_ExecSQL(1)) << ui.errors().value(0).message.toStdString();
+    ASSERT_TRUE(main().orv_ExecSQL(
+        SqlBatch{QString::fromUtf8("INSERT INTO T (a, b) VALUES ('Zoë Müller', 'O''Neil')")}))
+        << ui.errors().value(0).message.toStdString();
     EXPECT_EQ(TempSite::scalarSqlite(file, "SELECT a || '|' || b FROM T"),
               QString::fromUtf8("Zoë Müller|O'Neil"));
 }
@@ -88,8 +87,7 @@ TEST_F(SqlServerBehaviourTest,
 {
     driver.failStatement("VALUES ('two')", "23000", 2627,
                          "Violation of PRIMARY KEY constraint 'T_idx00'.");
-    addTwoInserts();
-    EXPECT_FALSE(main().orv_ExecSQL(1));
+    EXPECT_FALSE(main().orv_ExecSQL(twoInserts()));
 
     EXPECT_TRUE(driver.committed().isEmpty()) << driver.committed().join('\n').toStdString();
     ASSERT_EQ(ui.errors().size(), 1);
@@ -104,8 +102,7 @@ TEST_F(SqlServerBehaviourTest,
 TEST_F(SqlServerBehaviourTest, FailedCommitIsReportedRolledBackAndTheConnectionGoesOn)
 {
     driver.failCommit("Communication link failure", 1);
-    addTwoInserts();
-    EXPECT_FALSE(main().orv_ExecSQL(1));
+    EXPECT_FALSE(main().orv_ExecSQL(twoInserts()));
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_TRUE(ui.errors().first().message.contains("Communication link failure"))
         << ui.errors().first().message.toStdString();
@@ -113,8 +110,7 @@ TEST_F(SqlServerBehaviourTest, FailedCommitIsReportedRolledBackAndTheConnectionG
     ASSERT_EQ(driver.events("rollback").size(), 1);
     EXPECT_EQ(driver.events("rollback").first().value("statements").toArray().size(), 2);
 
-    sfg_SQLAdd("INSERT INTO T (a) VALUES ('three')", "NEW");
-    EXPECT_TRUE(main().orv_ExecSQL(1));
+    EXPECT_TRUE(main().orv_ExecSQL(SqlBatch{"INSERT INTO T (a) VALUES ('three')"}));
     EXPECT_EQ(driver.committed(), QStringList{"INSERT INTO T (a) VALUES ('three')"});
     EXPECT_EQ(ui.errors().size(), 1);
 }
@@ -123,16 +119,14 @@ TEST_F(SqlServerBehaviourTest, TransactionThatCannotBeEndedClosesTheConnection)
 {
     driver.failCommit("Communication link failure");
     driver.failRollback("Communication link failure");
-    addTwoInserts();
-    EXPECT_FALSE(main().orv_ExecSQL(1));
+    EXPECT_FALSE(main().orv_ExecSQL(twoInserts()));
     EXPECT_FALSE(main().Orvella.isOpen());
     EXPECT_TRUE(driver.committed().isEmpty());
     ASSERT_EQ(driver.events("lost").size(), 1) << "the transaction went with the connection";
     EXPECT_EQ(driver.events("lost").first().value("statements").toArray().size(), 2);
 
     // The next batch finds the connection closed and says so.
-    sfg_SQLAdd("INSERT INTO T (a) VALUES ('three')", "NEW");
-    EXPECT_FALSE(main().orv_ExecSQL(1));
+    EXPECT_FALSE(main().orv_ExecSQL(SqlBatch{"INSERT INTO T (a) VALUES ('three')"}));
     ASSERT_EQ(ui.errors().size(), 2);
     EXPECT_EQ(ui.errors().last().message,
               "\rSQL Error on Command[1] : \rThe connection Orvella is not open.");

@@ -313,12 +313,12 @@ TEST_F(MemberRegistrationTest, StatementsAppendedToTheMemberBatchAreWrittenWithI
 
     SqlBatch refused = *batch;
     refused.append({"INSERT INTO NoSuchTable VALUES (1)"});
-    EXPECT_FALSE(site.modules().main().orv_Execute(refused));
+    EXPECT_FALSE(site.modules().main().orv_ExecSQL(refused));
     EXPECT_EQ(row(written), "000");
 
     site.execMain("CREATE TABLE MemberNotes (VIPNo INTEGER)");
     batch->append({"INSERT INTO MemberNotes VALUES (1001)"});
-    EXPECT_TRUE(site.modules().main().orv_Execute(*batch));
+    EXPECT_TRUE(site.modules().main().orv_ExecSQL(*batch));
     EXPECT_EQ(row(written), "112");
     EXPECT_EQ(row("SELECT VIPNo FROM MemberNotes"), "1001");
 }

@@ -7,10 +7,10 @@
 #include "base/SessionState.h"
 #include "data/DataModules.h"
 #include "data/TcData.h"
-#include "security/LogInContext.h"
 #include "security/SysLogIn.h"
 #include "services/gateway/GatewayClient.h"
 #include "services/worktables/WorkTables.h"
+#include "session/LogInContext.h"
 #include "support/LocalHttpServer.h"
 #include "support/OdbcTestDriver.h"
 #include "support/QtPrinters.h"
@@ -20,7 +20,11 @@ namespace {
 
 class ContextTest : public ::testing::Test {
 protected:
-    bool logIn() { return sli_LogIn(Demo::User, Demo::Password, 1, QString(), QString()); }
+    bool logIn()
+    {
+        outcome = sli_LogIn(Demo::User, Demo::Password, 1, QString(), QString());
+        return outcome.passed;
+    }
     // Signed on as the demo user without running the log-in.
     void signOn()
     {
@@ -47,12 +51,13 @@ protected:
     SecuritySite site;
     ScriptedUserInterface ui;
     const int currentPeriod = demoPeriodOf(todayText());
+    LogInOutcome outcome;  // of the last log-in
 };
 
 TEST_F(ContextTest, PeriodNotYetOpenIsOpened)
 {
     setPeriodFlags("N", "N");
-    ASSERT_TRUE(logIn()) << operationValues().LastErrorText;
+    ASSERT_TRUE(logIn()) << outcome.failure;
     EXPECT_EQ(periodFlags(), "YY");
     EXPECT_EQ(sessionContext().AP, currentPeriod);
     EXPECT_EQ(sessionContext().APFromDate, todayText().left(8) + "01");
@@ -63,8 +68,7 @@ TEST_F(ContextTest, PeriodThatCannotBeOpenedRefuses)
     setPeriodFlags("N", "N");
     site.execMain(QString("DELETE FROM SYSAP WHERE AP < %1").arg(currentPeriod));
     EXPECT_FALSE(logIn());
-    EXPECT_EQ(operationValues().LastErrorText,
-              "Accounting Period for : " + todayText() + " is NOT OPEN");
+    EXPECT_EQ(outcome.failure, "Accounting Period for : " + todayText() + " is NOT OPEN");
     EXPECT_EQ(operationValues().PeriodError, 1);
     ASSERT_EQ(ui.ofKind("box").size(), 1);
     EXPECT_EQ(ui.ofKind("box").first().text,
@@ -76,16 +80,14 @@ TEST_F(ContextTest, InactiveOrMissingPeriodRefuses)
 {
     setPeriodFlags("Y", "N");
     EXPECT_FALSE(logIn());
-    EXPECT_EQ(operationValues().LastErrorText,
-              "Accounting Period for : " + todayText() + " is NOT ACTIVE");
+    EXPECT_EQ(outcome.failure, "Accounting Period for : " + todayText() + " is NOT ACTIVE");
     EXPECT_EQ(operationValues().PeriodError, 1);
     EXPECT_EQ(periodFlags(), "YN");
 
     operationValues().PeriodError = 0;
     site.execMain("DELETE FROM SYSAP");
     EXPECT_FALSE(logIn());
-    EXPECT_EQ(operationValues().LastErrorText,
-              "Accounting Period NOT Defined for Date : " + todayText());
+    EXPECT_EQ(outcome.failure, "Accounting Period NOT Defined for Date : " + todayText());
     EXPECT_EQ(operationValues().PeriodError, 0);
 }
 
@@ -94,27 +96,27 @@ TEST_F(ContextTest, MaintenanceModulesUseTheCalendarMonthWithoutAPeriod)
     signOn();
     TestContext::establishChanged([](SessionContext& context) { context.ModuleCode = "UTL"; });
     site.execMain("DELETE FROM SYSAP");
-    ASSERT_TRUE(sli_GetPeriod());
+    SessionContext context = sessionContext();
+    ASSERT_TRUE(sli_GetPeriod(context).passed);
     const QDate today = QDate::currentDate();
-    EXPECT_EQ(sessionContext().AP, today.year() * 100 + today.month());
-    EXPECT_EQ(sessionContext().APFromDate,
-              QDate(today.year(), today.month(), 1).toString("yyyy/MM/dd"));
-    EXPECT_EQ(sessionContext().APToDate,
+    EXPECT_EQ(context.AP, today.year() * 100 + today.month());
+    EXPECT_EQ(context.APFromDate, QDate(today.year(), today.month(), 1).toString("yyyy/MM/dd"));
+    EXPECT_EQ(context.APToDate,
               QDate(today.year(), today.month(), today.daysInMonth()).toString("yyyy/MM/dd"));
 }
 
 TEST_F(ContextTest, SharingBranches)
 {
     signOn();
-    ASSERT_TRUE(sli_SharedBranches());
-    const SessionContext& s = sessionContext();
+    SessionContext s = sessionContext();
+    ASSERT_TRUE(sli_SharedBranches(s).passed);
     for (const QString& branch :
          {s.STKBranch, s.CRDBranch, s.DEBBranch, s.GLGBranch, s.PURBranch, s.VIPBranch})
         EXPECT_EQ(branch, "001");
     site.execMain(
         "INSERT INTO SYSBRShare (CO, Branch, SHSTK, SHCRD, SHDEB, SHGLG, SHPUR, SHVIP) "
         "VALUES ('01', '001', '002', '003', '', '002', '002', '003')");
-    ASSERT_TRUE(sli_SharedBranches());
+    ASSERT_TRUE(sli_SharedBranches(s).passed);
     EXPECT_EQ(s.STKBranch, "002");
     EXPECT_EQ(s.CRDBranch, "003");
     EXPECT_EQ(s.DEBBranch, "") << "a blank column gives a blank branch";
@@ -151,12 +153,13 @@ TEST_F(ContextTest, NumberParametersThatAreNotNumbersKeepTheirDefaults)
                               "ParamValue) VALUES ('01', '', '', '', 40, '%1'), "
                               "('01', '', 'GLG', '', 29, '%2'), ('01', '', 'GLG', '', 30, '%3')")
                           .arg(c.co40, c.glg29, c.glg30));
-        TestContext::establishChanged([](SessionContext& context) { context.COParam40 = 0; });
-        sli_LoadParameters();
-        EXPECT_EQ(sessionContext().COParam40, c.expect40) << c.co40;
-        EXPECT_EQ(sessionContext().GLGParam29, c.expect29) << c.glg29;
-        EXPECT_EQ(sessionContext().GLGParam30, c.expect30) << c.glg30;
-        EXPECT_EQ(sessionContext().GLGParam28, "N");
+        SessionContext context = sessionContext();
+        context.COParam40 = 0;
+        sli_LoadParameters(context);
+        EXPECT_EQ(context.COParam40, c.expect40) << c.co40;
+        EXPECT_EQ(context.GLGParam29, c.expect29) << c.glg29;
+        EXPECT_EQ(context.GLGParam30, c.expect30) << c.glg30;
+        EXPECT_EQ(context.GLGParam28, "N");
     }
     EXPECT_TRUE(ui.errors().isEmpty());
 }
@@ -165,14 +168,15 @@ TEST_F(ContextTest, BranchChangeReloadsCompanyAndBranchOnly)
 {
     ASSERT_TRUE(logIn());
     const int period = sessionContext().AP;
-    TestContext::establishChanged([](SessionContext& context) { context.Branch = "002"; });
-    ASSERT_TRUE(sli_LoadCompany());
-    ASSERT_TRUE(sli_LoadBranch());
-    EXPECT_EQ(sessionContext().BRName, "Demo Store 002");
-    EXPECT_EQ(sessionContext().BranchCategory, "S");
-    EXPECT_EQ(sessionContext().TradingBranch, "Y");
-    EXPECT_EQ(sessionContext().VIPBranch, "001") << "sharing branches stay those of the log-in";
-    EXPECT_EQ(sessionContext().AP, period);
+    SessionContext context = sessionContext();
+    context.Branch = "002";
+    ASSERT_TRUE(sli_LoadCompany(context).passed);
+    ASSERT_TRUE(sli_LoadBranch(context).passed);
+    EXPECT_EQ(context.BRName, "Demo Store 002");
+    EXPECT_EQ(context.BranchCategory, "S");
+    EXPECT_EQ(context.TradingBranch, "Y");
+    EXPECT_EQ(context.VIPBranch, "001") << "sharing branches stay those of the log-in";
+    EXPECT_EQ(context.AP, period);
 }
 
 TEST_F(ContextTest, LookupFailuresAfterThePeriodAreReportedAndTheLogInGoesOn)
@@ -231,11 +235,11 @@ TEST_F(ContextTest, UnreadableServerDateRefusesWithTheReason)
             server.answerStatement("current_timestamp", c.answer);
         dataModules().common().OrvellaCommon.connect({"SQLOLEDB", "db1", "Common", "", ""});
         ui.calls.clear();
-        operationValues().LastErrorText.clear();
         operationValues().PeriodError = 0;
-        EXPECT_FALSE(sli_GetPeriod());
-        EXPECT_EQ(operationValues().LastErrorText,
-                  "The Server Date could NOT be read : " + c.reason);
+        SessionContext context = sessionContext();
+        const LogInOutcome period = sli_GetPeriod(context);
+        EXPECT_FALSE(period.passed);
+        EXPECT_EQ(period.failure, "The Server Date could NOT be read : " + c.reason);
         EXPECT_EQ(operationValues().PeriodError, 1);
         EXPECT_EQ(ui.errors().size(), c.reports);
     }

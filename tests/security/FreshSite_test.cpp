@@ -28,8 +28,8 @@ TEST(FreshSite, DemoUserLogsInOnANewSite)
     const SessionContext& s = sessionContext();
     ASSERT_TRUE(site.modules().common().ConnectDB_Common());
 
-    ASSERT_TRUE(sli_LogIn("DEMO", "DEMO1", 1, QString(), QString()))
-        << operationValues().LastErrorText;
+    const LogInOutcome demo = sli_LogIn("DEMO", "DEMO1", 1, QString(), QString());
+    ASSERT_TRUE(demo.passed) << demo.failure;
     EXPECT_EQ(s.SessionID, "01-001-DEMO");
     EXPECT_TRUE(ui.errors().isEmpty());
 
@@ -50,8 +50,8 @@ TEST(FreshSite, DemoUserLogsInOnANewSite)
 
     // Each demo user has the rights the README promises.
     for (const auto& [code, password] : {std::pair{"SUPER", "SUPER1"}, {"SUPER2", "SUPER21"}})
-        EXPECT_TRUE(sli_LogIn(code, password, 1, QString(), QString())) << code;
-    EXPECT_FALSE(sli_LogIn("CLERK", "CLERK1", 1, QString(), QString()));
+        EXPECT_TRUE(sli_LogIn(code, password, 1, QString(), QString()).passed) << code;
+    EXPECT_FALSE(sli_LogIn("CLERK", "CLERK1", 1, QString(), QString()).passed);
     EXPECT_EQ(ui.ofKind("override").size(), 1) << "the clerk needs a supervisor";
 }
 

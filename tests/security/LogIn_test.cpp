@@ -20,17 +20,19 @@ class LogInTest : public ::testing::Test {
 protected:
     bool logIn(const QString& code, const QString& password)
     {
-        return sli_LogIn(code, password, 1, QString(), QString());
+        outcome = sli_LogIn(code, password, 1, QString(), QString());
+        return outcome.passed;
     }
     QList<ScriptedUserInterface::Call> boxes() const { return ui.ofKind("box"); }
 
     SecuritySite site;
     ScriptedUserInterface ui;
+    LogInOutcome outcome;  // of the last log-in
 };
 
 TEST_F(LogInTest, DemoUserLogsInWithTheWholeContext)
 {
-    ASSERT_TRUE(logIn(Demo::User, Demo::Password)) << operationValues().LastErrorText;
+    ASSERT_TRUE(logIn(Demo::User, Demo::Password)) << outcome.failure;
     const SessionContext& s = sessionContext();
     EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().value(0).message;
     EXPECT_EQ(operationValues().LogInStatus, "0");
@@ -75,7 +77,7 @@ TEST_F(LogInTest, PasswordIsTrimmedButCompareExactly)
     EXPECT_TRUE(logIn(Demo::User, "  DEMO1 "));
     site.execMain("UPDATE SYSUser SET UserPswd = 'DEMO1 ' WHERE UserCode = 'DEMO'");
     EXPECT_FALSE(logIn(Demo::User, "DEMO1 "));
-    EXPECT_EQ(operationValues().LastErrorText, "Password INVALID");
+    EXPECT_EQ(outcome.failure, "Password INVALID");
 }
 
 // An attempt builds one context; the session takes it when the attempt ends, also when it is
@@ -110,7 +112,7 @@ TEST_F(LogInTest, RightsAreThoseOfTheUserBeingAdmitted)
         context.UserCode = QStringLiteral("CLERK1");
         context.UserGroup = QStringLiteral("CLERK");
     });
-    ASSERT_TRUE(logIn(Demo::User, Demo::Password)) << operationValues().LastErrorText;
+    ASSERT_TRUE(logIn(Demo::User, Demo::Password)) << outcome.failure;
     EXPECT_TRUE(ui.ofKind("override").isEmpty());
     EXPECT_EQ(sforv_GetAccessOption("VIP", 1), "Y");
     EXPECT_EQ(sessionContext().COBankName, "Demo Bank");
@@ -134,7 +136,7 @@ TEST_P(LogInRefusalTest, IsRefusedWithItsText)
     if (*r.setup) site.execMain(r.setup);
     EXPECT_FALSE(logIn(r.code, r.password));
     EXPECT_EQ(operationValues().LogInStatus, "1");
-    EXPECT_EQ(operationValues().LastErrorText, QString::fromUtf8(r.lastError));
+    EXPECT_EQ(outcome.failure, QString::fromUtf8(r.lastError));
     EXPECT_TRUE(ui.errors().isEmpty());
     if (*r.box) {
         ASSERT_EQ(boxes().size(), 1);
@@ -144,7 +146,6 @@ TEST_P(LogInRefusalTest, IsRefusedWithItsText)
     } else {
         EXPECT_TRUE(boxes().isEmpty());
     }
-    EXPECT_EQ(logInWork().LogInUserCode, QString::fromUtf8(r.code));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,8 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LogInTest, UnknownDatabaseRowIsRefused)
 {
     TestContext::establishChanged([](SessionContext& context) { context.DBName = "orvella.db"; });
-    EXPECT_FALSE(sli_LogIn(Demo::User, Demo::Password, 7, QString(), QString()));
-    EXPECT_EQ(operationValues().LastErrorText, "Database Settings NOT FOUND for : orvella.db");
+    const LogInOutcome refused = sli_LogIn(Demo::User, Demo::Password, 7, QString(), QString());
+    EXPECT_FALSE(refused.passed);
+    EXPECT_EQ(refused.failure, "Database Settings NOT FOUND for : orvella.db");
 }
 
 struct ReadFailure {
@@ -206,10 +208,9 @@ TEST_P(LogInReadFailureTest, IsReportedAndRefused)
     EXPECT_EQ(error.prgName, f.program);
     EXPECT_EQ(error.routine, f.routine);
     if (*f.lastError) {
-        EXPECT_TRUE(operationValues().LastErrorText.startsWith(f.lastError))
-            << operationValues().LastErrorText;
+        EXPECT_TRUE(outcome.failure.startsWith(f.lastError)) << outcome.failure;
     } else {
-        EXPECT_TRUE(operationValues().LastErrorText.isEmpty()) << "the report empties it";
+        EXPECT_TRUE(outcome.failure.isEmpty()) << "the report has told";
     }
 }
 
@@ -239,14 +240,14 @@ TEST_F(LogInTest, MaintenanceModuleNeedsNoUserCompanyRow)
     site.execMain(
         "INSERT INTO SYSUser (UserCode, UserPswd, UserName, Status, UserGroup) VALUES "
         "('KWENTO', 'K1', 'Maintenance', 'A', 'ADMIN')");
-    ASSERT_TRUE(logIn("KWENTO", "K1")) << operationValues().LastErrorText;
+    ASSERT_TRUE(logIn("KWENTO", "K1")) << outcome.failure;
     EXPECT_EQ(sessionContext().CO, "01");
     EXPECT_EQ(sessionContext().Branch, "001");
     EXPECT_EQ(sforv_GetAccessOption("UTL", 1), "Y");
 
     // Anyone else needs a right to the maintenance module.
     EXPECT_FALSE(logIn("CLERK", "CLERK1"));
-    EXPECT_EQ(operationValues().LastErrorText, "Access DENIED to this Module");
+    EXPECT_EQ(outcome.failure, "Access DENIED to this Module");
 }
 
 TEST_F(LogInTest, EntryLetterSOpensTheSingleOverride)
@@ -256,14 +257,14 @@ TEST_F(LogInTest, EntryLetterSOpensTheSingleOverride)
         supervisor.FormShow();
         return supervisor.btnProceedClick("SUPER", "SUPER1").close;
     };
-    ASSERT_TRUE(logIn("CLERK", "CLERK1")) << operationValues().LastErrorText;
+    ASSERT_TRUE(logIn("CLERK", "CLERK1")) << outcome.failure;
     ASSERT_EQ(ui.ofKind("override").size(), 1);
     EXPECT_EQ(ui.ofKind("override").first().text, "VIP");
     EXPECT_EQ(ui.ofKind("override").first().number, 1);
 
     ui.singleOverrideHandler = nullptr;  // the supervisor cancels
     EXPECT_FALSE(logIn("CLERK", "CLERK1"));
-    EXPECT_EQ(operationValues().LastErrorText, "Access DENIED to this Module");
+    EXPECT_EQ(outcome.failure, "Access DENIED to this Module");
     EXPECT_EQ(ui.ofKind("override").size(), 2);
     EXPECT_TRUE(ui.ofKind("security").isEmpty()) << "the module entry check is silent";
 }
@@ -273,7 +274,7 @@ TEST_F(LogInTest, MenuSystemAndTouchModulesHaveNoEntryRightToCheck)
     for (const char* module : {"MNU", "SYS", "TSH"}) {
         TestContext::establishChanged(
             [&](SessionContext& context) { context.ModuleCode = module; });
-        EXPECT_TRUE(logIn("CLERK", "CLERK1")) << module << ": " << operationValues().LastErrorText;
+        EXPECT_TRUE(logIn("CLERK", "CLERK1")) << module << ": " << outcome.failure;
     }
     EXPECT_TRUE(ui.ofKind("override").isEmpty());
 }

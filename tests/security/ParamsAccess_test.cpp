@@ -6,9 +6,9 @@
 #include "base/SessionState.h"
 #include "security/AccessCheck.h"
 #include "security/SysLoadAccess.h"
-#include "security/SysLoadParams.h"
 #include "services/worktables/WorkTableGetters.h"
 #include "services/worktables/WorkTables.h"
+#include "session/SysLoadParams.h"
 #include "support/QtPrinters.h"
 #include "support/TestContext.h"
 
@@ -26,11 +26,9 @@ protected:
         s.UserGroup = "ADMIN";
         establishSessionContext(s);
     }
-    void loadParams() { par_LoadAllParams(Demo::Company, Demo::HeadOffice); }
-    void loadAccess()
-    {
-        acc_LoadAllAccess(Demo::Company, Demo::HeadOffice, sessionContext().UserCode);
-    }
+    // At the demo company's head office, for the session's user and group.
+    void loadParams() { par_LoadAllParams(sessionContext()); }
+    void loadAccess() { acc_LoadAllAccess(sessionContext()); }
     void storeParam(const QString& branch, const QString& module, int number, const QString& value)
     {
         site.execMain(QString("INSERT INTO SYSParameter (CO, Branch, ModCode, UserCode, ParamNo, "

@@ -25,7 +25,6 @@ SecuritySite::SecuritySite()
     establishSessionContext(s);
     modules().common().OrvellaCommon.connect({QStringLiteral("SQLITE"), {}, commonDb, {}, {}});
     sforv_CreateWorkTables();
-    SMSJob() = SmsJobRecord();
     // As the program's start-up does.
     setTillSchemaStep([](SessionContext& context, const SchemaProgress& progress) {
         sdb_MaintainTillSchema(context, progress);

@@ -7,12 +7,14 @@
 
 #include "data/SqlDialect.h"
 #include "security/SecurityStatements.h"
+#include "session/SessionStatements.h"
 #include "support/GoldenStatements.h"
 #include "support/SqlServerStandIn.h"
 
 namespace {
 
 using namespace SecurityStatements;
+using namespace SessionStatements;
 
 TEST(SecuritySqlServerStatements, MatchTheGoldenFile)
 {

@@ -6,7 +6,6 @@
 #include "base/SqlBatch.h"
 #include "data/TcData.h"
 #include "data/TgData.h"
-#include "services/gateway/SmsSendRecord.h"
 #include "services/messages/SmsJobRecord.h"
 #include "services/worktables/WorkTables.h"
 #include "support/SiteTemplate.h"
@@ -59,9 +58,6 @@ ServicesSite::ServicesSite()
     s.UserCode = QStringLiteral("CLERK");
     establishSessionContext(s);
     sforv_CreateWorkTables();
-    SMSJob() = SmsJobRecord();
-    SMSSend() = SmsSendRecord();
-    sfg_SQLClear();
 }
 
 void ServicesSite::execMain(const QString& sql) const { execSqlite(mainDb, sql); }

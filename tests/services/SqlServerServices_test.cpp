@@ -40,8 +40,8 @@ protected:
         params.append({"SYS", "105", "", "user"});
         params.append({"SYS", "106", "", "pass"});
         gateway.answer(200, R"({"status":1})");
-        syssms_ResetJob();
-        SMSJob().TxTp = "POSEMP";
+        job = syssms_ResetJob();
+        job.TxTp = "POSEMP";
     }
 
     QStringList committedPinRequests() const
@@ -53,6 +53,7 @@ protected:
     ScriptedUserInterface ui;
     TempSite site;
     LocalHttpServer gateway;
+    SmsJobRecord job;
 };
 
 TEST_F(SqlServerServicesTest, NumbersAreReadPastTheRowCountsAProcedureSendsFirst)
@@ -81,10 +82,10 @@ TEST_F(SqlServerServicesTest, PinRunReadsEveryQueryToTheEndBeforeWritingAndSendi
     driver.answerStatement("FROM SysUserSMS",
                            {OdbcTestDriver::rowSet({"UserCode", "CellNo"},
                                                    {{"U1", "0820000001"}, {"U2", "0820000002"}})});
-    SMSJob().Mode = "O";
-    SMSJob().OTP = 4711;
+    job.Mode = "O";
+    job.OTP = 4711;
 
-    EXPECT_TRUE(syssms_SendByTxTp());
+    EXPECT_TRUE(syssms_SendByTxTp(job));
     EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().value(0).message.toStdString();
     EXPECT_EQ(gateway.requestLines.size(), 4);
     EXPECT_EQ(committedPinRequests().size(), 4);
@@ -101,7 +102,7 @@ TEST_F(SqlServerServicesTest, DriverErrorWhileReadingRecipientsIsReportedAndNoth
                                            {"message", "Transaction was deadlocked"}});
     driver.answerStatement("FROM SysUserSMS", {users});
 
-    EXPECT_FALSE(syssms_SendByTxTp());
+    EXPECT_FALSE(syssms_SendByTxTp(job));
     ASSERT_EQ(ui.errors().size(), 1);
     const ErrorDialogContent error = ui.errors().first();
     EXPECT_EQ(error.errorNo, "999999");
@@ -123,7 +124,7 @@ TEST_F(SqlServerServicesTest, DriverErrorWhileReadingMessageRowsIsReported)
                                           {"message", "Transaction was deadlocked"}});
     driver.answerStatement("FROM SysTxanSMS", {rows});
 
-    EXPECT_FALSE(syssms_SendByTxTp());
+    EXPECT_FALSE(syssms_SendByTxTp(job));
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_TRUE(ui.errors().first().message.startsWith("\rSQL Error on Table: SysTxanSMS :-\r"));
     EXPECT_EQ(ui.errors().first().routine, "syssms_GetTxTp");

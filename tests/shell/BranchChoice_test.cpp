@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/SessionState.h"
-#include "security/LogInContext.h"
+#include "session/LogInContext.h"
 #include "support/MemberSite.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
@@ -23,7 +23,9 @@ QStringList texts(const QList<BranchItem>& items)
 void logInAtHeadOffice(MemberSite& site)
 {
     site.atHeadOffice();
-    ASSERT_TRUE(sli_LoadCompany() && sli_LoadBranch());
+    SessionContext context = sessionContext();
+    ASSERT_TRUE(sli_LoadCompany(context).passed && sli_LoadBranch(context).passed);
+    establishSessionContext(context);
     ASSERT_EQ(sessionContext().BRName, "Head Office");
 }
 

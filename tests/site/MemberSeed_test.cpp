@@ -6,7 +6,6 @@
 #include "admin/AdminCommands.h"
 #include "base/SessionState.h"
 #include "data/TgData.h"
-#include "services/lookups/SmallImageStream.h"
 #include "services/lookups/SysLoadData.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
@@ -59,8 +58,9 @@ TEST(MemberSeed, NewSiteHoldsTheRowsTheMemberWindowsRead)
     // The main window's picture is found the way the program looks for it.
     site.modules().main().Orvella.connect({"SQLITE", {}, main, {}, {}});
     TestContext::establishChanged([](SessionContext& context) { context.CO = "01"; });
-    ASSERT_TRUE(sld_LoadSmallImage("QRMIMGMAIN"));
-    const QImage picture = QImage::fromData(SmallImageStream().data());
+    const std::optional<QByteArray> stored = sld_LoadSmallImage("QRMIMGMAIN");
+    ASSERT_TRUE(stored.has_value());
+    const QImage picture = QImage::fromData(*stored);
     EXPECT_EQ(picture.size(), QSize(784, 139));
     EXPECT_TRUE(ui.errors().isEmpty());
 }

@@ -5,7 +5,6 @@
 #include "base/SqlLiteral.h"
 #include "data/TcData.h"
 #include "data/TgData.h"
-#include "services/gateway/SmsSendRecord.h"
 #include "services/worktables/WorkTables.h"
 #include "support/SiteTemplate.h"
 #include "support/TestContext.h"
@@ -25,8 +24,6 @@ MemberSite::MemberSite(const QString& parentFolder) : TempSite(parentFolder)
     setParam(QStringLiteral("VIP"), 12, QStringLiteral("N"));
     setParam(QStringLiteral("VIP"), 13, QStringLiteral("Welcome to Orvella Rewards"));
     setParam(QStringLiteral("SYS"), 99, QStringLiteral("ORVELLA"));
-    SMSSend() = SmsSendRecord();
-    sfg_SQLClear();
 }
 
 void MemberSite::atStore() { establishSessionContext(TestContext::clerkAtStore()); }

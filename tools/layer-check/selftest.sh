@@ -46,7 +46,7 @@ sed -i 's/^orv_layer(orv_security security /orv_layer(orv_security security orv_
 check_case "the log-in including the schema maintenance of its own floor fails" 1 "security includes dbmaint/SchemaMaintenance.h from its own floor"
 
 fresh_copy
-sed -i 's/^    base  <-  data  <-  catalogue  <-  services  <-  /    base  <-  data  <-  services  <-  catalogue  <-  /' "$scratch/README.md"
+sed -i 's/^    base  <-  data, ui  <-  catalogue  <-  services  <-  /    base  <-  data, ui  <-  services  <-  catalogue  <-  /' "$scratch/README.md"
 check_case "the floors are the README's" 1 "services includes catalogue/MemberFamily.h from a higher layer"
 
 fresh_copy
@@ -54,9 +54,9 @@ sed -i '1a #include <QLabel>' "$scratch/src/data/ErrorLog.cpp"
 check_case "logic including a widget header fails" 1 "logic includes the widget header <QLabel>"
 
 fresh_copy
-sed -i '1a #include "base/ui/TfrmCMN001.h"' "$scratch/src/base/Cursor.cpp"
-sed -i 's/^orv_layer(orv_base base /orv_layer(orv_base base orv_base_ui /' "$scratch/src/CMakeLists.txt"
-check_case "logic including a window fails" 1 "logic includes the window header base/ui/TfrmCMN001.h"
+sed -i '1a #include "ui/TfrmCMN001.h"' "$scratch/src/base/Cursor.cpp"
+sed -i 's/^orv_layer(orv_base base /orv_layer(orv_base base orv_ui /' "$scratch/src/CMakeLists.txt"
+check_case "logic including a window fails" 1 "logic includes the window header ui/TfrmCMN001.h"
 
 fresh_copy
 sed -i 's/^orv_layer(orv_dbmaint dbmaint /orv_layer(orv_dbmaint dbmaint orv_services /' "$scratch/src/CMakeLists.txt"

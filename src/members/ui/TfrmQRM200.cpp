@@ -8,9 +8,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "base/ui/MessageStatusBar.h"
-#include "base/ui/OnScreenKeyboard.h"
-#include "base/ui/StatusMessages.h"
+#include "ui/MessageStatusBar.h"
+#include "ui/OnScreenKeyboard.h"
+#include "ui/StatusMessages.h"
 #include "members/ui/ActionGuard.h"
 #include "members/ui/MemberWindowLook.h"
 #include "members/ui/TfrmQRM100.h"

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMainWindow>
 
-#include "base/ui/DialogPlacement.h"
+#include "ui/DialogPlacement.h"
 #include "security/ui/TfrmCMN900.h"
 #include "security/ui/TfrmCMN901.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/ui/QtUserInterface.h"
+#include "ui/QtUserInterface.h"
 
 // The program's user interface: the standard dialogs and the supervisor overrides.
 class ProgramUserInterface final : public QtUserInterface {

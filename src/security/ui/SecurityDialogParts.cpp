@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "base/ui/DialogParts.h"
-#include "base/ui/FieldRules.h"
-#include "base/ui/MessageStatusBar.h"
-#include "base/ui/StatusMessages.h"
+#include "ui/DialogParts.h"
+#include "ui/FieldRules.h"
+#include "ui/MessageStatusBar.h"
+#include "ui/StatusMessages.h"
 
 bool isEnterPress(const QEvent* event)
 {

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "base/SessionState.h"
-#include "base/ui/MessageStatusBar.h"
+#include "ui/MessageStatusBar.h"
 #include "security/ui/SecurityDialogParts.h"
 
 TfrmCMN900::TfrmCMN900(const QString& xModCode, int xAccessNo, QWidget* parent)

@@ -10,7 +10,7 @@
 
 #include "base/SessionState.h"
 #include "base/TextHelpers.h"
-#include "base/ui/MessageStatusBar.h"
+#include "ui/MessageStatusBar.h"
 #include "security/ui/SecurityDialogParts.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "base/ui/AccessibleNames.h"
-#include "base/ui/DialogParts.h"
-#include "base/ui/OnScreenKeyboard.h"
+#include "ui/AccessibleNames.h"
+#include "ui/DialogParts.h"
+#include "ui/OnScreenKeyboard.h"
 #include "security/LogInAttempt.h"
 #include "security/ui/SecurityDialogParts.h"
 

@@ -10,9 +10,7 @@
 #include "services/gateway/GatewayClient.h"
 #include "services/worktables/WorkTableGetters.h"
 
-void sysc_ResetSend() { SMSSend() = SmsSendRecord(); }
-
-TextSendOutcome sendTextMessage(const TextMessage& message)
+TextSendOutcome sysc_SendText(const TextMessage& message)
 {
     TextSendOutcome outcome;
     if (!sysc_IsCellNumber(message.CellNo)) {
@@ -53,16 +51,6 @@ TextSendOutcome sendTextMessage(const TextMessage& message)
                         QStringLiteral("\rMessage = ") + gatewayMessage +
                         QStringLiteral("\rDetail = ") + details;
     return outcome;
-}
-
-bool sysc_SendText()
-{
-    SmsSendRecord& send = SMSSend();
-    const TextSendOutcome outcome = sendTextMessage({send.Sender, send.CellNo, send.Text});
-    if (!outcome.sender.isNull()) send.Sender = outcome.sender;
-    send.GatewayUnreachable = outcome.gatewayUnreachable;
-    if (!outcome.sent) send.ErrorText = outcome.errorText;
-    return outcome.sent;
 }
 
 bool sysc_IsCellNumber(const QString& xCellNo)

@@ -21,4 +21,4 @@ struct TextSendOutcome {
 
 // Sends the text through the HTTP SMS gateway. Blocks the caller until the gateway answers or
 // the request times out.
-TextSendOutcome sendTextMessage(const TextMessage& message);
+TextSendOutcome sysc_SendText(const TextMessage& message);

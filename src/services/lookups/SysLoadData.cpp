@@ -6,11 +6,11 @@
 #include "data/ReportError.h"
 #include "data/TgData.h"
 #include "services/lookups/LookupStatements.h"
-#include "services/lookups/SmallImageStream.h"
 
-void sg_GenerateDocNo(const QString& xCO, const QString& xBranch, const QString& xModule,
-                      QString& xNumber, const QString& xTxTp)
+QString sg_GenerateDocNo(const QString& xCO, const QString& xBranch, const QString& xModule,
+                         QString& xNumber, const QString& xTxTp)
 {
+    QString failure;
     xNumber = QStringLiteral("0");
     DbConnection& main = dataModules().main().Orvella;
     const QString queryName = QStringLiteral("vLoadQuery1");
@@ -21,8 +21,8 @@ void sg_GenerateDocNo(const QString& xCO, const QString& xBranch, const QString&
         const int number = query.next() ? query.value(QStringLiteral("NUMBER")).toInt() : 0;
         xNumber = QString::number(number);
         if (number == 0)
-            operationValues().LastErrorText = QStringLiteral("ERROR Generating Document No. [") +
-                                              xModule + QStringLiteral("] - ") + xTxTp;
+            failure = QStringLiteral("ERROR Generating Document No. [") + xModule +
+                      QStringLiteral("] - ") + xTxTp;
     } catch (const DriverError& error) {
         xNumber = QStringLiteral("0");
         sfg_ReportError(QStringLiteral("100030"),
@@ -35,6 +35,7 @@ void sg_GenerateDocNo(const QString& xCO, const QString& xBranch, const QString&
     }
     // Closing also ends the engine's write step that advanced the counter.
     main.closeQuery(queryName);
+    return failure;
 }
 
 bool sld_CheckDuplicates(const QString& xSQL, const QString& xLabel)
@@ -88,28 +89,21 @@ int sld_GetPrevAP(const QString& xCO, int xAP, int xSteps)
     return result;
 }
 
-bool sld_LoadSmallImage(const QString& xImageCode)
+std::optional<QByteArray> sld_LoadSmallImage(const QString& xImageCode)
 {
     DbConnection& main = dataModules().main().Orvella;
     const QString queryName = QStringLiteral("qryImages");
-    bool loaded = false;
+    std::optional<QByteArray> loaded;
     try {
         QSqlQuery& query = main.open(
             queryName,
             LookupStatements::smallImage(main.dialect(), sessionContext().CO, xImageCode));
-        if (query.next()) {
-            QBuffer& stream = SmallImageStream();
-            stream.close();
-            stream.setData(query.value(QStringLiteral("ImageData")).toByteArray());
-            stream.open(QIODevice::ReadOnly);
-            stream.seek(0);
-            loaded = true;
-        }
+        if (query.next()) loaded = query.value(QStringLiteral("ImageData")).toByteArray();
     } catch (const DriverError& error) {
         sfg_ReportError(QStringLiteral("999999"),
                         QStringLiteral("SQL Error on Table: SysRepImages :-\r") + error.message(),
                         QStringLiteral("SysLoadData"), QStringLiteral("sld_LoadSmallImage"));
-        loaded = false;
+        loaded.reset();
     }
     main.closeQuery(queryName);
     return loaded;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 // Small reads of the main database shared by the windows. Each one reports its own database
 // failure and then returns its neutral result; none raises an error to its caller.
@@ -9,10 +11,11 @@
 // the label and counts as a duplicate (true).
 bool sld_CheckDuplicates(const QString& xSQL, const QString& xLabel);
 
-// Draws the next number of a document counter into xNumber ("0" when none could be drawn;
-// LastErrorText then says which counter failed when the counter answered 0).
-void sg_GenerateDocNo(const QString& xCO, const QString& xBranch, const QString& xModule,
-                      QString& xNumber, const QString& xTxTp);
+// Draws the next number of a document counter into xNumber ("0" when none could be drawn). The
+// result says which counter failed when the counter answered 0; it is empty otherwise (a
+// failed read is reported).
+QString sg_GenerateDocNo(const QString& xCO, const QString& xBranch, const QString& xModule,
+                         QString& xNumber, const QString& xTxTp);
 
 // The period xSteps periods before xAP (xSteps = 0: xAP itself when it exists) for the
 // session's company, or 0 when there is none. A found period also fills WorkInt1 (period),
@@ -21,8 +24,8 @@ int sld_GetPrevAP(int xAP, int xSteps);
 // The same for the given company.
 int sld_GetPrevAP(const QString& xCO, int xAP, int xSteps);
 
-// Loads the picture of that code into SmallImageStream; false when there is none.
-bool sld_LoadSmallImage(const QString& xImageCode);
+// The picture of that code of the session's company, as stored; none when there is none.
+std::optional<QByteArray> sld_LoadSmallImage(const QString& xImageCode);
 
 // A loyalty member's points balance; family code "GSM" (trimmed, case-sensitive) asks the
 // head-office family, anything else the store family. 0 when there is none.

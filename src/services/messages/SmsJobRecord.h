@@ -21,8 +21,8 @@ struct SmsJobRecord {
     QString Header;     // TxtHeader of the message row being processed
     QString Trailer;    // TxtTrailer of that row
     QString Message;    // the composed message of that row
-    QString ErrorText;  // "No Transaction Type" when TxTp is blank
+    QString ErrorText;  // "No Transaction Type" when TxTp is blank, or why the gateway failed
+    // The gateway could not be reached (no connection, or no answer in time): the run stopped
+    // there rather than wait as long again for every further recipient.
+    bool GatewayUnreachable = false;
 };
-
-// The process-wide record.
-SmsJobRecord& SMSJob();

@@ -26,22 +26,21 @@ struct RecipientRule {
 };
 
 // False when the gateway could not be reached: the run stops there.
-bool sendToOne(const QString& cellNo, bool writePinRequest)
+bool sendToOne(const QString& cellNo, bool writePinRequest, SmsJobRecord& job)
 {
     // The request is recorded before the message leaves; a failed write is reported by the
     // batch and the message is still sent.
-    if (writePinRequest) syssms_WriteOTP(cellNo);
-    sysc_ResetSend();
-    SMSSend().CellNo = cellNo;
-    SMSSend().Text = SMSJob().Message;
+    if (writePinRequest) syssms_WriteOTP(cellNo, job);
+    const TextSendOutcome outcome = sysc_SendText(TextMessage{QString(), cellNo, job.Message});
     // Single failures are not reported.
-    if (sysc_SendText() || !SMSSend().GatewayUnreachable) return true;
-    SMSJob().ErrorText = SMSSend().ErrorText;
+    if (outcome.sent || !outcome.gatewayUnreachable) return true;
+    job.ErrorText = outcome.errorText;
+    job.GatewayUnreachable = true;
     return false;
 }
 
 bool sendToRecipients(const QString& sql, const RecipientRule& rule, const QString& table,
-                      const QString& routine)
+                      const QString& routine, SmsJobRecord& job)
 {
     DbConnection& main = dataModules().main().Orvella;
     QStringList numbers;
@@ -63,57 +62,57 @@ bool sendToRecipients(const QString& sql, const RecipientRule& rule, const QStri
     // Read to the end first, so that the PIN request's write never meets a pending result set.
     main.closeQuery(RecipientQuery);
     for (const QString& cellNo : numbers)
-        if (!sendToOne(cellNo, rule.writePinRequest)) return false;
+        if (!sendToOne(cellNo, rule.writePinRequest, job)) return false;
     return true;
 }
 
 const SqlDialect& dialect() { return dataModules().main().Orvella.dialect(); }
 
-bool pinRun() { return SMSJob().Mode == QLatin1String("O"); }
+bool pinRun(const SmsJobRecord& job) { return job.Mode == QLatin1String("O"); }
 
 }  // namespace
 
-bool syssms_GetUsers(const QString& xMsgType)
+bool syssms_GetUsers(const QString& xMsgType, SmsJobRecord& job)
 {
     const SessionContext& s = sessionContext();
-    RecipientRule rule{QStringLiteral("CellNo"), true, pinRun(), false};
-    return sendToRecipients(
-        SmsStatements::users(dialect(), s.CO, s.Branch, SMSJob().TxTp, xMsgType), rule,
-        QStringLiteral("SysUserSMS"), QStringLiteral("syssms_GetUsers"));
+    RecipientRule rule{QStringLiteral("CellNo"), true, pinRun(job), false};
+    return sendToRecipients(SmsStatements::users(dialect(), s.CO, s.Branch, job.TxTp, xMsgType),
+                            rule, QStringLiteral("SysUserSMS"), QStringLiteral("syssms_GetUsers"),
+                            job);
 }
 
-bool sysc_SendSMS_By_TxTp()
+bool sysc_SendSMS_By_TxTp(SmsJobRecord& job)
 {
     const SessionContext& s = sessionContext();
     RecipientRule rule{QStringLiteral("CellPhone"), true, false, false};
-    return sendToRecipients(SmsStatements::contacts(dialect(), s.CO, s.DEBBranch, SMSJob().Account,
+    return sendToRecipients(SmsStatements::contacts(dialect(), s.CO, s.DEBBranch, job.Account,
                                                     QStringLiteral("SMSTxans")),
                             rule, QStringLiteral("DEBContacts"),
-                            QStringLiteral("sysc_SendSMS_By_TxTp"));
+                            QStringLiteral("sysc_SendSMS_By_TxTp"), job);
 }
 
-bool sysc_SendOTP_By_TxTp()
+bool sysc_SendOTP_By_TxTp(SmsJobRecord& job)
 {
     const SessionContext& s = sessionContext();
-    RecipientRule rule{QStringLiteral("CellPhone"), false, pinRun(), false};
-    return sendToRecipients(SmsStatements::contacts(dialect(), s.CO, s.DEBBranch, SMSJob().Account,
+    RecipientRule rule{QStringLiteral("CellPhone"), false, pinRun(job), false};
+    return sendToRecipients(SmsStatements::contacts(dialect(), s.CO, s.DEBBranch, job.Account,
                                                     QStringLiteral("SMSOTP")),
                             rule, QStringLiteral("DEBContacts"),
-                            QStringLiteral("sysc_SendOTP_By_TxTp"));
+                            QStringLiteral("sysc_SendOTP_By_TxTp"), job);
 }
 
-bool syssms_Process_VIPMember_SMS()
+bool syssms_Process_VIPMember_SMS(SmsJobRecord& job)
 {
     RecipientRule rule{QStringLiteral("CellNo"), false, true, true};
-    return sendToRecipients(SmsStatements::vipMemberForSms(dialect(), SMSJob().Account), rule,
+    return sendToRecipients(SmsStatements::vipMemberForSms(dialect(), job.Account), rule,
                             QString::fromLatin1(SmsMemberTable),
-                            QStringLiteral("syssms_Process_VIPMember_SMS"));
+                            QStringLiteral("syssms_Process_VIPMember_SMS"), job);
 }
 
-bool syssms_Process_VIPMember_OTP()
+bool syssms_Process_VIPMember_OTP(SmsJobRecord& job)
 {
     RecipientRule rule{QStringLiteral("CellNo"), false, true, true};
-    return sendToRecipients(SmsStatements::vipMemberForOtp(dialect(), SMSJob().Account), rule,
+    return sendToRecipients(SmsStatements::vipMemberForOtp(dialect(), job.Account), rule,
                             QString::fromLatin1(SmsMemberTable),
-                            QStringLiteral("syssms_Process_VIPMember_OTP"));
+                            QStringLiteral("syssms_Process_VIPMember_OTP"), job);
 }

@@ -28,14 +28,14 @@ void closeQueries()
     main.closeQuery(RecipientQuery);
 }
 
-bool sendByKind(const QString& msgType)
+bool sendByKind(const QString& msgType, SmsJobRecord& job)
 {
-    const bool vipEvent = SMSJob().TxTp.left(3) == QLatin1String("VIP");
+    const bool vipEvent = job.TxTp.left(3) == QLatin1String("VIP");
     if (msgType == QLatin1String("O") || msgType == QLatin1String("U"))
-        return syssms_GetUsers(msgType);
+        return syssms_GetUsers(msgType, job);
     if (msgType == QLatin1String("C"))
-        return vipEvent ? syssms_Process_VIPMember_SMS() : sysc_SendSMS_By_TxTp();
-    return vipEvent ? syssms_Process_VIPMember_OTP() : sysc_SendOTP_By_TxTp();
+        return vipEvent ? syssms_Process_VIPMember_SMS(job) : sysc_SendSMS_By_TxTp(job);
+    return vipEvent ? syssms_Process_VIPMember_OTP(job) : sysc_SendOTP_By_TxTp(job);
 }
 
 struct MessageRow {
@@ -70,19 +70,16 @@ bool isKnownKind(const QString& msgType)
 
 }  // namespace
 
-void syssms_ResetJob()
+SmsJobRecord syssms_ResetJob()
 {
-    SmsJobRecord& job = SMSJob();
-    const QString message = job.Message;
-    job = SmsJobRecord();
-    job.Message = message;
+    SmsJobRecord job;
     job.User = sessionContext().UserCode;
+    return job;
 }
 
-bool syssms_GetTxTp()
+bool syssms_GetTxTp(const SmsJobRecord& job)
 {
     const SessionContext& s = sessionContext();
-    const SmsJobRecord& job = SMSJob();
     DbConnection& main = dataModules().main().Orvella;
     try {
         QSqlQuery& query = main.open(
@@ -96,15 +93,15 @@ bool syssms_GetTxTp()
     return false;
 }
 
-bool syssms_SendByTxTp()
+bool syssms_SendByTxTp(SmsJobRecord& job)
 {
-    SmsJobRecord& job = SMSJob();
     job.ErrorText.clear();
+    job.GatewayUnreachable = false;
     if (job.TxTp.trimmed().isEmpty()) {
         job.ErrorText = QStringLiteral("No Transaction Type");
         return false;
     }
-    if (!syssms_GetTxTp()) {
+    if (!syssms_GetTxTp(job)) {
         closeQueries();
         return false;
     }
@@ -124,12 +121,12 @@ bool syssms_SendByTxTp()
             job.Header = row.header;
             job.Trailer = row.trailer;
             if (!isKnownKind(row.msgType)) continue;
-            const QString header = syssms_FillTemplate(job.Header);
+            const QString header = syssms_FillTemplate(job.Header, job);
             const QString trailer =
-                job.Trailer.trimmed().isEmpty() ? QString() : syssms_FillTemplate(job.Trailer);
+                job.Trailer.trimmed().isEmpty() ? QString() : syssms_FillTemplate(job.Trailer, job);
             job.Message = header.trimmed() + QLatin1Char(' ') + trailer.trimmed();
             if (job.Message.trimmed().isEmpty()) continue;
-            if (!sendByKind(row.msgType)) {
+            if (!sendByKind(row.msgType, job)) {
                 closeQueries();
                 return false;
             }
@@ -157,9 +154,8 @@ QString padded(const QString& value) { return QLatin1Char(' ') + value + QLatin1
 
 }  // namespace
 
-QString syssms_FillTemplate(const QString& xTemplate)
+QString syssms_FillTemplate(const QString& xTemplate, const SmsJobRecord& job)
 {
-    const SmsJobRecord& job = SMSJob();
     const QString currentDate = sfg_ServerDate(0);
     const QString currentDateTime = currentDate + QLatin1Char(' ') + sfg_LocalTime();
 
@@ -187,10 +183,9 @@ QString syssms_FillTemplate(const QString& xTemplate)
     return text;
 }
 
-bool syssms_WriteOTP(const QString& xCellNo)
+bool syssms_WriteOTP(const QString& xCellNo, const SmsJobRecord& job)
 {
     const SessionContext& s = sessionContext();
-    const SmsJobRecord& job = SMSJob();
     SmsStatements::OtpRequest request;
     request.company = s.CO;
     request.branch = s.Branch;
@@ -210,5 +205,5 @@ bool syssms_WriteOTP(const QString& xCellNo)
     request.message = job.Message;
     SqlBatch batch;
     batch.add(SmsStatements::insertOtpRequest(request));
-    return dataModules().main().orv_Execute(batch);
+    return dataModules().main().orv_ExecSQL(batch);
 }

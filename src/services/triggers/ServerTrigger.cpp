@@ -7,14 +7,6 @@
 #include "base/SqlLiteral.h"
 #include "data/ServerDate.h"
 
-ServerTrigger& serverTrigger()
-{
-    static ServerTrigger record;
-    return record;
-}
-
-void svt_ClearTrigger() { serverTrigger() = ServerTrigger{}; }
-
 namespace {
 
 // Company, branch and transaction type must not be blank (trimmed): the first blank one.
@@ -69,7 +61,7 @@ QString triggerInsert(const ServerTrigger& t, const SessionContext& s)
 
 }  // namespace
 
-TriggerStatement svt_TriggerStatement(const ServerTrigger& trigger, const SessionContext& context)
+TriggerStatement svt_WriteTrigger(const ServerTrigger& trigger, const SessionContext& context)
 {
     TriggerStatement statement;
     statement.errorText = triggerProblem(trigger);
@@ -81,31 +73,4 @@ TriggerStatement svt_TriggerStatement(const ServerTrigger& trigger, const Sessio
         statement.errorText = QStringLiteral("Server Date NOT Found");
     }
     return statement;
-}
-
-bool svt_ValidateTrigger()
-{
-    ServerTrigger& t = serverTrigger();
-    const QString problem = triggerProblem(t);
-    if (problem.isEmpty()) return true;
-    t.ErrorText = problem;
-    return false;
-}
-
-void svt_BuildTriggerSQL()
-{
-    ServerTrigger& t = serverTrigger();
-    t.SQLText = triggerInsert(t, sessionContext());
-}
-
-bool svt_WriteTrigger()
-{
-    ServerTrigger& t = serverTrigger();
-    const TriggerStatement statement = svt_TriggerStatement(t, sessionContext());
-    if (!statement.written()) {
-        t.ErrorText = statement.errorText;
-        return false;
-    }
-    t.SQLText = statement.sql;
-    return true;
 }

@@ -6,7 +6,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "base/ui/OnScreenKeyboard.h"
+#include "ui/OnScreenKeyboard.h"
 #include "members/MemberListModel.h"
 #include "members/ui/TfrmQRM200.h"
 #include "support/MemberSite.h"

@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "base/SessionState.h"
-#include "base/ui/MessageStatusBar.h"
-#include "base/ui/OnScreenKeyboard.h"
+#include "ui/MessageStatusBar.h"
+#include "ui/OnScreenKeyboard.h"
 #include "members/ui/BirthDateEdit.h"
 #include "members/ui/RegistrationWindowFixture.h"
 #include "members/ui/TfrmQRM100.h"

@@ -10,9 +10,9 @@
 #include <QTest>
 
 #include "base/SessionState.h"
-#include "base/ui/MessageStatusBar.h"
-#include "base/ui/OnScreenKeyboard.h"
-#include "base/ui/TouchCheckList.h"
+#include "ui/MessageStatusBar.h"
+#include "ui/OnScreenKeyboard.h"
+#include "ui/TouchCheckList.h"
 #include "members/ui/TfrmQRM100.h"
 #include "members/ui/TfrmQRM200.h"
 #include "support/MemberSite.h"

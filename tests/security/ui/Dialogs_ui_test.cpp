@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "base/SessionState.h"
-#include "base/ui/MessageStatusBar.h"
-#include "base/ui/OnScreenKeyboard.h"
+#include "ui/MessageStatusBar.h"
+#include "ui/OnScreenKeyboard.h"
 #include "security/SecurityFixture.h"
 #include "security/ui/OverrideDialogs.h"
 #include "security/ui/TfrmCMN901.h"

@@ -20,9 +20,6 @@ protected:
     {
         sforv_CreateWorkTables();
         useGateway(server.address(QStringLiteral("/api/sms?")));
-        sysc_ResetSend();
-        SMSSend().CellNo = QStringLiteral("0821234567");
-        SMSSend().Text = QStringLiteral("Welcome");
     }
     void TearDown() override { GatewayClient::setTimeoutMs(30000); }
 
@@ -36,9 +33,18 @@ protected:
         params.append({"SYS", "106", "", password});
     }
 
+    // Sends the test's message; what came of it stays in `outcome`.
+    bool send()
+    {
+        outcome = sysc_SendText(message);
+        return outcome.sent;
+    }
+
     TempSite site;
     ScriptedUserInterface ui;
     LocalHttpServer server;
+    TextMessage message{QString(), QStringLiteral("0821234567"), QStringLiteral("Welcome")};
+    TextSendOutcome outcome;
 };
 
 struct AnswerCase {
@@ -66,9 +72,8 @@ TEST_F(SendTextTest, JudgesTheGatewayAnswer)
     for (const AnswerCase& c : cases) {
         SCOPED_TRACE(c.body);
         server.answer(200, c.body);
-        SMSSend().ErrorText.clear();
-        EXPECT_EQ(sysc_SendText(), c.sent);
-        EXPECT_EQ(SMSSend().ErrorText, QString::fromUtf8(c.errorText));
+        EXPECT_EQ(send(), c.sent);
+        EXPECT_EQ(outcome.errorText, QString::fromUtf8(c.errorText));
     }
     EXPECT_EQ(server.requestLines.size(), std::size(cases));
 }
@@ -76,17 +81,17 @@ TEST_F(SendTextTest, JudgesTheGatewayAnswer)
 TEST_F(SendTextTest, RequestCarriesTheKeysInOrderWithEveryValuePercentEncoded)
 {
     server.answer(200, R"({"status":1})");
-    SMSSend().Text = QStringLiteral("Hi & bye&to=0999999999&from=EVIL +100% caf\u00e9");
-    SMSSend().Sender = QStringLiteral("Shop #1");
+    message.Text = QStringLiteral("Hi & bye&to=0999999999&from=EVIL +100% caf\u00e9");
+    message.Sender = QStringLiteral("Shop #1");
 
-    ASSERT_TRUE(sysc_SendText());
+    ASSERT_TRUE(send());
 
     ASSERT_EQ(server.requestLines.size(), 1);
     const QByteArray line = server.requestLines.first();
     EXPECT_TRUE(line.startsWith("POST /api/sms?action=message_send&username=")) << line.data();
     const QList<std::pair<QString, QString>> expected{
         {"action", "message_send"}, {"username", GatewayUser}, {"password", GatewayPassword},
-        {"to", "0821234567"},       {"text", SMSSend().Text},  {"from", "Shop #1"}};
+        {"to", "0821234567"},       {"text", message.Text},    {"from", "Shop #1"}};
     EXPECT_EQ(LocalHttpServer::queryItems(line), expected);
     EXPECT_EQ(LocalHttpServer::rawQuery(line),
               "action=message_send&username=orv%20user&password=s3cr%26t%3Dpw&to=0821234567"
@@ -97,9 +102,9 @@ TEST_F(SendTextTest, RequestCarriesTheKeysInOrderWithEveryValuePercentEncoded)
 TEST_F(SendTextTest, BlankSenderTakesTheConfiguredSenderName)
 {
     server.answer(200, R"({"status":1})");
-    SMSSend().Sender = QStringLiteral("   ");
-    ASSERT_TRUE(sysc_SendText());
-    EXPECT_EQ(SMSSend().Sender, QStringLiteral("ORVELLA"));
+    message.Sender = QStringLiteral("   ");
+    ASSERT_TRUE(send());
+    EXPECT_EQ(outcome.sender, QStringLiteral("ORVELLA"));
     EXPECT_EQ(LocalHttpServer::queryItems(server.requestLines.first()).last().second,
               QStringLiteral("ORVELLA"));
 }
@@ -110,9 +115,9 @@ TEST_F(SendTextTest, BadNumbersSendNothing)
     for (const QString& number : {QStringLiteral("+27821234567"), QStringLiteral("082 123 4567"),
                                   QStringLiteral("082123456"), QString()}) {
         SCOPED_TRACE(number.toStdString());
-        SMSSend().CellNo = number;
-        EXPECT_FALSE(sysc_SendText());
-        EXPECT_EQ(SMSSend().ErrorText,
+        message.CellNo = number;
+        EXPECT_FALSE(send());
+        EXPECT_EQ(outcome.errorText,
                   QStringLiteral("CANNOT SEND SMS\rInvalid Cellphone Number Format"));
     }
     EXPECT_TRUE(server.requestLines.isEmpty());
@@ -121,42 +126,41 @@ TEST_F(SendTextTest, BadNumbersSendNothing)
 TEST_F(SendTextTest, UnreachableGatewayIsASendingError)
 {
     useGateway(QStringLiteral("http://127.0.0.1:%1/api/sms?").arg(closedLocalPort()));
-    EXPECT_FALSE(sysc_SendText());
-    EXPECT_TRUE(SMSSend().ErrorText.startsWith(QStringLiteral("Error Sending Text Message\r")))
-        << SMSSend().ErrorText.toStdString();
-    EXPECT_GT(SMSSend().ErrorText.size(), QStringLiteral("Error Sending Text Message\r").size());
-    EXPECT_TRUE(SMSSend().GatewayUnreachable);
+    EXPECT_FALSE(send());
+    EXPECT_TRUE(outcome.errorText.startsWith(QStringLiteral("Error Sending Text Message\r")))
+        << outcome.errorText.toStdString();
+    EXPECT_GT(outcome.errorText.size(), QStringLiteral("Error Sending Text Message\r").size());
+    EXPECT_TRUE(outcome.gatewayUnreachable);
 }
 
 TEST_F(SendTextTest, HttpFailureNamesNeitherTheRequestNorThePassword)
 {
     server.answer(500, R"({"status":1})");
-    EXPECT_FALSE(sysc_SendText());
-    const QString text = SMSSend().ErrorText;
+    EXPECT_FALSE(send());
+    const QString text = outcome.errorText;
     EXPECT_TRUE(text.startsWith(QStringLiteral("Error Sending Text Message\r")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(server.address(QStringLiteral("/api/sms")))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("s3cr"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("password"))) << text.toStdString();
-    EXPECT_FALSE(SMSSend().GatewayUnreachable) << "the gateway answered";
+    EXPECT_FALSE(outcome.gatewayUnreachable) << "the gateway answered";
     EXPECT_TRUE(ui.calls.isEmpty());
 }
 
 TEST_F(SendTextTest, GatewayEchoingThePasswordDoesNotBringItIntoTheErrorText)
 {
     server.answer(200, R"({"status":0,"details":"bad login orv user/s3cr&t=pw"})");
-    EXPECT_FALSE(sysc_SendText());
-    EXPECT_FALSE(SMSSend().ErrorText.contains(GatewayPassword))
-        << SMSSend().ErrorText.toStdString();
-    EXPECT_TRUE(SMSSend().ErrorText.contains(QStringLiteral("bad login orv user/*****")));
+    EXPECT_FALSE(send());
+    EXPECT_FALSE(outcome.errorText.contains(GatewayPassword)) << outcome.errorText.toStdString();
+    EXPECT_TRUE(outcome.errorText.contains(QStringLiteral("bad login orv user/*****")));
 }
 
 TEST_F(SendTextTest, PasswordIsMaskedOnlyInWhatTheGatewayEchoes)
 {
     useGateway(server.address(QStringLiteral("/api/sms?")), QStringLiteral("0"));
     server.answer(200, R"({"status":0,"message":"Login failed for password 0"})");
-    EXPECT_FALSE(sysc_SendText());
-    EXPECT_EQ(SMSSend().ErrorText,
+    EXPECT_FALSE(send());
+    EXPECT_EQ(outcome.errorText,
               QStringLiteral("SMS Not Sent\r\rResponse Status = 0\rMessage = Login failed for "
                              "password *****\rDetail = "));
 }
@@ -165,12 +169,12 @@ TEST_F(SendTextTest, SilentGatewayEndsWithATimeOut)
 {
     server.staySilent();
     GatewayClient::setTimeoutMs(300);
-    EXPECT_FALSE(sysc_SendText());
+    EXPECT_FALSE(send());
     EXPECT_EQ(server.requestLines.size(), 1);
-    EXPECT_EQ(SMSSend().ErrorText,
+    EXPECT_EQ(outcome.errorText,
               QStringLiteral("Error Sending Text Message\rThe SMS gateway did not answer within 1 "
                              "seconds."));
-    EXPECT_TRUE(SMSSend().GatewayUnreachable);
+    EXPECT_TRUE(outcome.gatewayUnreachable);
 }
 
 TEST(CellNumber, FollowsTheTenDigitPattern)

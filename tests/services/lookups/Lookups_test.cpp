@@ -2,7 +2,6 @@
 
 #include "base/SessionState.h"
 #include "services/ServicesFixture.h"
-#include "services/lookups/SmallImageStream.h"
 #include "services/lookups/SysLoadCommon.h"
 #include "services/lookups/SysLoadData.h"
 #include "support/QtPrinters.h"
@@ -69,7 +68,7 @@ TEST_F(DataLookupsTest, DocumentNumberAdvancesItsOwnCounter)
         "INSERT INTO SYSNumbers (CO, Branch, ModCode, TxTp, Number) VALUES "
         "('C01', 'B01', 'POS', 'POSVPM', 41), ('C01', 'B01', 'POS', 'POSINV', 900);");
     QString number = "x";
-    sg_GenerateDocNo("C01", "B01", "POS", number, "POSVPM");
+    EXPECT_EQ(sg_GenerateDocNo("C01", "B01", "POS", number, "POSVPM"), "");
     EXPECT_EQ(number, "42");
     sg_GenerateDocNo("C01", "B01", "POS", number, "POSVPM");
     EXPECT_EQ(number, "43");
@@ -78,18 +77,17 @@ TEST_F(DataLookupsTest, DocumentNumberAdvancesItsOwnCounter)
     EXPECT_TRUE(ui.calls.isEmpty());
 }
 
-TEST_F(DataLookupsTest, CounterThatGivesNoNumberLeavesTheReasonInLastErrorText)
+TEST_F(DataLookupsTest, CounterThatGivesNoNumberSaysWhichCounterFailed)
 {
     for (const char* setup : {"",
                               "INSERT INTO SYSNumbers (CO, Branch, ModCode, TxTp, Number) VALUES "
                               "('C01', 'B01', 'POS', 'POSVPM', -1);"}) {
         SCOPED_TRACE(setup);
         site.execMain(QString::fromLatin1(setup) + "SELECT 1;");
-        operationValues().LastErrorText.clear();
         QString number = "x";
-        sg_GenerateDocNo("C01", "B01", "POS", number, "POSVPM");
+        EXPECT_EQ(sg_GenerateDocNo("C01", "B01", "POS", number, "POSVPM"),
+                  "ERROR Generating Document No. [POS] - POSVPM");
         EXPECT_EQ(number, "0");
-        EXPECT_EQ(operationValues().LastErrorText, "ERROR Generating Document No. [POS] - POSVPM");
     }
     EXPECT_TRUE(ui.calls.isEmpty());
 }
@@ -160,18 +158,16 @@ TEST_F(DataLookupsTest, SmallImageLoadsThePictureOfTheCompany)
     site.execMain(
         "INSERT INTO SYSRepImages (CO, ImageCode, ImageData) VALUES "
         "('C01', 'QRMIMGMAIN', x'89504E470D0A1A0A00FF'), ('C02', 'OTHER', x'01');");
-    ASSERT_TRUE(sld_LoadSmallImage("QRMIMGMAIN"));
-    QBuffer& stream = SmallImageStream();
-    EXPECT_EQ(stream.pos(), 0);
-    EXPECT_EQ(stream.readAll(), QByteArray::fromHex("89504E470D0A1A0A00FF"));
-    EXPECT_FALSE(sld_LoadSmallImage("OTHER"));  // belongs to another company
+    EXPECT_EQ(sld_LoadSmallImage("QRMIMGMAIN"),
+              std::optional(QByteArray::fromHex("89504E470D0A1A0A00FF")));
+    EXPECT_FALSE(sld_LoadSmallImage("OTHER").has_value());  // belongs to another company
     EXPECT_TRUE(ui.calls.isEmpty());
 }
 
 TEST_F(DataLookupsTest, SmallImageReadFailureIsReported)
 {
     site.execMain("DROP TABLE SYSRepImages;");
-    EXPECT_FALSE(sld_LoadSmallImage("QRMIMGMAIN"));
+    EXPECT_FALSE(sld_LoadSmallImage("QRMIMGMAIN").has_value());
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_EQ(ui.errors().first().errorNo, "999999");
     EXPECT_TRUE(ui.errors().first().message.startsWith("\rSQL Error on Table: SysRepImages :-\r"));

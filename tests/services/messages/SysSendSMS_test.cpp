@@ -70,11 +70,11 @@ protected:
             "('C01', 'B02', 'POSEMP', 'U', 'other branch', ''), "
             "('C01', 'B01', 'VIPREG', 'C', 'Welcome @AccName#', 'card @Account#'), "
             "('C01', 'B01', 'VIPREG', 'N', 'Member PIN @OTP#', '');");
-        syssms_ResetJob();
-        SMSJob().Account = "EMP7";
-        SMSJob().AccName = "Jo";
-        SMSJob().OTP = 4711;
-        SMSJob().TxTpKey = "K1";
+        job = syssms_ResetJob();
+        job.Account = "EMP7";
+        job.AccName = "Jo";
+        job.OTP = 4711;
+        job.TxTpKey = "K1";
     }
 
     QStringList numbersSent() const
@@ -89,12 +89,13 @@ protected:
     ScriptedUserInterface ui;
     LocalHttpServer server;
     QList<Received> received;
+    SmsJobRecord job;
 };
 
 TEST_F(MessageLayerTest, OrdinaryRunSendsEveryKindButPinsToItsRecipients)
 {
-    SMSJob().TxTp = "POSEMP";
-    ASSERT_TRUE(syssms_SendByTxTp());
+    job.TxTp = "POSEMP";
+    ASSERT_TRUE(syssms_SendByTxTp(job));
 
     // U: users with a number; C: contacts wanting messages, by priority; N: contacts wanting
     // PINs; the "O" row is not read in an ordinary run and the unknown kind is skipped.
@@ -111,9 +112,9 @@ TEST_F(MessageLayerTest, OrdinaryRunSendsEveryKindButPinsToItsRecipients)
 
 TEST_F(MessageLayerTest, PinRunSendsOnlyPinKindsAndRecordsEachRequestBeforeItsSend)
 {
-    SMSJob().TxTp = "POSEMP";
-    SMSJob().Mode = "O";
-    ASSERT_TRUE(syssms_SendByTxTp());
+    job.TxTp = "POSEMP";
+    job.Mode = "O";
+    ASSERT_TRUE(syssms_SendByTxTp(job));
 
     EXPECT_EQ(numbersSent(), QStringList({"0820000002", "0830000002", "0830000004"}));
     for (const Received& r : received) EXPECT_EQ(r.pinRequestsAtSend, 1) << r.to.toStdString();
@@ -131,9 +132,9 @@ TEST_F(MessageLayerTest, PinRunSendsOnlyPinKindsAndRecordsEachRequestBeforeItsSe
 
 TEST_F(MessageLayerTest, LoyaltyEventsGoToTheFirstMatchingMemberWithAPinRequestAlways)
 {
-    SMSJob().TxTp = "VIPREG";
-    SMSJob().Account = "0840000009";
-    ASSERT_TRUE(syssms_SendByTxTp());
+    job.TxTp = "VIPREG";
+    job.Account = "0840000009";
+    ASSERT_TRUE(syssms_SendByTxTp(job));
     // Two members match (one by card, one by cell); which comes first is the database's choice,
     // but only that one receives both messages.
     const QStringList sent = numbersSent();
@@ -145,8 +146,8 @@ TEST_F(MessageLayerTest, LoyaltyEventsGoToTheFirstMatchingMemberWithAPinRequestA
     EXPECT_EQ(pinRequests(), 2);
 
     received.clear();
-    SMSJob().Mode = "O";
-    ASSERT_TRUE(syssms_SendByTxTp());
+    job.Mode = "O";
+    ASSERT_TRUE(syssms_SendByTxTp(job));
     EXPECT_EQ(numbersSent(), QStringList({sent[0]}));
     EXPECT_EQ(received[0].text, "Member PIN  4711 ");
 }
@@ -154,8 +155,8 @@ TEST_F(MessageLayerTest, LoyaltyEventsGoToTheFirstMatchingMemberWithAPinRequestA
 TEST_F(MessageLayerTest, FailedSingleSendsDoNotStopTheRun)
 {
     server.answer(200, R"({"status":0,"message":"no credit"})");
-    SMSJob().TxTp = "POSEMP";
-    EXPECT_TRUE(syssms_SendByTxTp());
+    job.TxTp = "POSEMP";
+    EXPECT_TRUE(syssms_SendByTxTp(job));
     EXPECT_EQ(received.size(), 5);
     EXPECT_TRUE(ui.calls.isEmpty());
 }
@@ -164,24 +165,24 @@ TEST_F(MessageLayerTest, GatewayThatDoesNotAnswerEndsTheRunThere)
 {
     server.staySilent();
     GatewayClient::setTimeoutMs(300);
-    SMSJob().TxTp = "POSEMP";
-    const bool processed = syssms_SendByTxTp();
+    job.TxTp = "POSEMP";
+    const bool processed = syssms_SendByTxTp(job);
     GatewayClient::setTimeoutMs(30000);
     EXPECT_FALSE(processed);
     EXPECT_EQ(server.requestLines.size(), 1) << "no further recipient waits as long again";
-    EXPECT_EQ(SMSJob().ErrorText,
+    EXPECT_EQ(job.ErrorText,
               "Error Sending Text Message\rThe SMS gateway did not answer within 1 seconds.");
     EXPECT_TRUE(ui.calls.isEmpty());
 }
 
 TEST_F(MessageLayerTest, NoMessageRowsOrNoTypeSendNothing)
 {
-    SMSJob().TxTp = "NOSUCH";
-    EXPECT_FALSE(syssms_SendByTxTp());
-    EXPECT_TRUE(SMSJob().ErrorText.isEmpty());
-    SMSJob().TxTp = "   ";
-    EXPECT_FALSE(syssms_SendByTxTp());
-    EXPECT_EQ(SMSJob().ErrorText, "No Transaction Type");
+    job.TxTp = "NOSUCH";
+    EXPECT_FALSE(syssms_SendByTxTp(job));
+    EXPECT_TRUE(job.ErrorText.isEmpty());
+    job.TxTp = "   ";
+    EXPECT_FALSE(syssms_SendByTxTp(job));
+    EXPECT_EQ(job.ErrorText, "No Transaction Type");
     EXPECT_TRUE(server.requestLines.isEmpty());
     EXPECT_TRUE(ui.calls.isEmpty());
 }
@@ -189,8 +190,8 @@ TEST_F(MessageLayerTest, NoMessageRowsOrNoTypeSendNothing)
 TEST_F(MessageLayerTest, FailingRecipientQueryIsReportedAndEndsTheRun)
 {
     site.execMain("DROP TABLE DEBContacts;");
-    SMSJob().TxTp = "POSEMP";
-    EXPECT_FALSE(syssms_SendByTxTp());
+    job.TxTp = "POSEMP";
+    EXPECT_FALSE(syssms_SendByTxTp(job));
     EXPECT_EQ(numbersSent(), QStringList({"0820000001"}));  // the users' row came first
     ASSERT_EQ(ui.errors().size(), 1);
     const ErrorDialogContent error = ui.errors().first();
@@ -203,8 +204,8 @@ TEST_F(MessageLayerTest, FailingRecipientQueryIsReportedAndEndsTheRun)
 TEST_F(MessageLayerTest, FailingMessageQueryIsReported)
 {
     site.execMain("DROP TABLE SysTxanSMS;");
-    SMSJob().TxTp = "POSEMP";
-    EXPECT_FALSE(syssms_SendByTxTp());
+    job.TxTp = "POSEMP";
+    EXPECT_FALSE(syssms_SendByTxTp(job));
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_TRUE(ui.errors().first().message.startsWith("\rSQL Error on Table: SysTxanSMS :-\r"));
     EXPECT_EQ(ui.errors().first().routine, "syssms_GetTxTp");
@@ -214,44 +215,34 @@ TEST_F(MessageLayerTest, FailingPinRequestIsReportedAndTheMessageStillGoes)
 {
     site.execMain("DROP TABLE SysTxanOTP;");
     server.onRequest = nullptr;
-    SMSJob().Message = "Your PIN";
-    SMSJob().TxTp = "POSEMP";
-    SMSJob().Mode = "O";
-    EXPECT_FALSE(syssms_WriteOTP("0820000002"));
+    job.Message = "Your PIN";
+    job.TxTp = "POSEMP";
+    job.Mode = "O";
+    EXPECT_FALSE(syssms_WriteOTP("0820000002", job));
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_EQ(ui.errors().first().routine, "orv_ExecSQL");
 
-    EXPECT_TRUE(syssms_GetUsers("O"));
+    EXPECT_TRUE(syssms_GetUsers("O", job));
     EXPECT_EQ(server.requestLines.size(), 1);
 }
 
 TEST_F(MessageLayerTest, UnreadableServerDateEndsTheRunWithoutSending)
 {
     site.modules().common().OrvellaCommon.close();
-    SMSJob().TxTp = "POSEMP";
-    EXPECT_FALSE(syssms_SendByTxTp());
+    job.TxTp = "POSEMP";
+    EXPECT_FALSE(syssms_SendByTxTp(job));
     EXPECT_TRUE(server.requestLines.isEmpty());
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_EQ(ui.errors().first().errorNo, "SFG-007");
 }
 
-TEST(SmsJob, ResetKeepsTheMessageAndTakesTheSessionUser)
+TEST(SmsJob, ANewJobIsEmptyAndTakesTheSessionUser)
 {
     TestContext::establishChanged([](SessionContext& context) { context.UserCode = "CLERK"; });
-    SmsJobRecord& job = SMSJob();
-    job.TxTp = "T";
-    job.Mode = "O";
-    job.Account = "A";
-    job.Header = "H";
-    job.ErrorText = "E";
-    job.Message = "kept";
-    job.Amount = 5;
-    job.Balance = 6;
-    job.OTP = 7;
-    syssms_ResetJob();
+    const SmsJobRecord job = syssms_ResetJob();
     EXPECT_TRUE(job.TxTp.isEmpty() && job.Mode.isEmpty() && job.Account.isEmpty() &&
-                job.Header.isEmpty() && job.ErrorText.isEmpty());
-    EXPECT_EQ(job.Message, "kept");
+                job.Header.isEmpty() && job.ErrorText.isEmpty() && job.Message.isEmpty());
+    EXPECT_FALSE(job.GatewayUnreachable);
     EXPECT_EQ(job.User, "CLERK");
     EXPECT_EQ(job.Amount, 0);
     EXPECT_EQ(job.Balance, 0);
@@ -262,8 +253,7 @@ class TemplateTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        syssms_ResetJob();
-        SmsJobRecord& job = SMSJob();
+        job = syssms_ResetJob();
         job.Account = "ACC1";
         job.AccName = "Jo";
         job.Amount = 1234.5;
@@ -276,6 +266,7 @@ protected:
         job.OTP = 4711;
     }
     ServicesSite site;  // the current date comes from the Common database
+    SmsJobRecord job;
 };
 
 TEST_F(TemplateTest, FillsPlaceholdersInOrderWithBlanksAroundTheValues)
@@ -293,9 +284,9 @@ TEST_F(TemplateTest, FillsPlaceholdersInOrderWithBlanksAroundTheValues)
         {"@Unknown#", "@Unknown#"},
     };
     for (const auto& [templ, filled] : cases)
-        EXPECT_EQ(syssms_FillTemplate(templ), filled) << templ.toStdString();
+        EXPECT_EQ(syssms_FillTemplate(templ, job), filled) << templ.toStdString();
 
-    const QString stamped = syssms_FillTemplate("@CurrDateTime#");
+    const QString stamped = syssms_FillTemplate("@CurrDateTime#", job);
     EXPECT_TRUE(stamped.startsWith(" " + today() + " ")) << stamped.toStdString();
     EXPECT_EQ(stamped.size(), 1 + 10 + 1 + 8 + 1);
 }
@@ -308,18 +299,18 @@ TEST_F(TemplateTest, AmountsKeepTwoDecimalsUpToEightDigits)
                                                 {100000000, " 1.0000000E+08 "},
                                                 {0.005, " 0.01 "}};
     for (const auto& [amount, filled] : cases) {
-        SMSJob().Amount = amount;
-        EXPECT_EQ(syssms_FillTemplate("@Amount#"), filled) << amount;
+        job.Amount = amount;
+        EXPECT_EQ(syssms_FillTemplate("@Amount#", job), filled) << amount;
     }
 }
 
 TEST_F(TemplateTest, ValueHoldingALaterPlaceholderHasItFilledToo)
 {
-    SMSJob().AccName = "@OTP#";
-    EXPECT_EQ(syssms_FillTemplate("@AccName#"), "  4711  ");
-    SMSJob().OTP = 1;
-    SMSJob().Details = "@Account#";  // an earlier placeholder stays as it is
-    EXPECT_EQ(syssms_FillTemplate("@Details#"), " @Account# ");
+    job.AccName = "@OTP#";
+    EXPECT_EQ(syssms_FillTemplate("@AccName#", job), "  4711  ");
+    job.OTP = 1;
+    job.Details = "@Account#";  // an earlier placeholder stays as it is
+    EXPECT_EQ(syssms_FillTemplate("@Details#", job), " @Account# ");
 }
 
 }  // namespace

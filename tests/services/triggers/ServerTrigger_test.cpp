@@ -17,11 +17,13 @@
 
 namespace {
 
-void fill(const char* co, const char* branch, const char* txtp)
+ServerTrigger filled(const char* co, const char* branch, const char* txtp)
 {
-    serverTrigger().CO = QString::fromUtf8(co);
-    serverTrigger().Branch = QString::fromUtf8(branch);
-    serverTrigger().TxTp = QString::fromUtf8(txtp);
+    ServerTrigger trigger;
+    trigger.CO = QString::fromUtf8(co);
+    trigger.Branch = QString::fromUtf8(branch);
+    trigger.TxTp = QString::fromUtf8(txtp);
+    return trigger;
 }
 
 // The create date is the Common database's date.
@@ -50,15 +52,11 @@ TEST(ServerTrigger, CheckNamesTheFirstBlankKeyField)
         {"01", "ST1", "VIPVMX", nullptr},
     };
     for (const Case& c : cases) {
-        svt_ClearTrigger();
-        serverTrigger().ErrorText = QStringLiteral("previous");
-        fill(c.co, c.branch, c.txtp);
-        EXPECT_EQ(svt_WriteTrigger(), c.error == nullptr) << c.co << "/" << c.branch;
-        EXPECT_EQ(serverTrigger().ErrorText,
-                  c.error ? QString::fromUtf8(c.error) : QStringLiteral("previous"));
-        if (c.error) {
-            EXPECT_TRUE(serverTrigger().SQLText.isEmpty());
-        }
+        const TriggerStatement statement =
+            svt_WriteTrigger(filled(c.co, c.branch, c.txtp), sessionContext());
+        EXPECT_EQ(statement.written(), c.error == nullptr) << c.co << "/" << c.branch;
+        EXPECT_EQ(statement.errorText, c.error ? QString::fromUtf8(c.error) : QString());
+        EXPECT_EQ(statement.sql.isEmpty(), c.error != nullptr);
     }
 }
 
@@ -68,12 +66,12 @@ TEST(ServerTrigger, StatementWritesEveryFieldAsALiteral)
     openCommon(site);
     TestContext::establishChanged(
         [](SessionContext& context) { context.UserCode = QStringLiteral("KWENTO"); });
-    svt_ClearTrigger();
-    fill("01", "ST1", "VIPVMX");
-    serverTrigger().Account = QStringLiteral("1234");
-    serverTrigger().Description1 = QStringLiteral("O'Neil");
-    ASSERT_TRUE(svt_WriteTrigger());
-    const QString sql = serverTrigger().SQLText;
+    ServerTrigger trigger = filled("01", "ST1", "VIPVMX");
+    trigger.Account = QStringLiteral("1234");
+    trigger.Description1 = QStringLiteral("O'Neil");
+    const TriggerStatement statement = svt_WriteTrigger(trigger, sessionContext());
+    ASSERT_TRUE(statement.written());
+    const QString sql = statement.sql;
     const QString date = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
     EXPECT_TRUE(sql.startsWith(
         QStringLiteral(
@@ -93,31 +91,30 @@ TEST(ServerTrigger, StatementWritesEveryFieldAsALiteral)
     EXPECT_FALSE(sql.contains(QStringLiteral("NULL")));
 }
 
-TEST(ServerTrigger, FieldsCarryOverBetweenTriggers)
+TEST(ServerTrigger, TheStatementIsThatOfTheTriggerItIsGivenAndOfNoOther)
 {
     TempSite site;
     openCommon(site);
-    svt_ClearTrigger();
-    fill("01", "ST1", "VIPVMX");
-    serverTrigger().Account = QStringLiteral("1234");
-    ASSERT_TRUE(svt_WriteTrigger());
-    serverTrigger().Branch = QStringLiteral("ST2");
-    ASSERT_TRUE(svt_WriteTrigger());
-    EXPECT_TRUE(serverTrigger().SQLText.contains(
-        QStringLiteral("VALUES ( '0','01','ST2','VIPVMX','','','','','1234'")));
-    svt_ClearTrigger();
-    EXPECT_TRUE(serverTrigger().SQLText.isEmpty());
-    EXPECT_TRUE(serverTrigger().Account.isEmpty());
+    ServerTrigger first = filled("01", "ST1", "VIPVMX");
+    first.Account = QStringLiteral("1234");
+    ServerTrigger second = first;
+    second.Branch = QStringLiteral("ST2");
+    EXPECT_TRUE(
+        svt_WriteTrigger(second, sessionContext())
+            .sql.contains(QStringLiteral("VALUES ( '0','01','ST2','VIPVMX','','','','','1234'")));
+    EXPECT_TRUE(
+        svt_WriteTrigger(first, sessionContext())
+            .sql.contains(QStringLiteral("VALUES ( '0','01','ST1','VIPVMX','','','','','1234'")));
 }
 
 TEST(ServerTrigger, NoRowWithoutTheServerDate)
 {
     TempSite site;
     ScriptedUserInterface ui;  // the Common database is not open: the date read is reported
-    svt_ClearTrigger();
-    fill("01", "ST1", "VIPVMX");
-    EXPECT_FALSE(svt_WriteTrigger());
-    EXPECT_TRUE(serverTrigger().SQLText.isEmpty());
+    const TriggerStatement statement =
+        svt_WriteTrigger(filled("01", "ST1", "VIPVMX"), sessionContext());
+    EXPECT_FALSE(statement.written());
+    EXPECT_TRUE(statement.sql.isEmpty());
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_EQ(ui.errors().first().errorNo, "SFG-007");
 }
@@ -134,15 +131,13 @@ TEST(ServerTrigger, RowsLandInTheQueueTableTheSchemaCreates)
     SchemaEngine(link, [] { return QStringLiteral("2026/12/13"); }).sdb_UpgradeSchema();
     ASSERT_TRUE(site.modules().main().ConnectDB_ORV("SQLITE", "", file, "", ""));
 
-    svt_ClearTrigger();
-    fill("01", "ST1", "VIPVMX");
-    serverTrigger().Account = QStringLiteral("1234");
-    ASSERT_TRUE(svt_WriteTrigger());
-    sfg_SQLAdd(serverTrigger().SQLText, QString());
-    serverTrigger().Branch = QStringLiteral("ST2");
-    ASSERT_TRUE(svt_WriteTrigger());
-    sfg_SQLAdd(serverTrigger().SQLText, QString());
-    ASSERT_TRUE(site.modules().main().orv_ExecSQL(1));
+    ServerTrigger trigger = filled("01", "ST1", "VIPVMX");
+    trigger.Account = QStringLiteral("1234");
+    SqlBatch batch;
+    batch.add(svt_WriteTrigger(trigger, sessionContext()).sql);
+    trigger.Branch = QStringLiteral("ST2");
+    batch.add(svt_WriteTrigger(trigger, sessionContext()).sql);
+    ASSERT_TRUE(site.modules().main().orv_ExecSQL(batch));
     EXPECT_TRUE(ui.errors().isEmpty());
 
     EXPECT_EQ(

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "base/SessionState.h"
-#include "base/ui/MessageStatusBar.h"
+#include "ui/MessageStatusBar.h"
 #include "members/ui/TfrmQRM100.h"
 #include "members/ui/TfrmQRM200.h"
 #include "shell/LogInDriver.h"

@@ -12,11 +12,11 @@
 #include <memory>
 
 #include "base/SessionState.h"
-#include "base/ui/TfrmCMN001.h"
-#include "base/ui/TfrmCMN003.h"
-#include "base/ui/TfrmCMN004.h"
-#include "base/ui/TfrmCMN008.h"
-#include "base/ui/TfrmCMN010.h"
+#include "ui/TfrmCMN001.h"
+#include "ui/TfrmCMN003.h"
+#include "ui/TfrmCMN004.h"
+#include "ui/TfrmCMN008.h"
+#include "ui/TfrmCMN010.h"
 #include "shell/LogInDriver.h"
 #include "shell/ui/TfrmMAIN000.h"
 #include "support/QtPrinters.h"

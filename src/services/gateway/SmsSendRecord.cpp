@@ -1,7 +1,0 @@
-#include "services/gateway/SmsSendRecord.h"
-
-SmsSendRecord& SMSSend()
-{
-    static SmsSendRecord record;
-    return record;
-}

@@ -1,7 +1,0 @@
-#include "services/lookups/SmallImageStream.h"
-
-QBuffer& SmallImageStream()
-{
-    static QBuffer stream;
-    return stream;
-}

@@ -1,7 +1,0 @@
-#include "services/messages/SmsJobRecord.h"
-
-SmsJobRecord& SMSJob()
-{
-    static SmsJobRecord record;
-    return record;
-}
