@@ -9,6 +9,7 @@
 #include "base/SqlLiteral.h"
 #include "catalogue/MemberFamily.h"
 #include "data/DbConnection.h"
+#include "members/ListNameStatements.h"
 #include "members/MatchKeyStatements.h"
 #include "members/MemberHistoryStatements.h"
 
@@ -54,6 +55,12 @@ QList<MemberDataPart> memberDataParts(const MemberFamily& family, int vipNo,
          QStringLiteral("SELECT * FROM ") + QLatin1String(H::ConsentTable) + ofThisMember},
         {QStringLiteral("matchKeys"), QStringLiteral("SELECT * FROM ") +
                                           QLatin1String(MatchKeyStatements::Table) + ofThisMember},
+        {QStringLiteral("listNames"),
+         QStringLiteral("SELECT * FROM ") + QLatin1String(ListNameStatements::Table) +
+             QStringLiteral(" WHERE MemberTable = ") + sqlQuote(family.members) +
+             QStringLiteral(" AND MemberRecID IN ( SELECT RecID FROM ") + family.members +
+             QStringLiteral(" WHERE VIPNo = ") + sqlQuote(vipNo) +
+             QStringLiteral(" ) ORDER BY [RecID]")},
         {QStringLiteral("storeTriggers"),
          QStringLiteral("SELECT * FROM SVRTrig WHERE [TxTp] = 'VIPVMX' AND [Account] = ") +
              sqlQuote(vipNo) + QStringLiteral(" ORDER BY [RecID]")},

@@ -12,6 +12,7 @@
 #include "data/ReportError.h"
 #include "data/TgData.h"
 #include "members/HistoryStampNow.h"
+#include "members/ListNameStatements.h"
 #include "members/MatchKeyStatements.h"
 #include "members/MemberChanges.h"
 #include "members/MemberRegistration.h"
@@ -163,6 +164,7 @@ MemberAnonymiser::Outcome MemberAnonymiser::run(int vipNo, const QString& reason
     // The possible-match keys are made of the name, identity and birth date: they follow.
     batch.append(MatchKeyStatements::replaceKeys(family_.members, vipNo, neutral.name, neutral.idNo,
                                                  neutral.birthDate));
+    batch.append(ListNameStatements::replaceOfMemberNumber(family_.members, vipNo, neutral.name));
     QList<MemberTextJobs::Holder> holders;
     QStringList numbers;
     for (const QSqlRecord& row : *rows) {

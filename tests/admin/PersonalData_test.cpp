@@ -110,7 +110,13 @@ protected:
                scalar(
                    QStringLiteral("SELECT group_concat(KeyValue || '|' || coalesce(BirthDate, ''), "
                                   "'|') FROM QRMMemberKeys WHERE VIPNo = %1")
-                       .arg(vipNo));
+                       .arg(vipNo)) +
+               scalar(QStringLiteral(
+                          "SELECT group_concat(SortName, '|') FROM QRMMemberNames n WHERE "
+                          "MemberRecID IN (SELECT RecID FROM POSVIPMembers WHERE VIPNo = %1 AND "
+                          "n.MemberTable = 'POSVIPMembers' UNION ALL SELECT RecID FROM "
+                          "GSMVIPMembers WHERE VIPNo = %1 AND n.MemberTable = 'GSMVIPMembers')")
+                          .arg(vipNo));
     }
 
     TempSite root;
@@ -220,6 +226,9 @@ TEST_F(PersonalDataTest, MemberDataWritesEverythingAboutTheMemberPrivatelyOrNoth
                     key.toObject()["KeyValue"].toString();
     EXPECT_TRUE(keys.contains("GSMVIPMembers|1001|8001015009087")) << keys.join(", ").toStdString();
     EXPECT_EQ(keys.filter(QRegularExpression("^GSMVIPMembers\\|1001\\|")).size(), keys.size());
+    // So is the member list's folded name.
+    ASSERT_EQ(data["listNames"].toArray().size(), 1);
+    EXPECT_EQ(data["listNames"].toArray()[0].toObject()["SortName"].toString(), "ANELE DLAMINI");
     EXPECT_EQ(data["storeTriggers"].toArray().size(), stores);
     for (const QJsonValue& trigger : data["storeTriggers"].toArray())
         EXPECT_EQ(trigger.toObject()["Account"].toString(), "1001");
@@ -574,7 +583,7 @@ TEST(MemberDataStatements, EveryPartReadsOnBothEngines)
         const MemberFamily family = MemberFamily::forBranchCategory(QString::fromLatin1(category));
         const QList<MemberDataPart> parts =
             memberDataParts(family, 1001, {{"0821000001", "2026/12/13"}, {"O'1", ""}});
-        EXPECT_EQ(parts.size(), 7);
+        EXPECT_EQ(parts.size(), 8);
         for (const MemberDataPart& part : parts) {
             SCOPED_TRACE(part.statement.toStdString());
             EXPECT_NO_THROW(main.openOwned(traced(part.statement)));

@@ -7,6 +7,7 @@
 
 #include "catalogue/MemberFamily.h"
 #include "data/SqlDialect.h"
+#include "members/DuplicateFinder.h"
 #include "members/MatchKeyStatements.h"
 #include "members/MemberAnonymiser.h"
 #include "members/MemberChanges.h"
@@ -102,8 +103,8 @@ TEST(MemberStatements, SqlServerStatementsOfBothFamiliesMatchTheGoldenFile)
             MemberStatements::searchFilter(d, MemberSearch::Name, QString::fromUtf8("Zoë"))),
     };
 
-    // The possible-match keys a save writes, the lookups while a member is typed and the
-    // catch-up's reads, store family first.
+    // The possible-match keys a save writes, the lookups while a member is typed, the
+    // catch-up's reads and find-duplicates' blocks, store family first.
     QStringList matching;
     for (const char* category : {"S", "H"}) {
         const MemberFamily f = MemberFamily::forBranchCategory(QString::fromLatin1(category));
@@ -116,7 +117,8 @@ TEST(MemberStatements, SqlServerStatementsOfBothFamiliesMatchTheGoldenFile)
                  << MatchKeyStatements::keysOfNumbers(f.members, 1, 1000)
                  << MatchKeyStatements::countOrphans(f.members)
                  << MatchKeyStatements::deleteOrphans(f.members)
-                 << MatchKeyStatements::membersWithoutKeys(d, f.members);
+                 << MatchKeyStatements::membersWithoutKeys(d, f.members)
+                 << DuplicateFinder::statements(d, f.members);
     }
     // A large catch-up's drop of the key-order index.
     matching << d.dropIndexSql(MatchKeyStatements::Table, "QRMMemberKeys_idx01");
