@@ -346,6 +346,25 @@ protected:
         search("btnSearchCardNo", "082123");
         search("btnSearchName", "THAN");
         script.step(
+            "a name search with accents and small letters", [] { return inFront("frmQRM200"); },
+            [this] {
+                QWidget* list = modal();
+                QTest::mouseClick(child<QPushButton>(list, "btnSearch"), Qt::LeftButton);
+                typeInto(list, "edSearchText", "th");
+                // A key that is not on the test's ASCII key map, typed as its text.
+                auto* text = child<QLineEdit>(list, "edSearchText");
+                QTest::sendKeyEvent(QTest::Click, text, Qt::Key_unknown, QString::fromUtf8("ä"),
+                                    Qt::NoModifier);
+                QTest::keyClicks(text, "ndi nk");
+                EXPECT_EQ(text->text(), QString::fromUtf8("thändi nk"));
+                snap(list, "member-search-accented");
+                QTest::mouseClick(child<QPushButton>(list, "btnSearchName"), Qt::LeftButton);
+                const QStringList rows = gridRows(list);
+                EXPECT_EQ(rows.size(), 1) << rows.join(" / ").toStdString();
+                EXPECT_EQ(rowShowing(rows, MemberName), 0);
+                snap(list, "member-search-accented-found");
+            });
+        script.step(
             "a search that finds nobody", [] { return inFront("frmQRM200"); },
             [this] {
                 QWidget* list = modal();

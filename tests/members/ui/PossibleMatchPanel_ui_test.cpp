@@ -228,4 +228,29 @@ TEST_F(PossibleMatchPanelTest, TypingIsNotHeldWhileALookupWaits)
     EXPECT_TRUE(rows()->item(0)->text().contains("  (same cell, same name)\n"));
 }
 
+// A lookup held up by a lock answers a query that is no longer the latest once the lock goes:
+// that answer is dropped, and only the answer to what was typed last arrives, once.
+TEST_F(PossibleMatchPanelTest, OnlyTheAnswerToTheLatestTypingArrives)
+{
+    addMember(8001, "Zoe Botha", "0831110001", "8001010001081");
+    addMember(8002, "Pieter Venter", "0831110002", "6001010001082");
+    dataModules().main().Orvella.close();
+    PossibleMatchFinder finder({"SQLITE", {}, site.mainDb, {}, {}}, "POSVIPMembers");
+    QList<int> answers;  // the first member number of each answer
+    QObject::connect(&finder, &PossibleMatchFinder::found,
+                     [&answers](const QList<MatchCandidate>& candidates) {
+                         answers << (candidates.isEmpty() ? 0 : candidates.first().vipNo);
+                     });
+    OtherWorkstation other(site.mainDb);
+    other.lockEveryoneOut();
+    finder.typed({"Zoe Botha", {}, {}, {}, {}});
+    settle();  // its lookup has started and waits for the lock
+    finder.typed({"Pieter Venter", {}, {}, {}, {}});
+    settle();
+    other.release();
+    ASSERT_TRUE(QTest::qWaitFor([&answers] { return !answers.isEmpty(); }, 15000));
+    QTest::qWait(PossibleMatchFinder::debounceMs * 2);  // room for a late, stale answer
+    EXPECT_EQ(answers, QList<int>{8002});
+}
+
 }  // namespace
