@@ -2,7 +2,9 @@
 // figure beside the same statements run straight through the SQLite C library on the same file
 // in the same run (argument sqlite:1): the list to its first screen, each prefix search to its
 // first screen with a narrow and a one-letter prefix, a one-letter search scrolled to row
-// 100,000, a registration, and each possible-match lookup of the registration window.
+// 100,000, a registration, and each possible-match lookup of the registration window. The list
+// and the name search go by the members' folded names (ListNames): an accented search is set
+// beside the folded statement and beside the stored names' statement for the same rows.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -20,6 +22,9 @@
 #include "data/DbConnection.h"
 #include "data/SqlDialect.h"
 #include "data/TgData.h"
+#include "members/ListNameCatchUp.h"
+#include "members/ListNameStatements.h"
+#include "members/ListNames.h"
 #include "members/MatchKeyCatchUp.h"
 #include "members/MemberList.h"
 #include "members/MemberRegistration.h"
@@ -35,6 +40,9 @@ const char* const searchNames[] = {"cell", "identity", "card", "name"};
 const char* const searchColumns[] = {"CellNo", "IDNo", "VIPCardNo", "Name"};
 // One-letter prefixes: each finds a large share of the members.
 const char* const oneLetter[] = {"0", "8", "6", "K"};
+// A first name typed with an accent and in small letters, and as it is stored.
+const QString accentedText = QString::fromUtf8("élmarie");
+const QString storedText = QStringLiteral("Elmarie");
 
 // The first 2000 by name, and each search, read a first screen as the grid does.
 constexpr int ScreenRows = MemberListModel::FetchRows;
@@ -64,7 +72,11 @@ void printPlans(const QString& file, const Family& family)
                << MemberStatements::idNumberHolder(table, family.narrow[1])
                << MemberStatements::cardNumberInUse(table, family.narrow[2])
                << MemberStatements::memberNumberInUse(table, 1)
-               << PossibleMatches::statements(sqliteDialect(), table, family.middle);
+               << PossibleMatches::statements(sqliteDialect(), table, family.middle)
+               << ListNameStatements::list(sqliteDialect(), table, std::nullopt)
+               << ListNameStatements::list(sqliteDialect(), table,
+                                           ListNames::searchPattern(accentedText))
+               << ListNameStatements::list(sqliteDialect(), table, ListNames::searchPattern("k"));
     SqliteFile db(file);
     for (const QString& statement : statements) {
         SqliteFile::Statement plan(db, "EXPLAIN QUERY PLAN " + statement.toUtf8());
@@ -83,6 +95,8 @@ struct LargeSite {
     SqliteTwin twin;
     Family families[2];
     bool ready = false;
+    bool matchKeysChecked_ = false;
+    bool matchKeysKept_ = false;
 
     LargeSite()
     {
@@ -99,9 +113,42 @@ struct LargeSite {
         for (Family& family : families) {
             findNarrowPrefixes(site.mainDb, family);
             printPlans(site.mainDb, family);
-            if (!keepMatchKeys(site.mainDb, family)) return;
+            if (!keepListNames(site.mainDb, family)) return;
         }
         ready = true;
+    }
+
+    // The possible-match keys, written once on a generated site (only their lookups need them).
+    bool matchKeysKept()
+    {
+        if (!matchKeysChecked_) {
+            matchKeysChecked_ = true;
+            matchKeysKept_ = keepMatchKeys(benchSite().mainDb, families[0]) &&
+                             keepMatchKeys(benchSite().mainDb, families[1]);
+        }
+        return matchKeysKept_;
+    }
+
+    // A generated site has no folded names yet: refresh-match-keys' catch-up writes them once.
+    bool keepListNames(const QString& file, const Family& family)
+    {
+        const QByteArray table = family.tables.members.toUtf8();
+        if (SqliteFile(file).scalar("SELECT count(*) FROM QRMMemberNames WHERE MemberTable = '" +
+                                    table + "'") != "0")
+            return true;
+        std::fprintf(stderr, "writing the list names of %s...\n", table.constData());
+        try {
+            QElapsedTimer timer;
+            timer.start();
+            const ListNameCounts counts =
+                ListNameCatchUp(modules->main().Orvella, family.tables.members).run();
+            std::fprintf(stderr, "list names written for %d members in %.1f s\n", counts.missing,
+                         timer.elapsed() / 1000.0);
+            return true;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "the list names could not be written: %s\n", error.what());
+            return false;
+        }
     }
 
     // A generated site has no possible-match keys yet: the catch-up writes them once.
@@ -223,6 +270,46 @@ void BM_Search(benchmark::State& state)
 BENCHMARK(BM_Search)
     ->ArgsProduct({{0, 1}, {0, 1, 2, 3}, {0, 1}, {0, 1}})
     ->ArgNames({"family", "search", "oneletter", "sqlite"})
+    ->Unit(benchmark::kMillisecond);
+
+// A name search typed with an accent and in small letters ("élmarie") to its first screen,
+// beside the folded statement through the SQLite library (sqlite:1) and beside the stored
+// names' statement for the name as stored ("Elmarie", sqlite:2), which finds the same rows.
+void BM_AccentedSearch(benchmark::State& state)
+{
+    if (!site().ready) return state.SkipWithError("no site");
+    const Family& family = useFamily(state);
+    const QString& table = family.tables.members;
+    int rows = 0;
+    if (state.range(1) == 0) {
+        MemberList list(sessionContext());
+        for (auto _ : state) {
+            list.search(MemberSearch::Name, accentedText);
+            rows = list.model().rowCount();
+        }
+    } else {
+        const QByteArray sql =
+            (state.range(1) == 1 ? ListNameStatements::list(sqliteDialect(), table,
+                                                            ListNames::searchPattern(accentedText))
+                                 : MemberStatements::memberList(
+                                       sqliteDialect(), table,
+                                       MemberStatements::searchFilter(
+                                           sqliteDialect(), MemberSearch::Name, storedText)))
+                .toUtf8();
+        for (auto _ : state) rows = site().twin.firstRows(mainDb(), sql, ScreenRows);
+    }
+    if (rows != ScreenRows) state.SkipWithError("short first screen");
+    const char* const ways[] = {"program", "folded statement", "stored names' statement"};
+    state.SetLabel(
+        std::string(ways[state.range(1)]) + " " +
+        SqliteFile(mainDb())
+            .scalar("SELECT count(*) FROM " + table.toUtf8() + " WHERE Name LIKE 'Elmarie%'")
+            .toStdString() +
+        " rows");
+}
+BENCHMARK(BM_AccentedSearch)
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->ArgNames({"family", "sqlite"})
     ->Unit(benchmark::kMillisecond);
 
 // Scrolling a one-letter search (cell "0", identity "8") down to row 100,000 as the grid
@@ -461,7 +548,7 @@ MatchQuery lookupQuery(const MatchQuery& middle, int lookup)
 // Arguments: family, lookup (see lookupNames), sqlite.
 void BM_PossibleMatch(benchmark::State& state)
 {
-    if (!site().ready) return state.SkipWithError("no site");
+    if (!site().ready || !site().matchKeysKept()) return state.SkipWithError("no site");
     const Family& family = useFamily(state);
     const MatchQuery query = lookupQuery(family.middle, static_cast<int>(state.range(1)));
     int found = 0;

@@ -44,7 +44,8 @@ int initSite(const QStringList& arguments, QTextStream& out, QTextStream& err)
 
 // An embedded site also keeps the head-office member tables, which the schema engine never
 // makes, and this module's own tables; an older site gets the ones and the indexes it lacks.
-int upgradeEmbeddedSiteTables(QTextStream& out, QTextStream& err)
+// `versionRecorded`: the till catalogue went through and its version was recorded.
+int upgradeEmbeddedSiteTables(QTextStream& out, QTextStream& err, bool versionRecorded)
 {
     const std::optional<TillSiteSettings> settings =
         TillSiteSettings::read(QDir::current().filePath(QStringLiteral("orvQRM.ini")));
@@ -63,6 +64,7 @@ int upgradeEmbeddedSiteTables(QTextStream& out, QTextStream& err)
          moduleIndexes()},
     };
     int code = 0;
+    QStringList incomplete;
     for (const Kept& part : kept) {
         QString errorText;
         SchemaUpgradeStats stats;
@@ -72,8 +74,18 @@ int upgradeEmbeddedSiteTables(QTextStream& out, QTextStream& err)
             << " indexes created.\n";
         if (!ok) {
             err << errorText << "\n";
+            incomplete << QStringLiteral("the ") + part.what;
             code = 1;
         }
+    }
+    // The version recorded above covers the till catalogue only: say what it does not cover.
+    if (code != 0) {
+        err << (versionRecorded ? "The till schema version is recorded (its catalogue went "
+                                  "through), but "
+                                : "The schema version is NOT recorded, and ")
+            << incomplete.join(QStringLiteral(" and ")) << " are NOT complete: "
+            << "the next upgrade-schema makes what is missing; the possible-match "
+               "keys were not brought up to date.\n";
     }
     // Members saved before the possible-match keys existed, or by other programs, get theirs.
     if (code == 0) {
@@ -103,7 +115,7 @@ int upgradeSchema(QTextStream& out, QTextStream& err)
 {
     const int code = runUpgradeSchema(out, err, isatty(fileno(stdout)));
     if (code == 2) return code;
-    return std::max(code, upgradeEmbeddedSiteTables(out, err));
+    return std::max(code, upgradeEmbeddedSiteTables(out, err, code == 0));
 }
 
 // The commands that take no options: an option given to one names itself.

@@ -74,7 +74,8 @@ constexpr CommandHelp commands[] = {
     {"refresh-match-keys", "[--server NAME]",
      "bring the possible-match keys of both member families up to date\n"
      "(members saved before they existed, or imported, renamed or\n"
-     "deleted by other programs); safe to run again at any time\n"},
+     "deleted by other programs), and the member list's folded names;\n"
+     "safe to run again at any time\n"},
     {"find-duplicates", "[FILE] [--company CO] [--branch BR] [--server NAME]",
      "list the likely pairs among the members of the branch's member family,\n"
      "strongest first, as CSV to FILE (owner-only) or standard output\n"},

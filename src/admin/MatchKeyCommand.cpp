@@ -14,6 +14,7 @@
 #include "data/TgData.h"
 #include "dbmaint/MainSchemaLink.h"
 #include "dbmaint/SchemaMaintenance.h"
+#include "members/ListNameCatchUp.h"
 #include "members/MatchKeyCatchUp.h"
 
 namespace {
@@ -41,6 +42,28 @@ bool refreshFamilies(DbConnection& connection, const QStringList& memberTables, 
     return ok;
 }
 
+// The member list's folded names, kept by the same runs as the keys.
+bool refreshListNames(DbConnection& connection, const QStringList& memberTables, QTextStream& out,
+                      QTextStream& err)
+{
+    bool ok = true;
+    for (const QString& table : memberTables) {
+        try {
+            const ListNameCounts counts = ListNameCatchUp(connection, table).run();
+            out << table << " list names: " << counts.members << " member rows read; written for "
+                << counts.missing << " rows without one and " << counts.stale
+                << " with an outdated one; " << counts.orphansRemoved
+                << " of rows no longer there removed.\n";
+        } catch (const DriverError& error) {
+            err << table
+                << ": the member list's names could not be brought up to date: " << error.message()
+                << "\n";
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 }  // namespace
 
 bool refreshMatchKeys(DbConnection& connection, const QStringList& memberTables,
@@ -61,6 +84,7 @@ bool refreshMatchKeys(DbConnection& connection, const QStringList& memberTables,
             << error.message() << "\n";
         ok = false;
     }
+    ok = refreshListNames(connection, memberTables, out, err) && ok;
     out.flush();
     err.flush();
     return ok;

@@ -9,6 +9,7 @@
 #include "base/SqlLiteral.h"
 #include "catalogue/MemberFamily.h"
 #include "data/DbConnection.h"
+#include "members/ListNameStatements.h"
 #include "members/MatchKeyStatements.h"
 #include "members/MemberHistoryStatements.h"
 
@@ -40,7 +41,7 @@ QJsonArray rows(DbConnection& database, const QString& statement)
 }  // namespace
 
 QList<MemberDataPart> memberDataParts(const MemberFamily& family, int vipNo,
-                                      const QStringList& cellNumbers)
+                                      const QList<MemberTextJobs::Holder>& holders)
 {
     namespace H = MemberHistoryStatements;
     const QString ofThisMember =
@@ -54,18 +55,20 @@ QList<MemberDataPart> memberDataParts(const MemberFamily& family, int vipNo,
          QStringLiteral("SELECT * FROM ") + QLatin1String(H::ConsentTable) + ofThisMember},
         {QStringLiteral("matchKeys"), QStringLiteral("SELECT * FROM ") +
                                           QLatin1String(MatchKeyStatements::Table) + ofThisMember},
+        {QStringLiteral("listNames"),
+         QStringLiteral("SELECT * FROM ") + QLatin1String(ListNameStatements::Table) +
+             QStringLiteral(" WHERE MemberTable = ") + sqlQuote(family.members) +
+             QStringLiteral(" AND MemberRecID IN ( SELECT RecID FROM ") + family.members +
+             QStringLiteral(" WHERE VIPNo = ") + sqlQuote(vipNo) +
+             QStringLiteral(" ) ORDER BY [RecID]")},
         {QStringLiteral("storeTriggers"),
          QStringLiteral("SELECT * FROM SVRTrig WHERE [TxTp] = 'VIPVMX' AND [Account] = ") +
              sqlQuote(vipNo) + QStringLiteral(" ORDER BY [RecID]")},
     };
-    QStringList cells;
-    for (const QString& cell : cellNumbers)
-        if (!cell.trimmed().isEmpty()) cells << sqlQuote(cell);
-    if (!cells.isEmpty())
-        parts.append({QStringLiteral("textJobs"),
-                      QStringLiteral("SELECT * FROM SysTxanOTP WHERE [CellNo] IN ( ") +
-                          cells.join(QStringLiteral(", ")) +
-                          QStringLiteral(" ) ORDER BY [RecID]")});
+    if (const QString jobs = MemberTextJobs::condition(holders); !jobs.isEmpty())
+        parts.append({QStringLiteral("textJobs"), QStringLiteral("SELECT * FROM ") +
+                                                      QLatin1String(MemberTextJobs::Table) + jobs +
+                                                      QStringLiteral(" ORDER BY [RecID]")});
     return parts;
 }
 
@@ -75,13 +78,16 @@ MemberDataOutcome memberDataDocument(DbConnection& database, const MemberFamily&
     const QJsonArray members = rows(database, memberDataParts(family, vipNo, {}).first().statement);
     if (members.isEmpty()) return outcome;
     outcome.found = true;
-    QStringList cells;
-    for (const QJsonValue& member : members)
-        cells << member.toObject().value(QStringLiteral("CellNo")).toString();
+    QList<MemberTextJobs::Holder> holders;
+    for (const QJsonValue& member : members) {
+        const QJsonObject row = member.toObject();
+        holders << MemberTextJobs::Holder{row.value(QStringLiteral("CellNo")).toString(),
+                                          row.value(QStringLiteral("DateJoined")).toString()};
+    }
 
     QJsonObject document{{QStringLiteral("memberTable"), family.members},
                          {QStringLiteral("vipNo"), vipNo}};
-    for (const MemberDataPart& part : memberDataParts(family, vipNo, cells))
+    for (const MemberDataPart& part : memberDataParts(family, vipNo, holders))
         document.insert(part.name, part.name == QLatin1String("members")
                                        ? members
                                        : rows(database, part.statement));

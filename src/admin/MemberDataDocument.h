@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include "members/MemberTextJobs.h"
+
 class DbConnection;
 struct MemberFamily;
 
@@ -15,9 +17,10 @@ struct MemberDataPart {
 
 // Everything the module holds about one member of a family: the member's rows, categories,
 // history, marketing consent, the store triggers that name the member and the text jobs sent
-// to the member's cell numbers.
+// to the member's cell numbers since its rows joined (`holders`: a number another person had
+// before carries that person's texts).
 QList<MemberDataPart> memberDataParts(const MemberFamily& family, int vipNo,
-                                      const QStringList& cellNumbers);
+                                      const QList<MemberTextJobs::Holder>& holders);
 
 struct MemberDataOutcome {
     bool found = false;  // the member number is in the family

@@ -1,9 +1,11 @@
 #include "admin/PersonalDataCommands.h"
 
+#include <QDateTime>
 #include <QSqlQuery>
 
 #include "admin/CommandLineUserInterface.h"
 #include "admin/CommandOutput.h"
+#include "admin/ErrorFileErasure.h"
 #include "admin/MemberDataDocument.h"
 #include "admin/SiteCommandLine.h"
 #include "admin/SiteSession.h"
@@ -170,7 +172,8 @@ int anonymiseMemberCommand(const QStringList& arguments, QTextStream& out, QText
     if (!site.open(line.server) || !site.logInAs(line.user, line.company, line.branch))
         return refused(err, site.errorText());
     const MemberFamily family = MemberFamily::current();
-    switch (MemberAnonymiser(sessionContext()).run(line.vipNo, line.reason)) {
+    MemberAnonymiser anonymiser(sessionContext());
+    switch (anonymiser.run(line.vipNo, line.reason)) {
         case MemberAnonymiser::Outcome::UnknownMember:
             return refused(err, unknownMember(line.vipNo, family, line));
         case MemberAnonymiser::Outcome::Failed: {
@@ -185,6 +188,27 @@ int anonymiseMemberCommand(const QStringList& arguments, QTextStream& out, QText
     out << "Anonymised member " << line.vipNo << " in " << family.members << " (company "
         << sessionContext().CO << ", branch " << sessionContext().Branch << ", user "
         << sessionContext().UserCode << ").\n";
+
+    // The failed batches this workstation kept may hold the member's former values.
+    const QString sqlFolder = sessionContext().SQLFolder;
+    const ErrorFileErasure erasure = eraseFromErrorFiles(
+        sqlFolder, anonymiser.erasedValues(),
+        QStringLiteral("-- Removed %1: the batch that failed here held the personal data of "
+                       "member %2 of %3, anonymised by %4.")
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")))
+            .arg(line.vipNo)
+            .arg(family.members, sessionContext().UserCode));
+    for (const QString& file : erasure.changed)
+        out << "Removed the member's data from " << file << ".\n";
+    if (erasure.changed.isEmpty() && erasure.failed.isEmpty())
+        out << "No SQL error file in " << sqlFolder << " held the member's data.\n";
+    out << "Not reached: the SQL error files of other workstations' work folders, and backups "
+           "(see the README's personal data section).\n";
     out.flush();
+    if (!erasure.failed.isEmpty())
+        return failed(
+            err,
+            QStringLiteral("Member %1 was anonymised, but its data is still in ").arg(line.vipNo) +
+                erasure.failed.join(QStringLiteral("; ")));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QTextStream>
 
+#include "base/InitGlobals.h"
 #include "base/MachineIdentity.h"
 #include "base/SessionState.h"
 #include "catalogue/SchemaVersion.h"
@@ -26,7 +27,8 @@ void useSettings(const TillSiteSettings& settings)
     s.LocalDBName = settings.database;
     // The version row is kept per workstation.
     if (s.PCName.isEmpty()) s.PCName = smc_GetPCName();
-    if (s.SQLFolder.isEmpty()) s.SQLFolder = QDir::current().filePath(QStringLiteral("SQL")) + "/";
+    // A failed batch is kept where every command of the program keeps it: in the work folder.
+    s.SQLFolder = workFolderBase() + QStringLiteral("SQL/");
     establishSessionContext(s);
 }
 

@@ -42,26 +42,27 @@ const char* const memberColumns = "RecID, VIPNo, [Name], BirthDate, IDNo, CellNo
 constexpr int identityStart = 6;
 constexpr int identityEnd = 7;
 
-QString byKey(const QString& memberTable, const char* kind)
+QString byKey(const SqlDialect& d, const QString& memberTable, const char* kind)
 {
     const QString keys = QString::fromLatin1(MatchKeyStatements::Table);
     QStringList columns;
     for (const QString& column : QString::fromLatin1(memberColumns).split(QStringLiteral(", ")))
         columns << memberTable + QLatin1Char('.') + column;
     return QStringLiteral("SELECT ") + keys + QStringLiteral(".KeyValue AS Block, ") +
-           columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + keys +
-           QStringLiteral(" JOIN ") + memberTable + QStringLiteral(" ON ") + memberTable +
-           QStringLiteral(".VIPNo = ") + keys + QStringLiteral(".VIPNo WHERE ") + keys +
-           QStringLiteral(".MemberTable = ") + sqlQuote(memberTable) + QStringLiteral(" AND ") +
-           keys + QStringLiteral(".KeyKind = ") + sqlQuote(QString::fromLatin1(kind)) +
-           QStringLiteral(" ORDER BY ") + keys + QStringLiteral(".KeyValue");
+           columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + keys + d.noLock() +
+           QStringLiteral(" JOIN ") + memberTable + d.noLock() + QStringLiteral(" ON ") +
+           memberTable + QStringLiteral(".VIPNo = ") + keys + QStringLiteral(".VIPNo WHERE ") +
+           keys + QStringLiteral(".MemberTable = ") + sqlQuote(memberTable) +
+           QStringLiteral(" AND ") + keys + QStringLiteral(".KeyKind = ") +
+           sqlQuote(QString::fromLatin1(kind)) + QStringLiteral(" ORDER BY ") + keys +
+           QStringLiteral(".KeyValue");
 }
 
-QString byColumn(const QString& memberTable, const QString& column)
+QString byColumn(const SqlDialect& d, const QString& memberTable, const QString& column)
 {
     return QStringLiteral("SELECT ") + column + QStringLiteral(" AS Block, ") +
            QString::fromLatin1(memberColumns) + QStringLiteral(" FROM ") + memberTable +
-           QStringLiteral(" ORDER BY ") + column;
+           d.noLock() + QStringLiteral(" ORDER BY ") + column;
 }
 
 const struct {
@@ -76,21 +77,21 @@ const struct {
     {Block::Card, "members with the same card number"},
 };
 
-QString statementOf(Block block, const QString& memberTable)
+QString statementOf(const SqlDialect& d, Block block, const QString& memberTable)
 {
     switch (block) {
         case Block::BirthDate:
-            return byKey(memberTable, MatchKeyStatements::BirthDateKind);
+            return byKey(d, memberTable, MatchKeyStatements::BirthDateKind);
         case Block::Name:
-            return byKey(memberTable, MatchKeyStatements::NameKind);
+            return byKey(d, memberTable, MatchKeyStatements::NameKind);
         case Block::IdentityStart:
-            return byKey(memberTable, MatchKeyStatements::IdentityKind);
+            return byKey(d, memberTable, MatchKeyStatements::IdentityKind);
         case Block::IdentityEnd:
-            return byKey(memberTable, MatchKeyStatements::ReversedIdentityKind);
+            return byKey(d, memberTable, MatchKeyStatements::ReversedIdentityKind);
         case Block::Cell:
-            return byColumn(memberTable, QStringLiteral("CellNo"));
+            return byColumn(d, memberTable, QStringLiteral("CellNo"));
         case Block::Card:
-            return byColumn(memberTable, QStringLiteral("VIPCardNo"));
+            return byColumn(d, memberTable, QStringLiteral("VIPCardNo"));
     }
     return {};
 }
@@ -146,10 +147,10 @@ DuplicateFinder::DuplicateFinder(DbConnection& connection, QString memberTable)
 {
 }
 
-QStringList DuplicateFinder::statements(const QString& memberTable)
+QStringList DuplicateFinder::statements(const SqlDialect& dialect, const QString& memberTable)
 {
     QStringList out;
-    for (const auto& b : blocks) out << statementOf(b.block, memberTable);
+    for (const auto& b : blocks) out << statementOf(dialect, b.block, memberTable);
     return out;
 }
 
@@ -184,7 +185,8 @@ QList<DuplicatePair> DuplicateFinder::run(const std::function<void(const QString
 
     for (const auto& b : blocks) {
         if (progress) progress(QString::fromLatin1(b.what));
-        QSqlQuery rows = connection_.openOwned(statementOf(b.block, memberTable_));
+        QSqlQuery rows =
+            connection_.openOwned(statementOf(connection_.dialect(), b.block, memberTable_));
         QList<BlockMember> members;
         QString current;
         bool tooMany = false;

@@ -7,6 +7,7 @@
 #include "members/MatchEvidence.h"
 
 class DbConnection;
+class SqlDialect;
 
 // Two members of a family who may be one person, as the registration window's possible-match
 // panel would show either of them while the other was typed.
@@ -40,7 +41,7 @@ public:
     int blocksSkipped() const { return blocksSkipped_; }
 
     // The statements that read the blocks, in the order they run.
-    static QStringList statements(const QString& memberTable);
+    static QStringList statements(const SqlDialect& dialect, const QString& memberTable);
 
 private:
     DbConnection& connection_;

@@ -95,11 +95,12 @@ QStringList nameWords(const QString& name)
     QStringList words;
     QString word;
     for (const QChar c : folded(name)) {
-        if (c.isLetterOrNumber()) {
+        // An apostrophe joins: O'Neill is ONEILL, never "O NEILL". It is looked at first: the
+        // modifier letter apostrophe (U+02BC) counts as a letter.
+        if (c == QLatin1Char('\'') || c == QChar(0x2019) || c == QChar(0x2018) ||
+            c == QChar(0x02BC) || c == QLatin1Char('`')) {
+        } else if (c.isLetterOrNumber()) {
             word += c;
-        } else if (c == QLatin1Char('\'') || c == QChar(0x2019) || c == QChar(0x2018) ||
-                   c == QChar(0x02BC) || c == QLatin1Char('`')) {
-            // An apostrophe joins: O'Neill is ONEILL, never "O NEILL".
         } else if (!word.isEmpty()) {
             words << word;
             word.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "base/SessionState.h"
 #include "catalogue/MemberFamily.h"
@@ -8,30 +9,43 @@
 #include "members/MemberHistoryStatements.h"
 
 // Erasure of a member's personal data that keeps the business history: the member number,
-// points, categories, title and gender stay; name, identity, cell, card, addresses, postal code,
-// telephone, e-mail and birth date get neutral values that pass the window's rules, identify
-// nobody and never meet a later registration's duplicate checks; the old and new personal values
-// of the member's history are blanked (which field changed, who, where and when stay); an entry
-// records who anonymised the member, when and why. One batch, with the store triggers at head
-// office: all or nothing.
+// company, source branch, date joined, status, title, gender, code and audit columns, points,
+// categories and consent stay; name, identity, cell and card number get neutral values that
+// pass the window's rules, identify nobody and never meet a later registration's duplicate
+// checks; every other text column of the member row, whichever program of the suite added it,
+// is emptied; the old and new personal values of the member's history are blanked (which field
+// changed, who, where and when stay); the member's text jobs lose their cell number and message;
+// an entry records who anonymised the member, when and why. One batch, with the store triggers
+// at head office: all or nothing.
 class MemberAnonymiser {
 public:
     static constexpr const char* Program = "orvqrm-admin anonymise-member";
 
     enum class Outcome { Done, UnknownMember, Failed };
 
+    // The columns of the member row an anonymisation leaves as they are: they describe the
+    // membership, not the person (the audit columns get the anonymisation's stamp).
+    static const QStringList& keptColumns();
     // The neutral values for member `vipNo`; title and gender come from `kept`.
     static MemberDetails neutralDetails(int vipNo, const MemberDetails& kept);
-    // Every row of the member number gets the neutral values of `neutral`'s personal fields.
+    // Every row of the member number gets the neutral values of `neutral`'s personal fields,
+    // and each of `textColumns` (the member table's) that is neither kept nor one of those is
+    // emptied.
     static QString anonymiseStatement(const QString& memberTable, int vipNo,
-                                      const MemberDetails& neutral, const HistoryStamp& stamp);
+                                      const MemberDetails& neutral, const HistoryStamp& stamp,
+                                      const QStringList& textColumns);
 
     explicit MemberAnonymiser(const SessionContext& context);
 
     // Anonymises member `vipNo` of the context's family as its user; failures are reported.
     Outcome run(int vipNo, const QString& reason);
 
+    // After Done: the values that identified the member (its former personal values and
+    // possible-match keys, each non-empty and distinct), for finding copies kept elsewhere.
+    const QStringList& erasedValues() const { return erasedValues_; }
+
 private:
     SessionContext context_;
     MemberFamily family_;
+    QStringList erasedValues_;
 };

@@ -19,7 +19,7 @@ inline constexpr int postCodeLength = 10;
 inline constexpr int telephoneLength = 20;
 inline constexpr int emailLength = 100;
 
-// The earliest birth date the date picker holds; the day before stands for "no date".
+// The earliest birth date the window takes.
 inline const QDate earliestBirthDate(1900, 1, 1);
 
 }  // namespace MemberEntry

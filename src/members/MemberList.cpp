@@ -5,6 +5,7 @@
 #include "data/DbError.h"
 #include "data/ReportError.h"
 #include "data/TgData.h"
+#include "members/ListNameCatchUp.h"
 #include "services/worktables/WorkTableGetters.h"
 
 MemberList::MemberList(const SessionContext& context)
@@ -27,8 +28,13 @@ bool MemberList::BuildGrid(std::optional<MemberSearch> search, const QString& te
 {
     filtered_ = search.has_value();
     DbConnection& main = dataModules().main().Orvella;
+    // The list and the name search go by the folded names once every member row has one;
+    // until then, and for a text without a letter or digit, by the names as stored.
+    const bool folded = MemberListPages::foldable(search, text) &&
+                        ListNameCatchUp(main, family_.members).readyForList();
     try {
-        model_.setPages(std::make_unique<MemberListPages>(main, family_.members, search, text));
+        model_.setPages(
+            std::make_unique<MemberListPages>(main, family_.members, search, text, folded));
     } catch (const DriverError& error) {
         model_.clear();
         reportReadError(error);

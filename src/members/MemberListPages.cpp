@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "data/DbConnection.h"
+#include "members/ListNameStatements.h"
+#include "members/ListNames.h"
 
 namespace {
 
@@ -23,11 +25,37 @@ QString bareName(const QString& column)
 }  // namespace
 
 MemberListPages::MemberListPages(DbConnection& connection, const QString& memberTable,
-                                 std::optional<MemberSearch> search, const QString& text)
-    : connection_(connection), table_(memberTable)
+                                 std::optional<MemberSearch> search, const QString& text,
+                                 bool foldedNames)
+    : connection_(connection), table_(memberTable), folded_(foldedNames && foldable(search, text))
 {
     position_.search = search;
     position_.text = text;
+    if (folded_ && search) pattern_ = ListNames::searchPattern(text);
+}
+
+bool MemberListPages::foldable(const std::optional<MemberSearch>& search, const QString& text)
+{
+    return !search || (*search == MemberSearch::Name && ListNames::searchPattern(text));
+}
+
+QString MemberListPages::firstPageStatement() const
+{
+    if (folded_) return ListNameStatements::list(connection_.dialect(), table_, pattern_);
+    const QString filter = position_.search
+                               ? MemberStatements::searchFilter(connection_.dialect(),
+                                                                *position_.search, position_.text)
+                               : QString();
+    return MemberStatements::memberList(connection_.dialect(), table_, filter);
+}
+
+QString MemberListPages::laterPageStatement(int rows) const
+{
+    if (folded_)
+        return ListNameStatements::listPage(connection_.dialect(), table_, pattern_,
+                                            position_.lastKey.toString(), position_.lastRecId,
+                                            rows);
+    return MemberStatements::memberListPage(connection_.dialect(), table_, position_, rows);
 }
 
 bool MemberListPages::read(int rows, std::vector<MemberListRow>& out)
@@ -38,26 +66,19 @@ bool MemberListPages::read(int rows, std::vector<MemberListRow>& out)
     const bool firstPage = !firstPageRead_;
     int read = 0;
     if (firstPage) {
-        const QString filter = position_.search
-                                   ? MemberStatements::searchFilter(
-                                         connection_.dialect(), *position_.search, position_.text)
-                                   : QString();
-        read = readStatement(MemberStatements::memberList(connection_.dialect(), table_, filter),
-                             rows, out);
+        read = readStatement(firstPageStatement(), rows, out);
         firstPageRead_ = true;
         for (size_t row = before; row < out.size(); ++row)
             position_.firstPageRecIds << out[row].recId;
     } else if (rows > 0) {
-        read = readStatement(
-            MemberStatements::memberListPage(connection_.dialect(), table_, position_, rows), rows,
-            out);
+        read = readStatement(laterPageStatement(rows), rows, out);
     }
     shown_ += read;
     if (read > 0) {
         position_.lastKey = out.back().key;
-        // The first page puts tied rows in no particular order: those it showed are left out
-        // by their RecIDs instead.
-        position_.lastRecId = firstPage ? 0 : out.back().recId;
+        // The first page of the names as stored puts tied rows in no particular order: those it
+        // showed are left out by their RecIDs instead. The folded names are ordered whole.
+        position_.lastRecId = firstPage && !folded_ ? 0 : out.back().recId;
     }
     // A short page is the end; so is the unfiltered list's last row.
     finished_ = read < rows || (!position_.search && shown_ >= UnfilteredRows);
@@ -71,7 +92,8 @@ int MemberListPages::readStatement(const QString& sql, int rows, std::vector<Mem
     const QSqlRecord record = query.record();
     const int recIdField = record.indexOf(QStringLiteral("RecID"));
     const int keyField =
-        record.indexOf(bareName(MemberStatements::listOrderColumn(position_.search)));
+        record.indexOf(folded_ ? QStringLiteral("SortName")
+                               : bareName(MemberStatements::listOrderColumn(position_.search)));
     int fieldOf[MemberListRow::ColumnCount];
     for (int column = 0; column < MemberListRow::ColumnCount; ++column)
         fieldOf[column] = record.indexOf(QLatin1String(fields[column]));

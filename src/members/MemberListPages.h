@@ -25,9 +25,16 @@ struct MemberListRow {
 // statement of its own that continues after the last row shown and is read to its end.
 class MemberListPages {
 public:
-    // The unfiltered list (first 2000 members by name) or one prefix search.
+    // The unfiltered list (first 2000 members by name) or one prefix search. With
+    // `foldedNames` the list and the name search go by the members' folded names (ListNames),
+    // which every member row must have.
     MemberListPages(DbConnection& connection, const QString& memberTable,
-                    std::optional<MemberSearch> search, const QString& text);
+                    std::optional<MemberSearch> search, const QString& text,
+                    bool foldedNames = false);
+
+    // Whether that list can go by the folded names: the unfiltered list, and a name search for
+    // a text with a letter or digit.
+    static bool foldable(const std::optional<MemberSearch>& search, const QString& text);
 
     // Appends at most `rows` further rows; false once the list has no more. Throws DriverError
     // when a page cannot be read (the rows appended before stay).
@@ -36,10 +43,15 @@ public:
 private:
     // Reads the statement's rows, at most `rows`, and closes it; how many it read.
     int readStatement(const QString& sql, int rows, std::vector<MemberListRow>& out);
+    QString firstPageStatement() const;
+    QString laterPageStatement(int rows) const;
 
     DbConnection& connection_;
     QString table_;
     MemberListPosition position_;
+    // The list goes by the folded names: the folded pattern of a name search, none unfiltered.
+    bool folded_;
+    std::optional<QString> pattern_;
     int shown_ = 0;
     bool firstPageRead_ = false;
     bool finished_ = false;

@@ -14,6 +14,7 @@
 #include "data/ReportError.h"
 #include "data/ServerDate.h"
 #include "data/TgData.h"
+#include "members/ListNameStatements.h"
 #include "members/MatchKeyStatements.h"
 #include "members/MemberStatements.h"
 #include "services/lookups/SysLoadData.h"
@@ -284,7 +285,8 @@ std::optional<QStringList> MemberRegistration::Insert_Member(const MemberDetails
         statements << MemberStatements::insertMemberCategory(family_.memberCats, vipNo_, code,
                                                              *stamp);
     statements << MatchKeyStatements::replaceKeys(family_.members, vipNo_, entry.name, entry.idNo,
-                                                  entry.birthDate);
+                                                  entry.birthDate)
+               << ListNameStatements::replaceOfMemberNumber(family_.members, vipNo_, entry.name);
     const std::optional<QStringList> history =
         historyStatements(std::nullopt, {entry, ticked}, QStringLiteral("Insert_Member"));
     if (!history) return std::nullopt;
@@ -307,6 +309,7 @@ std::optional<QStringList> MemberRegistration::Update_Member(const MemberDetails
     for (const QString& code : ticked)
         statements << MemberStatements::insertMemberCategory(family_.memberCats, member_->vipNo,
                                                              code, *stamp);
+    statements << ListNameStatements::replaceOfRecId(family_.members, recId_, written.name);
     statements << MatchKeyStatements::replaceKeys(family_.members, member_->vipNo, written.name,
                                                   written.idNo, written.birthDate);
     const std::optional<QStringList> history =

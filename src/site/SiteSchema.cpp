@@ -155,11 +155,15 @@ bool upgradeSiteTables(const QString& databaseFile, const QList<TableDefinition>
         databaseFile, errorText, [&](SchemaEngine& engine, TtData&, const StopsWhenClosed& link) {
             const bool ok = engine.createTables(tables, indexes);
             *stats = engine.stats();
-            if (!ok)
-                *errorText =
-                    QStringLiteral("%1 statements failed on the %2 of %3%4%5")
-                        .arg(stats->statementsFailed - link.notRun())
-                        .arg(what, databaseFile, errorFileNote(started), link.notRunNote());
-            return ok;
+            if (ok) return true;
+            QStringList missing;
+            for (const TableDefinition& table : tables)
+                if (!engine.sdb_TableExists(table.name)) missing << table.name;
+            *errorText = QStringLiteral("%1 statements failed on the %2 of %3%4%5")
+                             .arg(stats->statementsFailed - link.notRun())
+                             .arg(what, databaseFile, errorFileNote(started), link.notRunNote());
+            if (!missing.isEmpty())
+                *errorText += QStringLiteral("; not made: ") + missing.join(QStringLiteral(", "));
+            return false;
         });
 }

@@ -13,7 +13,7 @@
 bool buildSiteSchema(const QString& databaseFile, QString* errorText);
 
 // Gives an existing site the tables and indexes of these it lacks (an older site); rows are kept.
-// False with errorText, which names `what`, when a statement failed.
+// False with errorText, which names `what` and the tables still missing, when a statement failed.
 bool upgradeSiteTables(const QString& databaseFile, const QList<TableDefinition>& tables,
                        const QList<IndexDefinition>& indexes, const QString& what,
                        QString* errorText, SchemaUpgradeStats* stats);

@@ -1,6 +1,7 @@
 #include "ui/DialogParts.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -17,6 +18,17 @@ QLabel* makeDialogPicture(QWidget* parent, QStyle::StandardPixmap icon)
     picture->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     picture->setFixedWidth(pictureSize + 16);
     return picture;
+}
+
+QPushButton* makeTouchButton(QWidget* parent, const QString& objectName, const QString& caption,
+                             bool closes)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    button->setMinimumSize(100, TouchTargetHeight);
+    button->setAutoDefault(false);
+    button->setDefault(closes);
+    return button;
 }
 
 QLabel* makeBoldLabel(QWidget* parent, const QString& objectName, const QString& text)

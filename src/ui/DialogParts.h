@@ -4,10 +4,18 @@
 #include <QStyle>
 
 class QLabel;
+class QPushButton;
 class QTextEdit;
 class QWidget;
 
 // Small building blocks shared by the standard dialogs.
+
+// Buttons are at least this high, so that a finger hits them on a touch screen.
+inline constexpr int TouchTargetHeight = 48;
+
+// A dialog button of touch height; `closes` makes it the button Enter presses.
+QPushButton* makeTouchButton(QWidget* parent, const QString& objectName, const QString& caption,
+                             bool closes);
 
 // The dialog's picture: a standard icon of the style, 48 pixels.
 QLabel* makeDialogPicture(QWidget* parent, QStyle::StandardPixmap icon);

@@ -107,7 +107,7 @@ OnScreenKeyboard::OnScreenKeyboard(QWidget* parent) : QWidget(parent)
             if (definition.key == Shift) {
                 shiftKey_ = key;
                 key->setCheckable(true);
-                connect(key, &QPushButton::clicked, this, &OnScreenKeyboard::toggleShift);
+                connect(key, &QPushButton::clicked, this, &OnScreenKeyboard::tapShift);
             } else if (definition.key == Accents) {
                 accentsKey_ = key;
                 key->setCheckable(true);
@@ -160,19 +160,34 @@ void OnScreenKeyboard::press(int key, const QString& text)
     QApplication::sendEvent(field, &down);
     QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
     if (QWidget* still = target()) QApplication::sendEvent(still, &up);
+    // A Shift tapped once has done its work when a character was typed.
+    if (shift_ == Once && !text.isEmpty()) setShift(Off);
 }
 
 void OnScreenKeyboard::pressLetter(QChar letter)
 {
-    const QChar typed = shift_ ? letter.toUpper() : letter.toLower();
+    const QChar typed = shift_ != Off ? letter.toUpper() : letter.toLower();
     // A letter's key code is its capital's code, for the accented Latin-1 letters too.
     press(letter.toUpper().unicode(), QString(typed));
 }
 
-void OnScreenKeyboard::toggleShift()
+void OnScreenKeyboard::tapShift()
 {
-    shift_ = !shift_;
-    shiftKey_->setChecked(shift_);
+    // The second tap of a double tap turns the Shift of the first into a lock.
+    const bool doubleTap = shift_ == Once && lastShiftTap_.isValid() &&
+                           lastShiftTap_.elapsed() <= QApplication::doubleClickInterval();
+    lastShiftTap_.start();
+    setShift(shift_ == Off ? Once : doubleTap ? Locked : Off);
+}
+
+void OnScreenKeyboard::setShift(ShiftState state)
+{
+    shift_ = state;
+    shiftKey_->setChecked(shift_ != Off);
+    // A locked Shift reads differently, for the eye and for a screen reader.
+    shiftKey_->setText(shift_ == Locked ? QStringLiteral("SHIFT") : QStringLiteral("Shift"));
+    shiftKey_->setAccessibleName(shift_ == Locked ? QStringLiteral("Shift locked")
+                                                  : QStringLiteral("Shift"));
 }
 
 void OnScreenKeyboard::toggleAccents()

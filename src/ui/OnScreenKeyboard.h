@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QPointer>
 #include <QWidget>
@@ -10,7 +11,8 @@ class QPushButton;
 // it is attached to as an ordinary key press, so that field's own rules (upper case, length
 // limits, validators, Enter and Tab handling) apply exactly as for a real keyboard. The keys
 // never take the focus, so the field keeps it between presses. Letters come in lower case
-// unless Shift is on (it stays on until pressed again); the field decides whether they stay so.
+// unless Shift is on; the field decides whether they stay so. As on a phone, Shift acts on the
+// next character only, and two taps in quick succession lock it until it is tapped again.
 // Beside letters and digits it has the signs names and addresses need (' / & # ( ) - @ , .);
 // its accents key shows accented letters in the letters' places until it is pressed again.
 //
@@ -31,14 +33,17 @@ public:
     // The picture of a keyboard, for the button that shows and hides it.
     static QIcon toggleIcon();
 
-    bool shiftOn() const { return shift_; }
+    bool shiftOn() const { return shift_ != ShiftState::Off; }
+    bool shiftLocked() const { return shift_ == ShiftState::Locked; }
     bool accentsShown() const { return accents_; }
 
 private:
     QPushButton* makeKey(const QString& label, const QString& name, int stretch);
     void press(int key, const QString& text);
     void pressLetter(QChar letter);
-    void toggleShift();
+    enum ShiftState { Off, Once, Locked };
+    void tapShift();
+    void setShift(ShiftState state);
     void toggleAccents();
     QWidget* target() const;
 
@@ -46,6 +51,7 @@ private:
     QPushButton* shiftKey_ = nullptr;
     QPushButton* accentsKey_ = nullptr;
     QList<QPushButton*> letterKeys_;  // in the order of their places, row by row
-    bool shift_ = false;
+    ShiftState shift_ = Off;
+    QElapsedTimer lastShiftTap_;
     bool accents_ = false;
 };

@@ -66,9 +66,7 @@ TfrmCMN001::TfrmCMN001(QWidget* parent)
     }
     codesLayout->setColumnStretch(1, 1);
 
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setDefault(true);
+    btnClose = makeTouchButton(this, QStringLiteral("btnClose"), QStringLiteral("Close"), true);
     connect(btnClose, &QPushButton::clicked, this, &TfrmCMN001::btnCloseClick);
 
     StatusBar = new MessageStatusBar(this);

@@ -20,9 +20,7 @@ TfrmCMN003::TfrmCMN003(QWidget* parent) : QDialog(parent)
     connect(&DisplayTimer, &QTimer::timeout, this, &TfrmCMN003::DisplayTimerTimer);
 
     memMessage = makeReadOnlyBox(this, QStringLiteral("memMessage"));
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setDefault(true);
+    btnClose = makeTouchButton(this, QStringLiteral("btnClose"), QStringLiteral("Close"), true);
     connect(btnClose, &QPushButton::clicked, this, &TfrmCMN003::btnCloseClick);
 
     auto* content = new QVBoxLayout;

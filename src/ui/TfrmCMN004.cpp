@@ -10,18 +10,6 @@
 
 #include "ui/DialogParts.h"
 
-namespace {
-QPushButton* answerButton(QWidget* parent, const QString& text, const QString& name)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    // Only Y and N answer from the keyboard: Enter must not pick an answer by accident.
-    button->setAutoDefault(false);
-    button->setMinimumWidth(100);
-    return button;
-}
-}  // namespace
-
 TfrmCMN004::TfrmCMN004(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmCMN004"));
@@ -38,8 +26,9 @@ TfrmCMN004::TfrmCMN004(QWidget* parent) : QDialog(parent)
     edtTitle->setFont(titleFont);
 
     memMessage = makeReadOnlyBox(this, QStringLiteral("memMessage"));
-    btnYes = answerButton(this, QStringLiteral(" Yes"), QStringLiteral("btnYes"));
-    btnNo = answerButton(this, QStringLiteral(" No"), QStringLiteral("btnNo"));
+    // Only Y and N answer from the keyboard: Enter must not pick an answer by accident.
+    btnYes = makeTouchButton(this, QStringLiteral("btnYes"), QStringLiteral(" Yes"), false);
+    btnNo = makeTouchButton(this, QStringLiteral("btnNo"), QStringLiteral(" No"), false);
     connect(btnYes, &QPushButton::clicked, this, &TfrmCMN004::btnYesClick);
     connect(btnNo, &QPushButton::clicked, this, &TfrmCMN004::btnNoClick);
 

@@ -35,9 +35,7 @@ TfrmCMN008::TfrmCMN008(QWidget* parent) : QDialog(parent)
     contactFont.setBold(true);
     lblContact->setFont(contactFont);
 
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setDefault(true);
+    btnClose = makeTouchButton(this, QStringLiteral("btnClose"), QStringLiteral("Close"), true);
     connect(btnClose, &QPushButton::clicked, this, &TfrmCMN008::btnCloseClick);
 
     auto* content = new QVBoxLayout;

@@ -1,8 +1,9 @@
 #include "ui/TouchCheckList.h"
 
 #include <QMouseEvent>
-#include <QProxyStyle>
 #include <QStyledItemDelegate>
+
+#include "ui/LargeIndicatorStyle.h"
 
 namespace {
 
@@ -32,24 +33,13 @@ public:
     }
 };
 
-// Check boxes as high as the rows.
-class LargeIndicatorStyle final : public QProxyStyle {
-public:
-    int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                    const QWidget* widget) const override
-    {
-        if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight)
-            return TouchCheckList::MinimumRowHeight;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
-
 }  // namespace
 
 TouchCheckList::TouchCheckList(QWidget* parent) : QListWidget(parent)
 {
     setItemDelegate(new RowToggleDelegate(this));
-    auto* style = new LargeIndicatorStyle;
+    // Check boxes as high as the rows.
+    auto* style = new LargeIndicatorStyle(MinimumRowHeight);
     style->setParent(this);  // the list does not own its style
     setStyle(style);
     setUniformItemSizes(true);

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
@@ -20,6 +21,7 @@
 #include "catalogue/MemberFamily.h"
 #include "data/DbError.h"
 #include "data/TgData.h"
+#include "members/MemberChanges.h"
 #include "members/MemberEntryRules.h"
 #include "support/MemberSite.h"
 #include "support/OpenUmask.h"
@@ -108,7 +110,13 @@ protected:
                scalar(
                    QStringLiteral("SELECT group_concat(KeyValue || '|' || coalesce(BirthDate, ''), "
                                   "'|') FROM QRMMemberKeys WHERE VIPNo = %1")
-                       .arg(vipNo));
+                       .arg(vipNo)) +
+               scalar(QStringLiteral(
+                          "SELECT group_concat(SortName, '|') FROM QRMMemberNames n WHERE "
+                          "MemberRecID IN (SELECT RecID FROM POSVIPMembers WHERE VIPNo = %1 AND "
+                          "n.MemberTable = 'POSVIPMembers' UNION ALL SELECT RecID FROM "
+                          "GSMVIPMembers WHERE VIPNo = %1 AND n.MemberTable = 'GSMVIPMembers')")
+                          .arg(vipNo));
     }
 
     TempSite root;
@@ -218,6 +226,9 @@ TEST_F(PersonalDataTest, MemberDataWritesEverythingAboutTheMemberPrivatelyOrNoth
                     key.toObject()["KeyValue"].toString();
     EXPECT_TRUE(keys.contains("GSMVIPMembers|1001|8001015009087")) << keys.join(", ").toStdString();
     EXPECT_EQ(keys.filter(QRegularExpression("^GSMVIPMembers\\|1001\\|")).size(), keys.size());
+    // So is the member list's folded name.
+    ASSERT_EQ(data["listNames"].toArray().size(), 1);
+    EXPECT_EQ(data["listNames"].toArray()[0].toObject()["SortName"].toString(), "ANELE DLAMINI");
     EXPECT_EQ(data["storeTriggers"].toArray().size(), stores);
     for (const QJsonValue& trigger : data["storeTriggers"].toArray())
         EXPECT_EQ(trigger.toObject()["Account"].toString(), "1001");
@@ -291,6 +302,145 @@ TEST_F(PersonalDataTest, AnonymiseAtAStoreKeepsTheBusinessHistoryAndIdentifiesNo
     importAnele("002");
 }
 
+// Every text column of the member row goes, whichever program of the suite filled it (and one
+// added after this program was written), except those that describe the membership; the history
+// of each personal field is blanked, and the texts sent to her number since she joined lose the
+// number and the message, while a text to the number from before she had it stays.
+TEST_F(PersonalDataTest, AnonymiseEmptiesEveryTextColumnButTheKeptOnesAndHerTextJobs)
+{
+    importAnele("002");
+    exec("ALTER TABLE POSVIPMembers ADD COLUMN Nickname nvarchar(30)");
+    exec("ALTER TABLE POSVIPMembers ADD COLUMN Visits int");
+    exec(
+        "UPDATE POSVIPMembers SET Address2 = 'Gardens', Address3 = 'Cape Town', Address4 = "
+        "'Western Cape', Telephone = '0214441234', Area = 'Atlantic Seaboard', Suburb = 'Sea "
+        "Point', VendorCardNo = 'VEND-77', MemberPswd = 'secret', Nickname = 'Nel', Visits = 7, "
+        "VIPCatCode = 'CAT', VIPPackCode = 'PACK', VIPGradeCode = 'GRADE', DEBAccount = 'D01' "
+        "WHERE VIPNo = 1001");
+    for (const QString& field : MemberChanges::personalFields())
+        exec(QStringLiteral("INSERT INTO QRMMemberHistory (MemberTable, VIPNo, EntryKind, "
+                            "FieldName, OldValue, NewValue, UserCode, ChangeDate) VALUES "
+                            "('POSVIPMembers', 1001, 'Changed', '%1', 'old %1', 'new %1', "
+                            "'SUPER', '2026/01/02')")
+                 .arg(field));
+    const QString today = QDate::currentDate().toString("yyyy/MM/dd");
+    exec(
+        QStringLiteral("INSERT INTO SysTxanOTP (TxTp, TxTpKey, CellNo, ReqDate, SMSMessage) VALUES "
+                       "('VIPOTP', 'CARD-0001', '0821000001', '%1', 'Welcome Anele'), "
+                       "('VIPOTP', '0821000001', '0821000001', '2020/01/01', 'Welcome Thabo'), "
+                       "('VIPOTP', 'OTHER', '0821000002', '%1', 'Welcome Sipho')")
+            .arg(today));
+    // Before: the data request lists her text, not the one sent before she had the number.
+    const AdminRun data = runAdmin(site, {"member-data", "1001", "--branch", "002"});
+    ASSERT_EQ(data.code, 0) << data.err;
+    const QJsonArray jobs = QJsonDocument::fromJson(data.out.toUtf8())["textJobs"].toArray();
+    ASSERT_EQ(jobs.size(), 1) << data.out;
+    EXPECT_EQ(jobs[0].toObject()["SMSMessage"].toString(), "Welcome Anele");
+
+    const auto row = [this] {
+        QMap<QString, QString> values;
+        const QString columns = scalar(
+            "SELECT group_concat(name, ',') FROM "
+            "pragma_table_info('POSVIPMembers')");
+        for (const QString& column : columns.split(','))
+            values[column] = scalar(QStringLiteral("SELECT coalesce(%1, 'NULL') FROM "
+                                                   "POSVIPMembers WHERE VIPNo = 1001")
+                                        .arg(column));
+        return values;
+    };
+    const QMap<QString, QString> before = row();
+    const AdminRun run = runAdmin(site, {"anonymise-member", "1001", "--user", "demo", "--reason",
+                                         "Erasure request", "--branch", "002"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const QMap<QString, QString> after = row();
+    const QMap<QString, QString> neutral{{"Name", "Anonymised member"},
+                                         {"IDNo", "ANON1001"},
+                                         {"VIPCardNo", "ANON1001"},
+                                         {"CellNo", "0000001001"}};
+    const QStringList kept{"RecID",        "CO",         "VIPNo",  "SourceBranch", "DateJoined",
+                           "Status",       "Title",      "Gender", "VIPCatCode",   "VIPPackCode",
+                           "VIPGradeCode", "DEBAccount", "Visits"};
+    const QStringList audit{"DTODate", "DTOTime", "DTOUser", "DTOMacID"};
+    for (auto column = before.cbegin(); column != before.cend(); ++column) {
+        SCOPED_TRACE(column.key().toStdString());
+        if (kept.contains(column.key())) {
+            EXPECT_EQ(after[column.key()], column.value());
+        } else if (neutral.contains(column.key())) {
+            EXPECT_EQ(after[column.key()], neutral[column.key()]);
+        } else if (!audit.contains(column.key())) {
+            EXPECT_EQ(after[column.key()], "") << "was " << column.value().toStdString();
+        }
+    }
+    EXPECT_EQ(after["Visits"], "7");
+    EXPECT_EQ(after["DTOUser"], "DEMO");
+    EXPECT_EQ(scalar("SELECT count(*) FROM QRMMemberHistory WHERE VIPNo = 1001 AND EntryKind = "
+                     "'Changed' AND (OldValue <> '' OR NewValue <> '')"),
+              "0");
+    EXPECT_EQ(scalar("SELECT count(*) FROM QRMMemberHistory WHERE VIPNo = 1001 AND EntryKind = "
+                     "'Changed'"),
+              QString::number(MemberChanges::personalFields().size()));
+    EXPECT_EQ(scalar("SELECT group_concat(TxTpKey || '|' || CellNo || '|' || SMSMessage, '; ') "
+                     "FROM (SELECT * FROM SysTxanOTP ORDER BY RecID)"),
+              "||; 0821000001|0821000001|Welcome Thabo; OTHER|0821000002|Welcome Sipho");
+
+    // Her old number, given to a new member, does not bring her texts, nor the older one.
+    import("Mr.,Lwazi Khumalo,M,9001015009088,0821000001,,,,,,GOLD,\r\n", "002");
+    const AdminRun newcomer = runAdmin(site, {"member-data", "1003", "--branch", "002"});
+    ASSERT_EQ(newcomer.code, 0) << newcomer.err;
+    EXPECT_TRUE(QJsonDocument::fromJson(newcomer.out.toUtf8())["textJobs"].toArray().isEmpty())
+        << newcomer.out;
+}
+
+// A save that failed kept its batch, with her values, in the work folder's SQL error file: the
+// anonymisation removes that batch and says so; an error file about somebody else stays.
+TEST_F(PersonalDataTest, AnonymiseRemovesHerFailedBatchFromTheWorkFoldersErrorFiles)
+{
+    exec(
+        "CREATE TRIGGER refuse BEFORE INSERT ON QRMMemberConsent BEGIN SELECT RAISE(ABORT, "
+        "'planted'); END");
+    EXPECT_EQ(importRows("Ms.,Anele Dlamini,F,8001015009087,0821000001,CARD-0001,12 Long "
+                         "Street,8001,anele@example.com,1980/01/01,GOLD,Y\r\n",
+                         "002")
+                  .code,
+              1);
+    exec("DROP TRIGGER refuse");
+    const QString sql = root.path("work/SQL") + "/";
+    QFile failedSave(sql + "SQLError-Orvella.TXT");
+    ASSERT_TRUE(failedSave.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(failedSave.readAll().contains("'Anele Dlamini'"));
+    failedSave.close();
+    QFile other(sql + "SQLError-Common.TXT");
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("UPDATE POSVIPMembers SET [Name] = 'Sipho Nkosi' WHERE [VIPNo] = '1002' ;\r\n");
+    other.close();
+    importAnele("002");
+    const QString number = scalar("SELECT VIPNo FROM POSVIPMembers WHERE Name = 'Anele Dlamini'");
+
+    const AdminRun run = runAdmin(site, {"anonymise-member", number, "--user", "demo", "--reason",
+                                         "Erasure request", "--branch", "002"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_TRUE(
+        run.out.contains("Removed the member's data from " + sql + "SQLError-Orvella.TXT.\n"))
+        << run.out;
+    EXPECT_FALSE(run.out.contains("SQLError-Common.TXT")) << run.out;
+    ASSERT_TRUE(failedSave.open(QIODevice::ReadOnly));
+    const QString left = QString::fromUtf8(failedSave.readAll());
+    EXPECT_TRUE(left.startsWith("-- Removed ")) << left;
+    EXPECT_TRUE(left.contains(QStringLiteral("member %1 of POSVIPMembers").arg(number))) << left;
+    for (const QString& value : personalValues + QStringList{"ANELE", "DLAMINI"})
+        EXPECT_FALSE(left.contains(value)) << value.toStdString() << " is left in " << left;
+    EXPECT_EQ(permissionBits(failedSave.fileName()), 0600);
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(other.readAll().contains("'Sipho Nkosi'"));
+
+    // Nothing of hers left: said so; a second anonymisation changes no file.
+    const AdminRun again = runAdmin(site, {"anonymise-member", number, "--user", "demo", "--reason",
+                                           "again", "--branch", "002"});
+    ASSERT_EQ(again.code, 0) << again.err;
+    EXPECT_TRUE(again.out.contains("No SQL error file in " + sql + " held the member's data.\n"))
+        << again.out;
+}
+
 TEST_F(PersonalDataTest, AnonymiseAtHeadOfficeQueuesTheChangeForEveryActiveStore)
 {
     importAnele("001");
@@ -338,6 +488,19 @@ TEST_F(PersonalDataTest, AnonymiseIsRefusedForAnUnknownNumberOrAUserWithoutTheRi
         EXPECT_EQ(run.out, "");
     }
     EXPECT_EQ(everythingAbout(1001) + scalar("SELECT count(*) FROM QRMMemberHistory"), before);
+}
+
+// The longest reason the history's column takes is accepted and kept to its last character.
+TEST_F(PersonalDataTest, AReasonOfTwoHundredCharactersIsStoredWhole)
+{
+    importAnele("002");
+    const QString reason =
+        QStringLiteral("Erasure request of ") + QString(180, QChar(0x00e9)) + "!";
+    ASSERT_EQ(reason.size(), 200);
+    const AdminRun run = runAdmin(site, {"anonymise-member", "1001", "--user", "demo", "--reason",
+                                         reason, "--branch", "002"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(scalar("SELECT Reason FROM QRMMemberHistory WHERE EntryKind = 'Anonymised'"), reason);
 }
 
 // orvqrm-admin killed (SIGKILL) at random moments of an anonymisation, once per member: each
@@ -418,8 +581,9 @@ TEST(MemberDataStatements, EveryPartReadsOnBothEngines)
     DbConnection& main = site.modules().main().Orvella;
     for (const char* category : {"S", "H"}) {
         const MemberFamily family = MemberFamily::forBranchCategory(QString::fromLatin1(category));
-        const QList<MemberDataPart> parts = memberDataParts(family, 1001, {"0821000001", "O'1"});
-        EXPECT_EQ(parts.size(), 7);
+        const QList<MemberDataPart> parts =
+            memberDataParts(family, 1001, {{"0821000001", "2026/12/13"}, {"O'1", ""}});
+        EXPECT_EQ(parts.size(), 8);
         for (const MemberDataPart& part : parts) {
             SCOPED_TRACE(part.statement.toStdString());
             EXPECT_NO_THROW(main.openOwned(traced(part.statement)));

@@ -311,6 +311,40 @@ TEST_F(SiteBackupTest, ACopyThatFailsTheIntegrityCheckIsNoBackup)
               QStringList());
 }
 
+// A damage SQLite reads past: the count of fragmented bytes on a member table's only page is
+// far too high. The check answers with a row that names it rather than failing, and that answer too
+// means the copy is no backup.
+TEST_F(SiteBackupTest, ACopyWhoseCheckAnswersWithRowsIsNoBackup)
+{
+    const QString file = site + "/orvella.db";
+    TempSite::execSqlite(file, "INSERT INTO POSVIPMembers (CO, VIPNo, Name) VALUES ('01', 1, 'A')");
+    const int pageSize = TempSite::scalarSqlite(file, "PRAGMA page_size").toInt();
+    const int page = TempSite::scalarSqlite(file,
+                                            "SELECT rootpage FROM sqlite_master WHERE "
+                                            "name = 'POSVIPMembers'")
+                         .toInt();
+    QFile damaged(file);
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(damaged.seek(qint64(page - 1) * pageSize + 7));
+    damaged.write(QByteArray(1, '\xff'));
+    damaged.close();
+    ASSERT_EQ(TempSite::scalarSqlite(file, "SELECT Name FROM POSVIPMembers"), "A");
+    ASSERT_TRUE(
+        TempSite::scalarSqlite(file, "PRAGMA quick_check").contains("free space corruption"));
+
+    const AdminRun run = runAdmin(site, {"backup-site", root.path("backup")});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(
+        run.err.contains(QStringLiteral("fails SQLite's integrity check (the site's file "
+                                        "may be damaged: check it with PRAGMA "
+                                        "integrity_check): *** in database main ***\nPage %1: "
+                                        "free space corruption")
+                             .arg(page)))
+        << run.err;
+    EXPECT_EQ(QDir(root.path()).entryList({"backup*"}, QDir::AllEntries | QDir::Hidden),
+              QStringList());
+}
+
 // The backup holds members' personal data: its folders and files are its owner's alone, also
 // under a umask that lets everyone read.
 TEST_F(SiteBackupTest, TheBackupIsOwnerOnlyWhateverTheUmask)

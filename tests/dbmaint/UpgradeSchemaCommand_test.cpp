@@ -13,6 +13,10 @@ namespace {
 
 class UpgradeSchemaCommandTest : public ::testing::Test {
 protected:
+    // The command keeps a failed statement in the work folder: the test's own.
+    UpgradeSchemaCommandTest() { qputenv("ORVQRM_WORK_FOLDER", site.path("work").toUtf8()); }
+    ~UpgradeSchemaCommandTest() override { qunsetenv("ORVQRM_WORK_FOLDER"); }
+
     void writeIni(const QString& text)
     {
         QFile ini(site.path(QStringLiteral("orvQRM.ini")));

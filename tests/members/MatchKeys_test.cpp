@@ -45,6 +45,20 @@ TEST(MatchKeys, SameWordsMatchWhateverCaseAccentsBlanksSignsAndOrder)
             << MatchKeys::nameKeys(QString::fromUtf8(pair.typed)).join('|').toStdString();
 }
 
+// Keyboards, phones and word processors write the apostrophe in O'Neill differently: each gives
+// exactly the keys of the plain one (the name stays two words, never "O NEILL").
+TEST(MatchKeys, EveryApostropheGivesTheSameKeys)
+{
+    const QStringList plain = MatchKeys::nameKeys("Sean O'Neill");
+    ASSERT_EQ(plain, QStringList({"ONEILL SEAN", "SEANONEILL"}));
+    for (const char* apostrophe : {"\u2019", "\u2018", "\u02bc", "`"}) {
+        SCOPED_TRACE(apostrophe);
+        EXPECT_EQ(MatchKeys::nameKeys(QString::fromUtf8("Sean O") + QString::fromUtf8(apostrophe) +
+                                      "Neill"),
+                  plain);
+    }
+}
+
 TEST(MatchKeys, OtherWordsDoNotMatch)
 {
     const NamePair pairs[] = {

@@ -196,6 +196,31 @@ TEST_F(MemberHistoryTest, AHistoryRowThatCannotBeWrittenTakesTheSaveBackWithIt)
               "1");
 }
 
+// The consent row says who recorded the choices, when and where: an update that changes no
+// choice leaves it exactly as it was.
+TEST_F(MemberHistoryTest, AnUpdateChangingNoMarketingChoiceLeavesTheConsentRowUntouched)
+{
+    MemberDetails member = sampleMember();
+    member.consent = {true, false};
+    const int vipNo = registered(member, {"GOLD"});
+    site.execMain(QStringLiteral("UPDATE QRMMemberConsent SET RecordedDate = '2026/01/02', "
+                                 "RecordedTime = '09:00:00', RecordedBy = 'SUPER', CO = '01', "
+                                 "Branch = '009', MacID = 'TILL-09' WHERE VIPNo = %1")
+                      .arg(vipNo));
+    const QString row =
+        QStringLiteral(
+            "SELECT group_concat(RecID || '|' || MarketingSMS || MarketingEMail || '|' || "
+            "RecordedDate || '|' || RecordedTime || '|' || RecordedBy || '|' || CO || '|' || "
+            "Branch "
+            "|| '|' || MacID, '; ') FROM QRMMemberConsent WHERE VIPNo = %1")
+            .arg(vipNo);
+    const QString before = site.scalarMain(row);
+    ASSERT_TRUE(before.contains("|YN|2026/01/02|09:00:00|SUPER|01|009|TILL-09")) << before;
+    ASSERT_EQ(updated(vipNo, [](MemberDetails& e) { e.name = "Thandi Mokoena"; }, {"GOLD"}),
+              SaveStatus::Saved);
+    EXPECT_EQ(site.scalarMain(row), before);
+}
+
 TEST_F(MemberHistoryTest, ConsentShownForUpdateSaysWhenAndByWhomAndAMissingRowIsNoConsent)
 {
     const int recId =

@@ -7,7 +7,9 @@
 #include <QVariant>
 
 #include "catalogue/MemberFamily.h"
+#include "data/SqlDialect.h"
 #include "data/TgData.h"
+#include "members/ListNameStatements.h"
 #include "members/MemberStatements.h"
 #include "support/MemberSite.h"
 #include "support/QtPrinters.h"
@@ -62,6 +64,41 @@ TEST(MemberListPlans, ListSearchesAndRegistrationLookupsUseAnIndexOnBothFamilies
             const char* sort =
                 pages.contains(statement) ? "TEMP B-TREE FOR ORDER BY" : "TEMP B-TREE";
             EXPECT_FALSE(plan.contains(QLatin1String(sort)));
+        }
+    }
+}
+
+// The list and the name search by folded names go down their index in its order from the
+// first row to show, joining each member row by its RecID; the list's catch-up reads by RecID.
+TEST(MemberListPlans, FoldedNamesAreListedAndSearchedThroughTheirIndex)
+{
+    MemberSite site;
+    ScriptedUserInterface ui;
+    DbConnection& main = site.modules().main().Orvella;
+    const SqlDialect& d = main.dialect();
+    namespace S = ListNameStatements;
+    for (const char* category : {"S", "H"}) {
+        const QString members = MemberFamily::forBranchCategory(category).members;
+        const struct {
+            QString statement;
+            const char* index;
+        } cases[] = {
+            {S::list(d, members, std::nullopt), "QRMMemberNames_idx01"},
+            {S::list(d, members, QStringLiteral("K%")), "QRMMemberNames_idx01"},
+            {S::list(d, members, QStringLiteral("%K%")), "QRMMemberNames_idx01"},
+            {S::listPage(d, members, std::nullopt, "KING", 17, 100), "QRMMemberNames_idx01"},
+            {S::listPage(d, members, QStringLiteral("K%"), "KING", 17, 100),
+             "QRMMemberNames_idx01"},
+            {S::withoutNameRow(d, members, 17, 4711, 251), "QRMMemberNames_idx02"},
+            {S::namesOfRecIds(members, 18, 1017), "QRMMemberNames_idx02"},
+            {S::countOrphans(members), "QRMMemberNames_idx0"},
+        };
+        for (const auto& c : cases) {
+            const QString plan = queryPlan(main, c.statement);
+            SCOPED_TRACE(c.statement.toStdString() + "\n" + plan.toStdString());
+            EXPECT_TRUE(plan.contains(QLatin1String(c.index)));
+            EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE")));
+            EXPECT_FALSE(plan.contains(QLatin1String("SCAN M"))) << "members joined by RecID";
         }
     }
 }

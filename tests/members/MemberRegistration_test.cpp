@@ -304,9 +304,9 @@ TEST_F(MemberRegistrationTest, StatementsAppendedToTheMemberBatchAreWrittenWithI
     ASSERT_TRUE(batch.has_value());
     const QStringList keys = MatchKeyStatements::replaceKeys("GSMVIPMembers", logic.vipNo(), e.name,
                                                              e.idNo, e.birthDate);
-    EXPECT_EQ(batch->statements().size(), 6 + keys.size())
-        << "member, category, its possible-match keys, history entry, consent, a trigger for each "
-           "store";
+    EXPECT_EQ(batch->statements().size(), 8 + keys.size())
+        << "member, category, its possible-match keys, its list name (delete, insert), history "
+           "entry, consent, a trigger for each store";
     const QString written =
         "SELECT (SELECT count(*) FROM GSMVIPMembers) || (SELECT count(*) FROM "
         "GSMVIPMemCats) || (SELECT count(*) FROM SvrTrig)";

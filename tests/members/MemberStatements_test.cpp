@@ -7,14 +7,24 @@
 
 #include "catalogue/MemberFamily.h"
 #include "data/SqlDialect.h"
+#include "members/DuplicateFinder.h"
 #include "members/MatchKeyStatements.h"
 #include "members/MemberAnonymiser.h"
 #include "members/MemberChanges.h"
+#include "members/MemberTextJobs.h"
 #include "members/PossibleMatches.h"
 #include "support/GoldenStatements.h"
 #include "support/SqlServerStandIn.h"
 
 namespace {
+
+// The text columns of the store family's member table, as the suite's programs leave it.
+const QStringList memberTextColumns{
+    "CO",         "SourceBranch", "VIPCardNo",    "Name",       "Title",        "Address1",
+    "Address2",   "Address3",     "Address4",     "PostCode",   "CellNo",       "Telephone",
+    "EMail",      "DateJoined",   "BirthDate",    "IDNo",       "Gender",       "Status",
+    "VIPCatCode", "VIPPackCode",  "VIPGradeCode", "DEBAccount", "VendorCardNo", "Area",
+    "Suburb",     "MemberPswd",   "DTODate",      "DTOTime",    "DTOUser",      "DTOMacID"};
 
 TEST(MemberStatements, SqlServerStatementsOfBothFamiliesMatchTheGoldenFile)
 {
@@ -74,8 +84,11 @@ TEST(MemberStatements, SqlServerStatementsOfBothFamiliesMatchTheGoldenFile)
                << H::deleteConsent("POSVIPMembers", 1001)
                << H::insertConsent(history, {true, false})
                << H::memberConsent("POSVIPMembers", 1001)
-               << MemberAnonymiser::anonymiseStatement(
-                      "POSVIPMembers", 1001, MemberAnonymiser::neutralDetails(1001, m), history);
+               << MemberAnonymiser::anonymiseStatement("POSVIPMembers", 1001,
+                                                       MemberAnonymiser::neutralDetails(1001, m),
+                                                       history, memberTextColumns)
+               << MemberTextJobs::eraseStatement({{"0821234567", "2026/12/13"}, {"O'1", ""}},
+                                                 {"0821234567", "CARD'7"});
     // A member whose texts go beyond ASCII: those literals reach the server as N'...'.
     MemberDetails world = m;
     world.name = QString::fromUtf8("Zoë Ndlovu-Müller");
@@ -90,8 +103,8 @@ TEST(MemberStatements, SqlServerStatementsOfBothFamiliesMatchTheGoldenFile)
             MemberStatements::searchFilter(d, MemberSearch::Name, QString::fromUtf8("Zoë"))),
     };
 
-    // The possible-match keys a save writes, the lookups while a member is typed and the
-    // catch-up's reads, store family first.
+    // The possible-match keys a save writes, the lookups while a member is typed, the
+    // catch-up's reads and find-duplicates' blocks, store family first.
     QStringList matching;
     for (const char* category : {"S", "H"}) {
         const MemberFamily f = MemberFamily::forBranchCategory(QString::fromLatin1(category));
@@ -104,7 +117,8 @@ TEST(MemberStatements, SqlServerStatementsOfBothFamiliesMatchTheGoldenFile)
                  << MatchKeyStatements::keysOfNumbers(f.members, 1, 1000)
                  << MatchKeyStatements::countOrphans(f.members)
                  << MatchKeyStatements::deleteOrphans(f.members)
-                 << MatchKeyStatements::membersWithoutKeys(d, f.members);
+                 << MatchKeyStatements::membersWithoutKeys(d, f.members)
+                 << DuplicateFinder::statements(d, f.members);
     }
     // A large catch-up's drop of the key-order index.
     matching << d.dropIndexSql(MatchKeyStatements::Table, "QRMMemberKeys_idx01");
@@ -139,6 +153,23 @@ TEST(MemberStatements, SearchTextMeansTheSameOnBothEngines)
                   QStringLiteral("WHERE [Name] LIKE %1 ORDER BY [Name]").arg(c.sqlServer));
         EXPECT_EQ(MemberStatements::searchFilter(sqliteDialect(), MemberSearch::Name, c.typed),
                   QStringLiteral("WHERE [Name] LIKE %1 ORDER BY [Name]").arg(c.sqlite));
+    }
+}
+
+// A later page of a search repeats the search's condition as its first page writes it: on SQL
+// Server "[" stays "[[]" there too, so the next page holds the same members on both engines.
+TEST(MemberStatements, ALaterPageOfASearchEscapesItsTextAsTheFirstPage)
+{
+    for (const MemberSearch search :
+         {MemberSearch::CellNo, MemberSearch::IDNo, MemberSearch::CardNo, MemberSearch::Name}) {
+        SCOPED_TRACE(int(search));
+        const MemberListPosition position{search, " [O'Ne ", QStringLiteral("[O'Neil"), 7, {3}};
+        EXPECT_TRUE(
+            MemberStatements::memberListPage(sqlServerDialect(), "POSVIPMembers", position, 100)
+                .contains("LIKE '[[]O''Ne%'"));
+        EXPECT_TRUE(
+            MemberStatements::memberListPage(sqliteDialect(), "POSVIPMembers", position, 100)
+                .contains("LIKE '[O''Ne%'"));
     }
 }
 

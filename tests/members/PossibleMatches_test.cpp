@@ -149,6 +149,48 @@ TEST_F(PossibleMatchesTest, ShowsAtMostFiveWithTheLastFourOfTheIdentityNumber)
     EXPECT_FALSE(candidates.first().dateJoined.isEmpty());
 }
 
+// Seven members share the cell number typed, their strongest reason; the two written last also
+// share the name: they have more reasons, so they come first and are among the five kept.
+TEST_F(PossibleMatchesTest, AmongMoreThanFiveEquallyStrongThoseWithMoreReasonsAreKeptFirst)
+{
+    for (int n = 0; n < 7; ++n)
+        site.addMember("POSVIPMembers", 90001 + n,
+                       n < 5 ? QString("Other Person %1").arg(n) : QString("Thabo Mbeki"),
+                       "0720000000", QString("900101000%1").arg(n, 4, 10, QChar('0')), "");
+    MatchKeyCatchUp(dataModules().main().Orvella, "POSVIPMembers").run();
+    EXPECT_EQ(found({"Thabo Mbeki", {}, "0720000000", {}, {}}),
+              QStringList({"90006: same cell, same name", "90007: same cell, same name",
+                           "90001: same cell", "90002: same cell", "90003: same cell"}));
+}
+
+// A birth date another program stored in a form the window's date picker cannot show
+// (1985/3/7): an update that leaves the date alone keeps it in the member row and in the keys,
+// rather than the picker's reading of it.
+TEST_F(PossibleMatchesTest, AnUpdateLeavingTheBirthDateAloneKeepsTheKeysStoredDate)
+{
+    const int recId =
+        site.addMember("POSVIPMembers", 90001, "Zoe Botha", "0821110001", "8001010001081", "");
+    site.execMain("UPDATE POSVIPMembers SET BirthDate = '1985/3/7' WHERE VIPNo = 90001");
+    MatchKeyCatchUp(dataModules().main().Orvella, "POSVIPMembers").run();
+    MemberRegistration update(2, recId, sessionContext());
+    ASSERT_TRUE(update.ExtractData());
+    MemberDetails e = update.member()->details;
+    e.birthDate = "1985/03/07";  // what the picker shows and would give back
+    e.birthDateChanged = false;
+    e.name = "Zoe Botha-Smit";
+    ui.answerPrompt(true);
+    ASSERT_EQ(update.save(e, {}).status, SaveStatus::Saved);
+    EXPECT_EQ(site.scalarMain("SELECT BirthDate FROM POSVIPMembers WHERE VIPNo = 90001"),
+              "1985/3/7");
+    EXPECT_EQ(site.scalarMain("SELECT group_concat(DISTINCT BirthDate) FROM QRMMemberKeys WHERE "
+                              "VIPNo = 90001"),
+              "1985/3/7");
+    EXPECT_EQ(site.scalarMain("SELECT count(*) FROM QRMMemberKeys WHERE VIPNo = 90001 AND "
+                              "KeyValue = 'BOTHASMIT ZOE'"),
+              "1")
+        << "the keys were rewritten";
+}
+
 // Typing errors: each found through its own key (the birth date, the identity number's halves)
 // and weighed in C++, strongest first; the near misses stay out.
 TEST_F(PossibleMatchesTest, TypingErrorsAreFoundStrongestFirstInBothFamilies)

@@ -208,6 +208,43 @@ TEST_F(DialogsTest, SystemPromptIgnoresEnter)
     EXPECT_TRUE(answer);
 }
 
+// On a touch screen: every answer and Close button of the standard dialogs is at least 48 pixels
+// high and 100 wide, and shows whole inside its dialog of the usual size.
+TEST_F(DialogsTest, DialogButtonsAreTouchSized)
+{
+    const struct {
+        const char* dialog;
+        std::function<void()> open;
+        QStringList buttons;
+    } cases[] = {
+        {"System Prompt",
+         [] { sfg_Prompt("Member Details", "Close Registration Screen ?"); },
+         {"btnYes", "btnNo"}},
+        {"System Message", [] { sfg_ShowMessage("Member Information SAVED", 0); }, {"btnClose"}},
+        {"System Error",
+         [] { sfg_ReportError("999999", "SQL Error", "QRM100", "Save"); },
+         {"btnClose"}},
+        {"Security Access",
+         [] { sfg_ShowSecurityAccess("100414", "QRM100", "Save", 0); },
+         {"btnClose"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        ModalDriver::run(c.open, [&](QWidget* dialog) {
+            for (const QString& name : c.buttons) {
+                auto* button = dialog->findChild<QPushButton*>(name);
+                ASSERT_TRUE(button) << name.toStdString();
+                EXPECT_GE(button->height(), 48) << name.toStdString();
+                EXPECT_GE(button->width(), 100) << name.toStdString();
+                EXPECT_TRUE(
+                    dialog->rect().contains(QRect(button->mapTo(dialog, QPoint()), button->size())))
+                    << name.toStdString();
+            }
+            dialog->close();
+        });
+    }
+}
+
 TEST_F(DialogsTest, SecurityAccessIsPlacedByOffsetAndClosesOnEnter)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

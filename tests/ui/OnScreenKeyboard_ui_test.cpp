@@ -1,6 +1,7 @@
 // The on-screen keyboard on its own, typing into ordinary fields as the member windows have them.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -22,7 +23,7 @@ TEST(OnScreenKeyboardWidget, TypesIntoTheFocusedFieldOfItsWindow)
         QTest::mouseClick(keyboard->findChild<QPushButton*>(QByteArray("kbKey_") + name),
                           Qt::LeftButton);
     };
-    for (const char* name : {"A", "Shift", "B", "Shift", "At", "Dot", "Space", "7"}) press(name);
+    for (const char* name : {"A", "Shift", "B", "At", "Dot", "Space", "7"}) press(name);
     EXPECT_EQ(first->text(), "aB@. 7");
     press("Backspace");
     press("Tab");
@@ -86,7 +87,7 @@ TEST(OnScreenKeyboardWidget, AccentsKeyShowsAccentedLettersInTheLettersPlaces)
     EXPECT_EQ(key(*keyboard, "U")->text(), QString::fromUtf8("\u00c9"));
     EXPECT_EQ(key(*keyboard, "M")->text(), QString::fromUtf8("\u00d1"));
     // As with plain letters: small unless Shift is on.
-    for (const char* name : {"U", "Shift", "U", "Shift", "M", "B"})
+    for (const char* name : {"U", "Shift", "U", "M", "B"})
         QTest::mouseClick(key(*keyboard, name), Qt::LeftButton);
     EXPECT_EQ(field->text(), QString::fromUtf8("\u00e9\u00c9\u00f1\u00fc"));
 
@@ -95,6 +96,50 @@ TEST(OnScreenKeyboardWidget, AccentsKeyShowsAccentedLettersInTheLettersPlaces)
     EXPECT_EQ(key(*keyboard, "Q")->text(), "Q");
     QTest::mouseClick(key(*keyboard, "Q"), Qt::LeftButton);
     EXPECT_TRUE(field->text().endsWith('q'));
+}
+
+// As on a phone: one tap of Shift makes the next character a capital only; two quick taps
+// lock it until it is tapped again.
+TEST(OnScreenKeyboardWidget, ShiftActsOnceAndADoubleTapLocksIt)
+{
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    auto* keyboard = new OnScreenKeyboard(&window);
+    window.show();
+    const int slow = QApplication::doubleClickInterval() + 100;
+    const struct {
+        const char* what;
+        QList<const char*> taps;  // "wait" lets more than a double tap's time pass
+        const char* typed;
+        bool shiftOnAfter;
+        bool lockedAfter;
+    } cases[] = {
+        {"one tap", {"Shift", "A", "B"}, "Ab", false, false},
+        {"one tap, then a sign", {"Shift", "Slash", "A"}, "/a", false, false},
+        {"two quick taps", {"Shift", "Shift", "A", "B", "Space", "C"}, "AB C", true, true},
+        {"locked, then tapped", {"Shift", "Shift", "A", "Shift", "B"}, "Ab", false, false},
+        {"two slow taps", {"Shift", "wait", "Shift", "A"}, "a", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        field->clear();
+        field->setFocus();
+        for (const char* tap : c.taps) {
+            if (QByteArray(tap) == "wait")
+                QTest::qWait(slow);
+            else
+                QTest::mouseClick(key(*keyboard, tap), Qt::LeftButton);
+        }
+        EXPECT_EQ(field->text(), c.typed);
+        EXPECT_EQ(keyboard->shiftOn(), c.shiftOnAfter);
+        EXPECT_EQ(keyboard->shiftLocked(), c.lockedAfter);
+        EXPECT_EQ(key(*keyboard, "Shift")->isChecked(), c.shiftOnAfter);
+        // Leaves Shift off for the next case.
+        while (keyboard->shiftOn()) {
+            QTest::qWait(slow);
+            QTest::mouseClick(key(*keyboard, "Shift"), Qt::LeftButton);
+        }
+    }
 }
 
 }  // namespace

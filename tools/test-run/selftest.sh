@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Proves the test command ignores ORVQRM_UPDATE_GOLDEN and fails when the T-SQL check cannot
-# run, with a stand-in for ctest that records what it was given and writes the statement log.
+# run, with a stand-in for ctest that records what it was given and writes the statement log;
+# given a test program (its path as the first argument), also that a filter matching none of its
+# tests fails it while a filter matching one passes.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 scratch="$(mktemp -d)"
@@ -43,5 +45,27 @@ run_case "a good run passes, golden files untouched" 0 "$scratch/bin:$PATH" "$go
 run_case "no statement collected fails" 1 "$scratch/bin:$PATH" ""
 run_case "a bad statement fails" 1 "$scratch/bin:$PATH" '{"sql":"SELECT FROM WHERE"}'
 run_case "no node to check with fails" 1 "$scratch/bare" "$good"
+
+# filter_case NAME WANT FILTER: runs the test program with the filter, wants its status.
+filter_case() {
+  local name=$1 want=$2 filter=$3 output status
+  output=$("$program" --gtest_filter="$filter" 2>&1)
+  status=$?
+  if { [ "$want" = 0 ] && [ "$status" -ne 0 ]; } || { [ "$want" != 0 ] && [ "$status" -eq 0 ]; }; then
+    echo "FAIL $name: wanted exit ${want/1/non-zero}, got $status:"
+    tail -n 5 <<<"$output" | sed 's/^/    /'
+    failures=$((failures + 1))
+  else
+    echo "ok   $name"
+  fi
+}
+
+program=${1-}
+if [ -n "$program" ]; then
+  # The first test the program lists: "Suite." on a line of its own, then "  Name".
+  first=$("$program" --gtest_list_tests | awk '/^[^ ]/ { suite = $1; next } { print suite $1; exit }')
+  filter_case "a filter matching one test passes" 0 "$first"
+  filter_case "a filter matching no test fails" 1 "NoSuchSuite.NoSuchTest"
+fi
 
 [ "$failures" -eq 0 ] || { echo "$failures self-test case(s) failed"; exit 1; }

@@ -1,5 +1,8 @@
 #include "members/ui/EntryField.h"
 
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 
 namespace {
@@ -35,4 +38,22 @@ EntryField::EntryField(const QString& objectName, int typingLimit, QWidget* pare
 {
     setObjectName(objectName);
     setValidator(new TypingLimit(typingLimit, this));
+}
+
+void EntryField::showDigitsWhole(int count) { keepWhole(*this, QString(count, QLatin1Char('0'))); }
+
+void keepWhole(QLineEdit& field, const QString& sample)
+{
+    // The line edit keeps 2 pixels beside its text, and the style draws its frame around that.
+    constexpr int textMargin = 2;
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
+    const QMargins margins = field.textMargins() + field.contentsMargins();
+    const QFontMetrics metrics = field.fontMetrics();
+    const int textWidth =
+        metrics.horizontalAdvance(sample) + 2 * textMargin + margins.left() + margins.right() + 1;
+    const QSize needed = field.style()->sizeFromContents(
+        QStyle::CT_LineEdit, &option, QSize(textWidth, metrics.height()), &field);
+    field.setMinimumWidth(needed.width());
 }

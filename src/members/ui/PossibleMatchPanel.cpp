@@ -7,12 +7,12 @@
 
 namespace {
 
-// Four short lines, so that the panel fits beside the pages: who, why, and the details.
+// Two lines across the window: who and why, then the details.
 QString rowText(const MatchCandidate& c)
 {
-    return c.name + QStringLiteral("  No. ") + QString::number(c.vipNo) + QLatin1Char('\n') +
-           c.reasonText() + QLatin1Char('\n') + c.cellNo + QStringLiteral("  ID ...") +
-           c.idLastFour + QStringLiteral("\nBranch ") + c.sourceBranch +
+    return c.name + QStringLiteral("  No. ") + QString::number(c.vipNo) + QStringLiteral("  (") +
+           c.reasonText() + QStringLiteral(")\n") + c.cellNo + QStringLiteral("  ID ...") +
+           c.idLastFour + QStringLiteral("  Branch ") + c.sourceBranch +
            QStringLiteral("  Joined ") + c.dateJoined;
 }
 
@@ -31,7 +31,7 @@ PossibleMatchPanel::PossibleMatchPanel(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("pnlMatches"));
     setFrameShape(QFrame::StyledPanel);
-    setFixedWidth(panelWidth);
+    setFixedHeight(panelHeight);
     lblMatches = new QLabel(QStringLiteral("Possible matches"), this);
     lblMatches->setObjectName(QStringLiteral("lblMatches"));
     lblMatches->setWordWrap(true);
@@ -42,10 +42,6 @@ PossibleMatchPanel::PossibleMatchPanel(QWidget* parent) : QFrame(parent)
     lstMatches->setFocusPolicy(Qt::NoFocus);
     lstMatches->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstMatches->setWordWrap(false);
-    // A smaller type than the fields', so that the lines of a row fit the narrow panel.
-    QFont small = lstMatches->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    lstMatches->setFont(small);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(lblMatches);
@@ -65,19 +61,26 @@ void PossibleMatchPanel::showCandidates(const QList<MatchCandidate>& candidates)
         item->setSizeHint(QSize(0, rowHeight()));
     }
     lblMatches->setText(QStringLiteral("Possible matches"));
-    setVisible(!candidates.isEmpty());
+    showIf(!candidates.isEmpty());
 }
 
 void PossibleMatchPanel::showFailure(const QString& reason)
 {
     lstMatches->clear();
     lblMatches->setText(QStringLiteral("Possible matches could not be looked up: ") + reason);
-    show();
+    showIf(true);
+}
+
+void PossibleMatchPanel::showIf(bool wanted)
+{
+    if (wanted == !isHidden()) return;
+    setVisible(wanted);
+    emit shownChanged(wanted);
 }
 
 int PossibleMatchPanel::candidateCount() const { return lstMatches->count(); }
 
 int PossibleMatchPanel::rowHeight() const
 {
-    return std::max(minRowHeight, 4 * lstMatches->fontMetrics().lineSpacing() + 8);
+    return std::max(minRowHeight, 2 * lstMatches->fontMetrics().lineSpacing() + 8);
 }

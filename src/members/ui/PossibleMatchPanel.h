@@ -8,17 +8,18 @@
 class QLabel;
 class QListWidget;
 
-// The members who may be the person being registered, beside the registration window's
-// pages: at most five (the list scrolls), each with its name, member number, cell, the last four
-// characters of its identity number, source branch, date joined and why it may be the same person.
-// A tap on one asks to open that member. Hidden while there is nobody to show.
+// The members who may be the person being registered, in a strip across the registration window
+// below its buttons: at most five (the list scrolls), each with its name, member number, why it
+// may be the same person, cell, the last four characters of its identity number, source branch
+// and date joined. A tap on one asks to open that member. Hidden while there is nobody to show;
+// the window grows by the strip's height while it shows, so that nothing else moves.
 class PossibleMatchPanel : public QFrame {
     Q_OBJECT
 public:
     // Rows high enough for a finger.
     static constexpr int minRowHeight = 48;
-    // What the window's width leaves beside the pages.
-    static constexpr int panelWidth = 224;
+    // A title line and two rows in view.
+    static constexpr int panelHeight = 136;
 
     explicit PossibleMatchPanel(QWidget* parent = nullptr);
 
@@ -28,9 +29,12 @@ public:
 
 signals:
     void memberChosen(int recId);
+    // The panel appeared or went.
+    void shownChanged(bool shown);
 
 private:
     int rowHeight() const;
+    void showIf(bool wanted);
 
     QLabel* lblMatches;
     QListWidget* lstMatches;

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -20,6 +19,7 @@
 #include "ui/MessageStatusBar.h"
 #include "ui/OnScreenKeyboard.h"
 #include "ui/StatusMessages.h"
+#include "ui/TouchCheckBox.h"
 #include "ui/TouchCheckList.h"
 #include "data/ConnectionTargetOf.h"
 #include "data/DataModules.h"
@@ -131,14 +131,12 @@ TfrmQRM100::TfrmQRM100(QWidget* parent) : QDialog(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(kbKeyboard);
-    // The possible matches show beside the pages, only while there are some.
-    pnlMatches = new PossibleMatchPanel(this);
-    auto* pages = new QHBoxLayout;
-    pages->setSpacing(0);
-    pages->addWidget(pgMain, 1);
-    pages->addWidget(pnlMatches);
-    layout->addLayout(pages, 1);
+    layout->addWidget(pgMain, 1);
     layout->addWidget(pnlBottom);
+    // The possible matches show below the buttons, only while there are some; the window grows
+    // to hold them, so that no field or button moves or narrows under a finger.
+    pnlMatches = new PossibleMatchPanel(this);
+    layout->addWidget(pnlMatches);
     layout->addWidget(StatusBar1);
     resize(784, 561);
 
@@ -147,6 +145,11 @@ TfrmQRM100::TfrmQRM100(QWidget* parent) : QDialog(parent)
              edAddress3, edAddress4, edPostCode, edTelephone, edEMail})
         field->installEventFilter(this);
     connect(cmbTitle, &QComboBox::activated, this, &TfrmQRM100::cmbTitleChange);
+    connect(edBirthDate, &BirthDateEdit::refused, this, &TfrmQRM100::showBirthDateProblem);
+    connect(edBirthDate, &BirthDateEdit::accepted, this, [this] {
+        if (birthDateProblemShown_) sfg_StatusReset(*StatusBar1, 1);
+        birthDateProblemShown_ = false;
+    });
     connect(btnSave, &QPushButton::clicked, this, &TfrmQRM100::btnSaveClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmQRM100::btnCancelClick);
     connect(btnKeyboard, &QPushButton::clicked, this, &TfrmQRM100::btnKeyboardClick);
@@ -167,6 +170,9 @@ void TfrmQRM100::buildPageName(QWidget* page)
     edIDNo = new EntryField(QStringLiteral("edIDNo"), MemberEntry::idNoLength, page);
     edCellNo = new EntryField(QStringLiteral("edCellNo"), MemberEntry::cellNoLength, page);
     edCellNo->setPlaceholderText(QStringLiteral("* Mandatory *"));
+    // A whole card number and a whole 13-digit identity number show.
+    edVIPCardNo->showDigitsWhole(MemberEntry::cardNoLength);
+    edIDNo->showDigitsWhole(13);
 
     auto* grid = new QGridLayout(page);
     grid->addWidget(fieldLabel(QStringLiteral("Member No."), edVIPNo, page), 0, 0);
@@ -190,6 +196,8 @@ void TfrmQRM100::buildPageName(QWidget* page)
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(5, 1);
+    // Narrow gaps leave the fields room for a whole card number and birth date in 784 pixels.
+    grid->setHorizontalSpacing(4);
 
     setTabOrder(edName, cmbTitle);
     setTabOrder(cmbTitle, cmbGender);
@@ -230,20 +238,21 @@ void TfrmQRM100::buildPageAddress(QWidget* page)
     contactGrid->addWidget(edEMail, 1, 1);
     // Marketing needs the member's own yes, for each channel apart: neither is ticked unless
     // the member agreed. The membership's own texts are service messages and need none.
-    chkMarketingSMS = new QCheckBox(QStringLiteral("Marketing texts (SMS)"), contact);
-    chkMarketingSMS->setObjectName(QStringLiteral("chkMarketingSMS"));
-    chkMarketingEMail = new QCheckBox(QStringLiteral("Marketing e-mail"), contact);
-    chkMarketingEMail->setObjectName(QStringLiteral("chkMarketingEMail"));
-    for (QCheckBox* box : {chkMarketingSMS, chkMarketingEMail})
-        box->setMinimumHeight(TouchCheckList::MinimumRowHeight);
+    chkMarketingSMS = new TouchCheckBox(QStringLiteral("chkMarketingSMS"),
+                                        QStringLiteral("Marketing texts (SMS)"), contact);
+    chkMarketingEMail = new TouchCheckBox(QStringLiteral("chkMarketingEMail"),
+                                          QStringLiteral("Marketing e-mail"), contact);
     lblConsent = new QLabel(contact);
     lblConsent->setObjectName(QStringLiteral("lblConsent"));
     lblConsent->setWordWrap(true);
-    contactGrid->addWidget(chkMarketingSMS, 2, 0, 1, 2);
-    contactGrid->addWidget(chkMarketingEMail, 3, 0, 1, 2);
-    contactGrid->addWidget(lblConsent, 4, 0, 1, 2);
+    // Side by side: the page has room for one row of finger-sized boxes, not two.
+    auto* consent = new QHBoxLayout;
+    consent->addWidget(chkMarketingSMS);
+    consent->addWidget(chkMarketingEMail);
+    contactGrid->addLayout(consent, 2, 0, 1, 2);
+    contactGrid->addWidget(lblConsent, 3, 0, 1, 2);
     contactGrid->setColumnStretch(1, 1);
-    contactGrid->setRowStretch(5, 1);
+    contactGrid->setRowStretch(4, 1);
 
     auto* layout = new QHBoxLayout(page);
     layout->addWidget(address, 1);
@@ -285,7 +294,7 @@ void TfrmQRM100::FormShow()
     if (xFunction == 1) startMatching();
 
     kbKeyboard->hide();
-    setOuterHeight(*this, keyboardHiddenHeight);
+    fitHeight();
     pgMain->setCurrentIndex(0);
     edName->setFocus();
 }
@@ -343,16 +352,17 @@ void TfrmQRM100::startMatching()
     connect(matchFinder_, &PossibleMatchFinder::failed, pnlMatches,
             &PossibleMatchPanel::showFailure);
     connect(pnlMatches, &PossibleMatchPanel::memberChosen, this, &TfrmQRM100::openMatch);
+    connect(pnlMatches, &PossibleMatchPanel::shownChanged, this, &TfrmQRM100::fitHeight);
     for (QLineEdit* field :
          {static_cast<QLineEdit*>(edName), static_cast<QLineEdit*>(edIDNo),
           static_cast<QLineEdit*>(edCellNo), static_cast<QLineEdit*>(edVIPCardNo)})
         connect(field, &QLineEdit::textChanged, this, &TfrmQRM100::matchFieldsEdited);
-    connect(edBirthDate->editor(), &QDateEdit::dateChanged, this, &TfrmQRM100::matchFieldsEdited);
+    connect(edBirthDate, &BirthDateEdit::dateChanged, this, &TfrmQRM100::matchFieldsEdited);
 }
 
 void TfrmQRM100::matchFieldsEdited()
 {
-    matchFinder_->typed(MatchQuery{edName->text(), edBirthDate->text(), edCellNo->text(),
+    matchFinder_->typed(MatchQuery{edName->text(), edBirthDate->dateText(), edCellNo->text(),
                                    edIDNo->text(), edVIPCardNo->text()});
 }
 
@@ -384,6 +394,13 @@ void TfrmQRM100::btnSaveClick()
     ActionGuard guard(saving_, btnSave);
     if (!guard || !logic_) return;
     sfg_StatusReset(*StatusBar1, 1);
+    // A typed birth date that is no date is never saved, nor dropped: the clerk corrects it.
+    if (!edBirthDate->problem().isEmpty()) {
+        showBirthDateProblem(edBirthDate->problem());
+        pgMain->setCurrentIndex(0);
+        edBirthDate->editor()->setFocus();
+        return;
+    }
     MemberDetails entry = enteredDetails();
     const SaveResult result = saveAskingFirst(*logic_, entry, tickedCodes());
     // A card number taken from the cell number shows, whatever came of the save.
@@ -391,6 +408,12 @@ void TfrmQRM100::btnSaveClick()
     if (logic_->vipNo() != 0) edVIPNo->setText(QString::number(logic_->vipNo()));
     if (result.status == SaveStatus::NotValid) showCheck(result.check);
     if (result.status == SaveStatus::Saved) accept();
+}
+
+void TfrmQRM100::showBirthDateProblem(const QString& problem)
+{
+    sfg_StatusMessage(QStringLiteral("Error"), problem, *StatusBar1, 1);
+    birthDateProblemShown_ = true;
 }
 
 void TfrmQRM100::reject() { btnCancelClick(); }
@@ -403,9 +426,14 @@ void TfrmQRM100::btnCancelClick()
 
 void TfrmQRM100::btnKeyboardClick()
 {
-    const bool show = kbKeyboard->isHidden();
-    kbKeyboard->setVisible(show);
-    setOuterHeight(*this, show ? keyboardShownHeight : keyboardHiddenHeight);
+    kbKeyboard->setVisible(kbKeyboard->isHidden());
+    fitHeight();
+}
+
+void TfrmQRM100::fitHeight()
+{
+    const int height = kbKeyboard->isHidden() ? keyboardHiddenHeight : keyboardShownHeight;
+    setOuterHeight(*this, height + (pnlMatches->isHidden() ? 0 : PossibleMatchPanel::panelHeight));
 }
 
 void TfrmQRM100::cmbTitleChange()

@@ -49,8 +49,11 @@ private:
     // The history of a loaded member, read when its page is first opened.
     void showHistoryPage();
     void btnSaveClick();
+    void showBirthDateProblem(const QString& problem);
     void btnCancelClick();
     void btnKeyboardClick();
+    // 360 or 600 pixels as the keyboard is hidden or shown, and room for the possible matches.
+    void fitHeight();
     void cmbTitleChange();
     bool enterPressed(QObject* field);
     MemberDetails enteredDetails() const;
@@ -67,6 +70,7 @@ private:
     QString sGender;
     bool shownOnce_ = false;
     bool saving_ = false;
+    bool birthDateProblemShown_ = false;
 
     OnScreenKeyboard* kbKeyboard;
     QTabWidget* pgMain;

@@ -1,16 +1,18 @@
 #include "security/ui/SecurityDialogParts.h"
 
 #include <QDialog>
-#include <QLabel>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/AccessibleNames.h"
 #include "ui/DialogParts.h"
 #include "ui/FieldRules.h"
 #include "ui/MessageStatusBar.h"
+#include "ui/OnScreenKeyboard.h"
 #include "ui/StatusMessages.h"
 
 bool isEnterPress(const QEvent* event)
@@ -25,7 +27,7 @@ QPushButton* makeDialogButton(QWidget* parent, const QString& name, const QStrin
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
-    button->setMinimumSize(120, 44);
+    button->setMinimumSize(120, TouchTargetHeight);
     return button;
 }
 
@@ -52,7 +54,22 @@ MessageStatusBar* makeOverrideStatusBar(QWidget* parent, const QString& unit,
 void layOutOverrideDialog(QDialog& dialog, QLayout* fields, QPushButton* proceed,
                           QPushButton* cancel, MessageStatusBar* statusBar)
 {
+    // On a touch screen the codes and passwords are typed on the on-screen keyboard.
+    QPushButton* toggle = makeDialogButton(&dialog, QStringLiteral("btnKeyboard"), QString());
+    toggle->setIcon(OnScreenKeyboard::toggleIcon());
+    toggle->setIconSize(QSize(48, 32));
+    toggle->setFocusPolicy(Qt::NoFocus);
+    nameIconButton(*toggle, QStringLiteral("On-screen keyboard"));
+    auto* keyboard = new OnScreenKeyboard(&dialog);
+    keyboard->setFixedHeight(240);
+    keyboard->hide();
+    QObject::connect(toggle, &QPushButton::clicked, &dialog, [&dialog, keyboard] {
+        keyboard->setVisible(keyboard->isHidden());
+        dialog.adjustSize();
+    });
+
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(toggle);
     buttons->addStretch(1);
     buttons->addWidget(proceed);
     buttons->addWidget(cancel);
@@ -64,8 +81,18 @@ void layOutOverrideDialog(QDialog& dialog, QLayout* fields, QPushButton* proceed
     layout->setContentsMargins(8, 8, 8, 0);
     layout->addLayout(row);
     layout->addLayout(buttons);
+    layout->addWidget(keyboard);
     layout->addWidget(statusBar);
     dialog.setMinimumWidth(460);
+}
+
+bool pressFocusedButton(QDialog& dialog, const QKeyEvent& key)
+{
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+    auto* button = qobject_cast<QPushButton*>(dialog.focusWidget());
+    if (!button || !button->isEnabled()) return false;
+    button->click();
+    return true;
 }
 
 void showStatus(MessageStatusBar& bar, const QString& message)

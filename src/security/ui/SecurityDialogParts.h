@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 class MessageStatusBar;
+class QKeyEvent;
 class QDialog;
 class QEvent;
 class QLayout;
@@ -24,9 +25,12 @@ QLineEdit* makeEntryField(QWidget* parent, const QString& name, int maxLength, b
 MessageStatusBar* makeOverrideStatusBar(QWidget* parent, const QString& unit,
                                         const QString& caption);
 // Lays out an override dialog: the warning picture beside its entry fields, the two buttons
-// on the right below them, the status bar at the bottom.
+// on the right below them with the button that shows the on-screen keyboard on the left, the
+// keyboard (hidden at first) and the status bar at the bottom.
 void layOutOverrideDialog(QDialog& dialog, QLayout* fields, QPushButton* proceed,
                           QPushButton* cancel, MessageStatusBar* statusBar);
+// Enter or Return on a focused button presses it; true when it did.
+bool pressFocusedButton(QDialog& dialog, const QKeyEvent& key);
 // Shows an "Error" message on panel 1 after clearing it; an empty message only clears it.
 void showStatus(MessageStatusBar& bar, const QString& message);
 

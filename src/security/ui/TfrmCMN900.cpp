@@ -90,5 +90,6 @@ void TfrmCMN900::keyPressEvent(QKeyEvent* event)
         btnCancelClick();
         return;
     }
+    if (pressFocusedButton(*this, *event)) return;
     QDialog::keyPressEvent(event);
 }

@@ -171,5 +171,6 @@ void TfrmCMN901::keyPressEvent(QKeyEvent* event)
         btnCancelClick();
         return;
     }
+    if (pressFocusedButton(*this, *event)) return;
     QDialog::keyPressEvent(event);
 }

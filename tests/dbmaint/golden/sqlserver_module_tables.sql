@@ -10,6 +10,22 @@ ALTER TABLE [dbo].[QRMMemberKeys]  ADD CONSTRAINT [QRMMemberKeys_idx00] PRIMARY 
 
 SET XACT_ABORT ON ;
 SET NOCOUNT ON ;
+CREATE TABLE [dbo].[QRMMemberNames] ([RecID] int IDENTITY(1, 1) NOT NULL, [MemberTable] nvarchar(20), [MemberRecID] int DEFAULT 0 NOT NULL, [SortName] nvarchar(100) ) ;
+
+SET XACT_ABORT ON ;
+SET NOCOUNT ON ;
+ALTER TABLE [dbo].[QRMMemberNames]  ADD CONSTRAINT [QRMMemberNames_idx00] PRIMARY KEY ([RecID]) ;
+
+SET XACT_ABORT ON ;
+SET NOCOUNT ON ;
+CREATE TABLE [dbo].[QRMMemberNameMarks] ([RecID] int IDENTITY(1, 1) NOT NULL, [MemberTable] nvarchar(20), [CheckedThrough] int DEFAULT 0 NOT NULL ) ;
+
+SET XACT_ABORT ON ;
+SET NOCOUNT ON ;
+ALTER TABLE [dbo].[QRMMemberNameMarks]  ADD CONSTRAINT [QRMMemberNameMarks_idx00] PRIMARY KEY ([RecID]) ;
+
+SET XACT_ABORT ON ;
+SET NOCOUNT ON ;
 CREATE TABLE [dbo].[QRMMemberHistory] ([RecID] int IDENTITY(1, 1) NOT NULL, [MemberTable] nvarchar(20), [VIPNo] int DEFAULT 0 NOT NULL, [EntryKind] nvarchar(20), [FieldName] nvarchar(30), [OldValue] nvarchar(100), [NewValue] nvarchar(100), [UserCode] nvarchar(10), [CO] nvarchar(10), [Branch] nvarchar(10), [MacID] nvarchar(20), [ChangeDate] nvarchar(10), [ChangeTime] nvarchar(8), [Program] nvarchar(30), [Reason] nvarchar(200) ) ;
 
 SET XACT_ABORT ON ;
@@ -31,6 +47,14 @@ CREATE NONCLUSTERED INDEX [QRMMemberKeys_idx01] ON [dbo].[QRMMemberKeys]  ([Memb
 SET XACT_ABORT ON ;
 SET NOCOUNT ON ;
 CREATE NONCLUSTERED INDEX [QRMMemberKeys_idx02] ON [dbo].[QRMMemberKeys]  ([MemberTable], [VIPNo]) WITH (  PAD_INDEX = OFF,  DROP_EXISTING = OFF,  STATISTICS_NORECOMPUTE = OFF,  SORT_IN_TEMPDB = OFF,  ONLINE = OFF,  ALLOW_ROW_LOCKS = ON,  ALLOW_PAGE_LOCKS = ON)  ON [PRIMARY]  ;
+
+SET XACT_ABORT ON ;
+SET NOCOUNT ON ;
+CREATE NONCLUSTERED INDEX [QRMMemberNames_idx01] ON [dbo].[QRMMemberNames]  ([MemberTable], [SortName], [MemberRecID]) WITH (  PAD_INDEX = OFF,  DROP_EXISTING = OFF,  STATISTICS_NORECOMPUTE = OFF,  SORT_IN_TEMPDB = OFF,  ONLINE = OFF,  ALLOW_ROW_LOCKS = ON,  ALLOW_PAGE_LOCKS = ON)  ON [PRIMARY]  ;
+
+SET XACT_ABORT ON ;
+SET NOCOUNT ON ;
+CREATE NONCLUSTERED INDEX [QRMMemberNames_idx02] ON [dbo].[QRMMemberNames]  ([MemberTable], [MemberRecID]) WITH (  PAD_INDEX = OFF,  DROP_EXISTING = OFF,  STATISTICS_NORECOMPUTE = OFF,  SORT_IN_TEMPDB = OFF,  ONLINE = OFF,  ALLOW_ROW_LOCKS = ON,  ALLOW_PAGE_LOCKS = ON)  ON [PRIMARY]  ;
 
 SET XACT_ABORT ON ;
 SET NOCOUNT ON ;

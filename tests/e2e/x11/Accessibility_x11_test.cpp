@@ -211,7 +211,7 @@ TEST_F(AccessibilityTest, LogInMainRegistrationAndListNameEveryInputAndButton)
                                  "combo box: Title",
                                  "combo box: Gender",
                                  "text: Card Number",
-                                 "spin button: Date of Birth",
+                                 "text: Date of Birth",
                                  "text: I.D. / Reg No.",
                                  "text: Cell Phone",
                                  "text: Member No.",

@@ -37,6 +37,9 @@ namespace {
 const QString MemberName = QStringLiteral("THANDI NKOSI");
 const QString MemberIdNo = QStringLiteral("8503070123085");
 const QString MemberCell = QStringLiteral("0821234567");
+// Typed as a clerk types it: digits only.
+const QString MemberBirthDigits = QStringLiteral("19850307");
+const QString MemberBirthDate = QStringLiteral("1985/03/07");
 const QString OtherName = QStringLiteral("PETER SMITH");
 
 struct Family {
@@ -273,7 +276,10 @@ protected:
                 titles->setCurrentIndex(title);
                 emit titles->activated(title);
                 typeInto(window, "edName", MemberName);
+                typeInto(window, "edBirthDateText", MemberBirthDigits);
                 typeInto(window, "edIDNo", MemberIdNo);
+                EXPECT_EQ(child<QLineEdit>(window, "edBirthDateText")->text(), MemberBirthDate)
+                    << "read as the date once the clerk moved on";
                 typeInto(window, "edCellNo", MemberCell);
                 snap(window, "registration-name");
                 // Enter on the cell number goes on to the address page.
@@ -318,6 +324,7 @@ protected:
                 EXPECT_EQ(memberColumn(family, "CellNo"), MemberCell);
                 EXPECT_EQ(memberColumn(family, "VIPCardNo"), MemberCell) << "card from the cell";
                 EXPECT_EQ(memberColumn(family, "IDNo"), MemberIdNo);
+                EXPECT_EQ(memberColumn(family, "BirthDate"), MemberBirthDate);
                 EXPECT_EQ(memberColumn(family, "Gender"), "F");
                 EXPECT_EQ(memberColumn(family, "Address1"), "12 Long Street");
                 EXPECT_EQ(memberCategories(family), "GEN,GOLD");
@@ -338,6 +345,25 @@ protected:
         search("btnSearchIDNo", "850307");
         search("btnSearchCardNo", "082123");
         search("btnSearchName", "THAN");
+        script.step(
+            "a name search with accents and small letters", [] { return inFront("frmQRM200"); },
+            [this] {
+                QWidget* list = modal();
+                QTest::mouseClick(child<QPushButton>(list, "btnSearch"), Qt::LeftButton);
+                typeInto(list, "edSearchText", "th");
+                // A key that is not on the test's ASCII key map, typed as its text.
+                auto* text = child<QLineEdit>(list, "edSearchText");
+                QTest::sendKeyEvent(QTest::Click, text, Qt::Key_unknown, QString::fromUtf8("ä"),
+                                    Qt::NoModifier);
+                QTest::keyClicks(text, "ndi nk");
+                EXPECT_EQ(text->text(), QString::fromUtf8("thändi nk"));
+                snap(list, "member-search-accented");
+                QTest::mouseClick(child<QPushButton>(list, "btnSearchName"), Qt::LeftButton);
+                const QStringList rows = gridRows(list);
+                EXPECT_EQ(rows.size(), 1) << rows.join(" / ").toStdString();
+                EXPECT_EQ(rowShowing(rows, MemberName), 0);
+                snap(list, "member-search-accented-found");
+            });
         script.step(
             "a search that finds nobody", [] { return inFront("frmQRM200"); },
             [this] {
@@ -390,21 +416,33 @@ protected:
                 EXPECT_EQ(triggers(), family.triggers ? 2 * activeStores() : 0);
                 click(list, "btnCancel");
             });
-        // A second registration of the same person, the words of the name the other way round:
-        // the window offers the member beside the pages, and nothing is saved.
+        // A second registration of the same person, the words of the name the other way round
+        // and the same birth date: the window offers the member below its buttons, and nothing
+        // is saved.
         script.step(
             "a new registration", [] { return !modal() && mainWindow(); },
             [] { click(mainWindow(), "btnRegister"); });
         script.step(
             "the name typed again", [] { return inFront("frmQRM100"); },
-            [] { typeInto(modal(), "edName", "Nkosi Thandi"); });
+            [] {
+                QWidget* window = modal();
+                auto* titles = child<QComboBox>(window, "cmbTitle");
+                const int title = titles->findText("Ms.");
+                titles->setCurrentIndex(title);
+                emit titles->activated(title);
+                typeInto(window, "edName", "Nkosi Thandi");
+                typeInto(window, "edBirthDateText", MemberBirthDigits);
+                typeInto(window, "edCellNo", "0837654321");
+            });
         script.step(
             "the member offered as a possible match",
             [] {
                 auto* panel =
                     inFront("frmQRM100") ? child<QWidget>(modal(), "pnlMatches") : nullptr;
-                return panel && panel->isVisible() &&
-                       child<QListWidget>(panel, "lstMatches")->count() > 0;
+                auto* rows = panel ? child<QListWidget>(panel, "lstMatches") : nullptr;
+                // Found by the name first, then by the name and the birth date.
+                return panel && panel->isVisible() && rows->count() > 0 &&
+                       rows->item(0)->text().contains("same name and birth date");
             },
             [this] {
                 QWidget* window = modal();

@@ -11,6 +11,8 @@ INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [Birt
 INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] ) VALUES ( 'GSMVIPMembers','1001','I','8503070123085','1985/03/07') ;
 INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] ) VALUES ( 'GSMVIPMembers','1001','D','1985/03/07','1985/03/07') ;
 INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] ) VALUES ( 'GSMVIPMembers','1001','R','5803210703058','1985/03/07') ;
+DELETE FROM QRMMemberNames WHERE MemberTable = 'GSMVIPMembers' AND MemberRecID IN ( SELECT RecID FROM GSMVIPMembers WHERE VIPNo = '1001' ) ;
+INSERT INTO QRMMemberNames ( [MemberTable], [MemberRecID], [SortName] ) SELECT 'GSMVIPMembers', RecID, 'THANDI ONEIL' FROM GSMVIPMembers WHERE VIPNo = '1001' ;
 INSERT INTO QRMMemberHistory ( [MemberTable], [VIPNo], [EntryKind], [FieldName], [OldValue], [NewValue], 
 [UserCode], [CO], [Branch], [MacID], [ChangeDate], [ChangeTime], [Program], [Reason] )
  VALUES ( 'GSMVIPMembers', '1001', 'Registered', '', '', '', 'CLERK', '01', '001', 'TILL-01', '2026/12/13', '10:15:02', 'QRM100', '' ) ;
@@ -26,6 +28,8 @@ DELETE FROM GSMVIPMemCats  WHERE VIPNo = '1001' ;
 UPDATE GSMVIPMembers SET [Name] = 'Thandi O''Neil-Botha',[Title] = 'Ms.',[Address1] = '14 Long Street',[Address2] = 'Gardens',[Address3] = 'Cape Town',[Address4] = '',[PostCode] = '8001',[CellNo] = '0821234567',[Telephone] = '0214441234',[EMail] = 'thandi@example.com',[BirthDate] = '1985/3/7',[IDNo] = '8503070123085',[Gender] = 'F',[DTODate]  = '2026/12/13',[DTOTime]  = 'hh:nn:ss',[DTOUser]  = 'CLERK',[DTOMacID] = 'TILL-01' WHERE [RecID] = '17' ;
 IF @@ROWCOUNT = 0 THROW 50001, 'The row to update no longer exists: another program has deleted it. Nothing was saved.', 1 ;
 INSERT INTO GSMVIPMemCats ( [CO], [VIPNo], [VIPCatCode], [DTODate], [DTOTime], [DTOUser], [DTOMacID]    ) VALUES ( '01','1001','VIP-B','2026/12/13','hh:nn:ss','CLERK','TILL-01') ;
+DELETE FROM QRMMemberNames WHERE MemberTable = 'GSMVIPMembers' AND MemberRecID = '17' ;
+INSERT INTO QRMMemberNames ( [MemberTable], [MemberRecID], [SortName] ) VALUES ( 'GSMVIPMembers','17','THANDI ONEIL BOTHA') ;
 DELETE FROM QRMMemberKeys WHERE MemberTable = 'GSMVIPMembers' AND VIPNo = '1001' ;
 INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] ) VALUES ( 'GSMVIPMembers','1001','N','BOTHA ONEIL THANDI','1985/3/7') ;
 INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] ) VALUES ( 'GSMVIPMembers','1001','N','BOTHA THANDIONEIL','1985/3/7') ;

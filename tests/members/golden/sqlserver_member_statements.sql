@@ -112,8 +112,10 @@ SELECT [MarketingSMS], [MarketingEMail], [RecordedDate], [RecordedTime], [Record
  FROM QRMMemberConsent
  WHERE [MemberTable] = 'POSVIPMembers' AND [VIPNo] = '1001'
 
-UPDATE POSVIPMembers SET [VIPCardNo] = 'ANON1001', [Name] = 'Anonymised member', [Address1] = '', [Address2] = '', [Address3] = '', [Address4] = '', [PostCode] = '', [CellNo] = '0000001001', [Telephone] = '', [EMail] = '', [BirthDate] = '', [IDNo] = 'ANON1001', [DTODate] = '2026/12/13', [DTOTime] = '10:15:02', [DTOUser] = 'CLERK', [DTOMacID] = 'TILL-01'
+UPDATE POSVIPMembers SET [VIPCardNo] = 'ANON1001', [Name] = 'Anonymised member', [Address1] = '', [Address2] = '', [Address3] = '', [Address4] = '', [PostCode] = '', [CellNo] = '0000001001', [Telephone] = '', [EMail] = '', [BirthDate] = '', [IDNo] = 'ANON1001', [VendorCardNo] = '', [Area] = '', [Suburb] = '', [MemberPswd] = '', [DTODate] = '2026/12/13', [DTOTime] = '10:15:02', [DTOUser] = 'CLERK', [DTOMacID] = 'TILL-01'
  WHERE [VIPNo] = '1001'
+
+UPDATE SysTxanOTP SET [CellNo] = '', [SMSMessage] = '', [TxTpKey] = CASE WHEN [TxTpKey] IN ( '0821234567', 'CARD''7' ) THEN '' ELSE [TxTpKey] END WHERE ( [CellNo] = '0821234567' AND ( [ReqDate] >= '2026/12/13' OR [ReqDate] IS NULL OR [ReqDate] = '' ) ) OR ( [CellNo] = 'O''1' )
 
 INSERT INTO POSVIPMembers ( [CO], [VIPNo], [SourceBranch], [VIPCardNo], [Name], [Title], [Address1], [Address2],  [Address3], [Address4], [PostCode], [CellNo], [Telephone], [EMail], [DateJoined],  [BirthDate], [IDNo], [Gender], [Status], [VIPCatCode], [VIPPackCode], [VIPGradeCode],  [DEBAccount], [DTODate], [DTOTime], [DTOUser], [DTOMacID], [VendorCardNo]    ) VALUES ( '01','1002','002','0821234567',N'Zoë Ndlovu-Müller','Ms.',N'3 Rue de l’Église','Gardens',N'Łódź','','8001','0821234567','021 444-1234','thandi@example.com','2026/12/13','1985/03/07','8503070123085','F','A','','','','','2026/12/13','10:15:00','CLERK','TILL-01','')
 
@@ -161,6 +163,18 @@ DELETE FROM QRMMemberKeys WHERE MemberTable = 'POSVIPMembers' AND NOT EXISTS ( S
 
 SELECT COUNT(*) AS Members, SUM(CASE WHEN EXISTS ( SELECT 1 FROM QRMMemberKeys WITH (NOLOCK) WHERE MemberTable = 'POSVIPMembers' AND QRMMemberKeys.VIPNo = POSVIPMembers.VIPNo ) THEN 0 ELSE 1 END) AS WithoutKeys FROM POSVIPMembers WITH (NOLOCK)
 
+SELECT QRMMemberKeys.KeyValue AS Block, POSVIPMembers.RecID, POSVIPMembers.VIPNo, POSVIPMembers.[Name], POSVIPMembers.BirthDate, POSVIPMembers.IDNo, POSVIPMembers.CellNo, POSVIPMembers.VIPCardNo FROM QRMMemberKeys WITH (NOLOCK) JOIN POSVIPMembers WITH (NOLOCK) ON POSVIPMembers.VIPNo = QRMMemberKeys.VIPNo WHERE QRMMemberKeys.MemberTable = 'POSVIPMembers' AND QRMMemberKeys.KeyKind = 'D' ORDER BY QRMMemberKeys.KeyValue
+
+SELECT QRMMemberKeys.KeyValue AS Block, POSVIPMembers.RecID, POSVIPMembers.VIPNo, POSVIPMembers.[Name], POSVIPMembers.BirthDate, POSVIPMembers.IDNo, POSVIPMembers.CellNo, POSVIPMembers.VIPCardNo FROM QRMMemberKeys WITH (NOLOCK) JOIN POSVIPMembers WITH (NOLOCK) ON POSVIPMembers.VIPNo = QRMMemberKeys.VIPNo WHERE QRMMemberKeys.MemberTable = 'POSVIPMembers' AND QRMMemberKeys.KeyKind = 'N' ORDER BY QRMMemberKeys.KeyValue
+
+SELECT QRMMemberKeys.KeyValue AS Block, POSVIPMembers.RecID, POSVIPMembers.VIPNo, POSVIPMembers.[Name], POSVIPMembers.BirthDate, POSVIPMembers.IDNo, POSVIPMembers.CellNo, POSVIPMembers.VIPCardNo FROM QRMMemberKeys WITH (NOLOCK) JOIN POSVIPMembers WITH (NOLOCK) ON POSVIPMembers.VIPNo = QRMMemberKeys.VIPNo WHERE QRMMemberKeys.MemberTable = 'POSVIPMembers' AND QRMMemberKeys.KeyKind = 'I' ORDER BY QRMMemberKeys.KeyValue
+
+SELECT QRMMemberKeys.KeyValue AS Block, POSVIPMembers.RecID, POSVIPMembers.VIPNo, POSVIPMembers.[Name], POSVIPMembers.BirthDate, POSVIPMembers.IDNo, POSVIPMembers.CellNo, POSVIPMembers.VIPCardNo FROM QRMMemberKeys WITH (NOLOCK) JOIN POSVIPMembers WITH (NOLOCK) ON POSVIPMembers.VIPNo = QRMMemberKeys.VIPNo WHERE QRMMemberKeys.MemberTable = 'POSVIPMembers' AND QRMMemberKeys.KeyKind = 'R' ORDER BY QRMMemberKeys.KeyValue
+
+SELECT CellNo AS Block, RecID, VIPNo, [Name], BirthDate, IDNo, CellNo, VIPCardNo FROM POSVIPMembers WITH (NOLOCK) ORDER BY CellNo
+
+SELECT VIPCardNo AS Block, RecID, VIPNo, [Name], BirthDate, IDNo, CellNo, VIPCardNo FROM POSVIPMembers WITH (NOLOCK) ORDER BY VIPCardNo
+
 DELETE FROM QRMMemberKeys WHERE MemberTable = 'GSMVIPMembers' AND VIPNo = '1001'
 
 INSERT INTO QRMMemberKeys ( [MemberTable], [VIPNo], [KeyKind], [KeyValue], [BirthDate] ) VALUES ( 'GSMVIPMembers','1001','N','MULLER NDLOVU ZOE','1980/01/01')
@@ -200,5 +214,17 @@ SELECT COUNT(*) AS Orphans FROM QRMMemberKeys WHERE MemberTable = 'GSMVIPMembers
 DELETE FROM QRMMemberKeys WHERE MemberTable = 'GSMVIPMembers' AND NOT EXISTS ( SELECT 1 FROM GSMVIPMembers WHERE GSMVIPMembers.VIPNo = QRMMemberKeys.VIPNo )
 
 SELECT COUNT(*) AS Members, SUM(CASE WHEN EXISTS ( SELECT 1 FROM QRMMemberKeys WITH (NOLOCK) WHERE MemberTable = 'GSMVIPMembers' AND QRMMemberKeys.VIPNo = GSMVIPMembers.VIPNo ) THEN 0 ELSE 1 END) AS WithoutKeys FROM GSMVIPMembers WITH (NOLOCK)
+
+SELECT QRMMemberKeys.KeyValue AS Block, GSMVIPMembers.RecID, GSMVIPMembers.VIPNo, GSMVIPMembers.[Name], GSMVIPMembers.BirthDate, GSMVIPMembers.IDNo, GSMVIPMembers.CellNo, GSMVIPMembers.VIPCardNo FROM QRMMemberKeys WITH (NOLOCK) JOIN GSMVIPMembers WITH (NOLOCK) ON GSMVIPMembers.VIPNo = QRMMemberKeys.VIPNo WHERE QRMMemberKeys.MemberTable = 'GSMVIPMembers' AND QRMMemberKeys.KeyKind = 'D' ORDER BY QRMMemberKeys.KeyValue
+
+SELECT QRMMemberKeys.KeyValue AS Block, GSMVIPMembers.RecID, GSMVIPMembers.VIPNo, GSMVIPMembers.[Name], GSMVIPMembers.BirthDate, GSMVIPMembers.IDNo, GSMVIPMembers.CellNo, GSMVIPMembers.VIPCardNo FROM QRMMemberKeys WITH (NOLOCK) JOIN GSMVIPMembers WITH (NOLOCK) ON GSMVIPMembers.VIPNo = QRMMemberKeys.VIPNo WHERE QRMMemberKeys.MemberTable = 'GSMVIPMembers' AND QRMMemberKeys.KeyKind = 'N' ORDER BY QRMMemberKeys.KeyValue
+
+SELECT QRMMemberKeys.KeyValue AS Block, GSMVIPMembers.RecID, GSMVIPMembers.VIPNo, GSMVIPMembers.[Name], GSMVIPMembers.BirthDate, GSMVIPMembers.IDNo, GSMVIPMembers.CellNo, GSMVIPMembers.VIPCardNo FROM QRMMemberKeys WITH (NOLOCK) JOIN GSMVIPMembers WITH (NOLOCK) ON GSMVIPMembers.VIPNo = QRMMemberKeys.VIPNo WHERE QRMMemberKeys.MemberTable = 'GSMVIPMembers' AND QRMMemberKeys.KeyKind = 'I' ORDER BY QRMMemberKeys.KeyValue
+
+SELECT QRMMemberKeys.KeyValue AS Block, GSMVIPMembers.RecID, GSMVIPMembers.VIPNo, GSMVIPMembers.[Name], GSMVIPMembers.BirthDate, GSMVIPMembers.IDNo, GSMVIPMembers.CellNo, GSMVIPMembers.VIPCardNo FROM QRMMemberKeys WITH (NOLOCK) JOIN GSMVIPMembers WITH (NOLOCK) ON GSMVIPMembers.VIPNo = QRMMemberKeys.VIPNo WHERE QRMMemberKeys.MemberTable = 'GSMVIPMembers' AND QRMMemberKeys.KeyKind = 'R' ORDER BY QRMMemberKeys.KeyValue
+
+SELECT CellNo AS Block, RecID, VIPNo, [Name], BirthDate, IDNo, CellNo, VIPCardNo FROM GSMVIPMembers WITH (NOLOCK) ORDER BY CellNo
+
+SELECT VIPCardNo AS Block, RecID, VIPNo, [Name], BirthDate, IDNo, CellNo, VIPCardNo FROM GSMVIPMembers WITH (NOLOCK) ORDER BY VIPCardNo
 
 DROP INDEX [QRMMemberKeys_idx01] ON [dbo].[QRMMemberKeys]

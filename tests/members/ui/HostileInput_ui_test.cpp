@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -120,7 +119,13 @@ TEST_F(HostileInputTest, TypedIntoEveryFieldItIsStoredListedAndSearchedExactly)
             const QString unique = QString::number(serial) + QLatin1Char(' ');
             typeText(field("edName"), h);
             typeText(field("edVIPCardNo"), unique + h);
-            typeText(namedChild<BirthDateEdit>(&window, "edBirthDate")->editor(), h);
+            // The date takes digits and the signs that part them only; what is left of the text
+            // is no date, and the clerk clears it.
+            QLineEdit* date = namedChild<BirthDateEdit>(&window, "edBirthDate")->editor();
+            typeText(date, h);
+            EXPECT_TRUE(QRegularExpression(R"(^[0-9/.-]{0,10}$)").match(date->text()).hasMatch())
+                << date->text().toStdString();
+            date->clear();
             typeText(field("edIDNo"), unique + h);
             typeText(field("edCellNo"), cellTyped);
             for (const char* line : {"edAddress1", "edAddress2", "edAddress3", "edAddress4"})

@@ -108,17 +108,17 @@ TEST_F(PossibleMatchPanelTest, TypingShowsUpToFiveTouchSizedCandidatesWithTheirR
     ASSERT_TRUE(QTest::qWaitFor([this] { return panel()->isVisible(); }));
     ASSERT_EQ(rows()->count(), 5);
     const QString first = rows()->item(0)->text();
-    EXPECT_EQ(first, QString::fromUtf8("ZOË BOTHA  No. 5001\nsame name\n0830000001  ID ...0081\n"
+    EXPECT_EQ(first, QString::fromUtf8("ZOË BOTHA  No. 5001  (same name)\n0830000001  ID ...0081  "
                                        "Branch 002  Joined 2020/02/02"));
     EXPECT_FALSE(first.contains("8001010000081")) << "only the last four of the identity number";
     EXPECT_GE(rows()->visualItemRect(rows()->item(0)).height(), 48);
-    EXPECT_EQ(window.width(), 784) << "the panel fits beside the pages";
+    EXPECT_EQ(window.width(), 784) << "the window keeps its width";
 
     // The cell number narrows to the one member and comes first.
     QTest::keyClicks(field("edCellNo"), "0830000004");
-    const QString narrowed = QString::fromUtf8("ZOË BOTHA  No. 5004\nsame cell, same name");
+    const QString narrowed = QString::fromUtf8("ZOË BOTHA  No. 5004  (same cell, same name)");
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return rows()->item(0)->text().section('\n', 0, 1) == narrowed; }));
+        QTest::qWaitFor([&] { return rows()->item(0)->text().section('\n', 0, 0) == narrowed; }));
     EXPECT_EQ(rows()->count(), 5);
 
     // Another name: nobody, and the panel goes.
@@ -179,7 +179,7 @@ TEST_F(PossibleMatchPanelTest, AMemberSavedByAnotherWorkstationIsFoundAtOnce)
     other.saveMember(7001, "NALEDI MOKOENA", "1990/09/09", "9009090001081");
     QTest::keyClick(field("edName"), Qt::Key_Space);
     ASSERT_TRUE(QTest::qWaitFor([this] { return rows()->count() == 1; }));
-    EXPECT_TRUE(rows()->item(0)->text().startsWith("NALEDI MOKOENA  No. 7001\nsame name\n"));
+    EXPECT_TRUE(rows()->item(0)->text().startsWith("NALEDI MOKOENA  No. 7001  (same name)\n"));
 }
 
 // The longest stretch the event loop went without running a timer, while it lives.
@@ -225,7 +225,32 @@ TEST_F(PossibleMatchPanelTest, TypingIsNotHeldWhileALookupWaits)
     EXPECT_TRUE(panel()->isHidden()) << "no answer and no failure while the lookup waits";
     other.release();
     ASSERT_TRUE(QTest::qWaitFor([this] { return rows()->count() == 1; }, 15000));
-    EXPECT_TRUE(rows()->item(0)->text().contains("\nsame cell, same name\n"));
+    EXPECT_TRUE(rows()->item(0)->text().contains("  (same cell, same name)\n"));
+}
+
+// A lookup held up by a lock answers a query that is no longer the latest once the lock goes:
+// that answer is dropped, and only the answer to what was typed last arrives, once.
+TEST_F(PossibleMatchPanelTest, OnlyTheAnswerToTheLatestTypingArrives)
+{
+    addMember(8001, "Zoe Botha", "0831110001", "8001010001081");
+    addMember(8002, "Pieter Venter", "0831110002", "6001010001082");
+    dataModules().main().Orvella.close();
+    PossibleMatchFinder finder({"SQLITE", {}, site.mainDb, {}, {}}, "POSVIPMembers");
+    QList<int> answers;  // the first member number of each answer
+    QObject::connect(&finder, &PossibleMatchFinder::found,
+                     [&answers](const QList<MatchCandidate>& candidates) {
+                         answers << (candidates.isEmpty() ? 0 : candidates.first().vipNo);
+                     });
+    OtherWorkstation other(site.mainDb);
+    other.lockEveryoneOut();
+    finder.typed({"Zoe Botha", {}, {}, {}, {}});
+    settle();  // its lookup has started and waits for the lock
+    finder.typed({"Pieter Venter", {}, {}, {}, {}});
+    settle();
+    other.release();
+    ASSERT_TRUE(QTest::qWaitFor([&answers] { return !answers.isEmpty(); }, 15000));
+    QTest::qWait(PossibleMatchFinder::debounceMs * 2);  // room for a late, stale answer
+    EXPECT_EQ(answers, QList<int>{8002});
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(RegistrationWindowTest, OnScreenKeyboardTypesThroughEachFieldsOwnRules)
 
     child<QTabWidget>("pgMain")->setCurrentIndex(0);
     field("edName")->setFocus();
-    press({"Shift", "T", "Shift", "H", "Space", "O"});
+    press({"Shift", "T", "H", "Space", "O"});
     EXPECT_EQ(field("edName")->text(), "Th o");
     EXPECT_TRUE(window.isVisible());
 }

@@ -3,9 +3,13 @@
 // finds nothing, and a focus order that follows the screen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -60,8 +64,8 @@ TEST_F(TouchTest, KeyboardSignsAndAccentedLettersGoThroughEachFieldsRules)
     const auto field = [&window](const char* name) { return namedChild<QLineEdit>(&window, name); };
 
     field("edName")->setFocus();
-    press({"Shift", "O", "Shift", "Apostrophe", "B", "Space", "Ampersand", "Space", "ParenLeft",
-           "Accents", "U", "Accents", "ParenRight"});
+    press({"Shift", "O", "Apostrophe", "B", "Space", "Ampersand", "Space", "ParenLeft", "Accents",
+           "U", "Accents", "ParenRight"});
     EXPECT_EQ(field("edName")->text(), QString::fromUtf8("O'b & (\u00e9)"));
 
     field("edCellNo")->setFocus();
@@ -73,7 +77,7 @@ TEST_F(TouchTest, KeyboardSignsAndAccentedLettersGoThroughEachFieldsRules)
     press({"1", "2", "Slash", "3", "Space", "Hash", "4"});
     EXPECT_EQ(field("edAddress1")->text(), "12/3 #4");
     field("edEMail")->setFocus();
-    press({"Accents", "Shift", "U", "Shift", "Accents", "At", "E"});
+    press({"Accents", "Shift", "U", "Accents", "At", "E"});
     EXPECT_EQ(field("edEMail")->text(), QString::fromUtf8("\u00e9@e")) << "lower case";
 }
 
@@ -92,6 +96,34 @@ TEST_F(TouchTest, ATapOnACategoryRowTicksIt)
     QTest::mouseClick(categories->viewport(), Qt::LeftButton, {}, row.center());
     EXPECT_EQ(categories->item(1)->checkState(), Qt::Checked);
     EXPECT_EQ(categories->item(0)->checkState(), Qt::Unchecked);
+}
+
+TEST_F(TouchTest, TheConsentRowsAreTouchSizedAndATapOnTheCaptionTicks)
+{
+    TfrmQRM100 window;
+    window.xFunction = 1;
+    window.show();
+    namedChild<QTabWidget>(&window, "pgMain")->setCurrentIndex(1);
+    for (const char* name : {"chkMarketingSMS", "chkMarketingEMail"}) {
+        SCOPED_TRACE(name);
+        auto* box = namedChild<QCheckBox>(&window, name);
+        EXPECT_GE(box->height(), 48);
+        // Whole on its page, overlapped by nothing.
+        QWidget* page = namedChild<QTabWidget>(&window, "pgMain")->currentWidget();
+        EXPECT_TRUE(page->rect().contains(QRect(box->mapTo(page, QPoint()), box->size())));
+        EXPECT_EQ(box->visibleRegion(), QRegion(box->rect()));
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QRect indicator =
+            box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        EXPECT_GE(indicator.width(), 32);
+        EXPECT_GE(indicator.height(), 32);
+        const QRect caption =
+            box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, caption.center());
+        EXPECT_TRUE(box->isChecked());
+    }
 }
 
 TEST_F(TouchTest, ASearchThatFindsNobodySaysSoInTheStatusBar)
@@ -137,7 +169,7 @@ TEST_F(TouchTest, TabFollowsTheScreenTopToBottomAndLeftToRight)
     registration.show();
     QWidget* name = namedChild<QWidget>(&registration, "edName");
     EXPECT_EQ(tabChain(name).mid(0, 7),
-              QStringList({"edName", "cmbTitle", "cmbGender", "edVIPCardNo", "edBirthDatePicker",
+              QStringList({"edName", "cmbTitle", "cmbGender", "edVIPCardNo", "edBirthDateText",
                            "edIDNo", "edCellNo"}));
     namedChild<QTabWidget>(&registration, "pgMain")->setCurrentIndex(1);
     EXPECT_EQ(tabChain(namedChild<QWidget>(&registration, "edAddress1")).mid(0, 7),

@@ -310,4 +310,67 @@ TEST_F(OverrideDialogTest, DoubleOverrideWithoutAccessNumberClosesByItself)
     EXPECT_EQ(ui.errors().first().errorNo, "100412");
 }
 
+// On a touch screen, in both override dialogs: the on-screen keyboard is one tap away and types
+// the codes and passwords (Enter on it moves on as a real Enter does), and Enter on a focused
+// Proceed proceeds.
+TEST_F(OverrideDialogTest, TypedOnTheOnScreenKeyboardAndProceededWithEnter)
+{
+    const struct {
+        const char* dialog;
+        std::function<bool()> launch;
+        QList<const char*> keys;  // tapped on the keyboard, "Enter" included
+        const char* proceed;
+    } cases[] = {
+        {"single",
+         [] { return runSuperOverRideDialog("VIP", 1); },
+         {"S", "U", "P", "E", "R", "Enter", "S", "U", "P", "E", "R", "1", "Enter"},
+         "btnProceed"},
+        {"double",
+         [] { return runDoubleSuperOverRideDialog("VIP", 1); },
+         {"S", "U", "P", "E", "R", "Enter", "S", "U", "P", "E", "R", "1", "Enter", "S",
+          "U", "P", "E", "R", "2", "Enter", "S", "U", "P", "E", "R", "2", "1",     "Enter"},
+         "btnOK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        bool granted = false;
+        ModalDriver::run(
+            [&] { granted = c.launch(); },
+            [&](QWidget* dialog) {
+                if (qobject_cast<TfrmCMN901*>(dialog)) {
+                    ASSERT_TRUE(shown(dialog));
+                }
+                auto* keyboard = namedChild<OnScreenKeyboard>(dialog, "kbKeyboard");
+                EXPECT_FALSE(keyboard->isVisible());
+                QTest::mouseClick(namedChild<QPushButton>(dialog, "btnKeyboard"), Qt::LeftButton);
+                ASSERT_TRUE(keyboard->isVisible());
+                for (const char* name : c.keys) {
+                    auto* key = keyboard->findChild<QPushButton*>(QByteArray("kbKey_") + name);
+                    ASSERT_TRUE(key) << name;
+                    EXPECT_GE(key->height(), OnScreenKeyboard::MinimumKeySize);
+                    QTest::mouseClick(key, Qt::LeftButton);
+                }
+                ASSERT_EQ(dialog->focusWidget()->objectName(), c.proceed);
+                EXPECT_GE(dialog->focusWidget()->height(), 48);
+                QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+            });
+        EXPECT_TRUE(granted);
+    }
+}
+
+// Enter on a focused Cancel cancels, as a tap would.
+TEST_F(OverrideDialogTest, EnterOnAFocusedCancelCancels)
+{
+    bool granted = true;
+    ModalDriver::run([&] { granted = runSuperOverRideDialog("VIP", 1); },
+                     [&](QWidget* dialog) {
+                         type(dialog, "edSuperCode", "SUPER", true);
+                         type(dialog, "edSuperPswd", "SUPER1", false);
+                         auto* cancel = namedChild<QPushButton>(dialog, "btnCancel");
+                         cancel->setFocus();
+                         QTest::keyClick(cancel, Qt::Key_Enter);
+                     });
+    EXPECT_FALSE(granted);
+}
+
 }  // namespace
