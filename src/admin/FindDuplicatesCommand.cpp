@@ -87,11 +87,8 @@ int findDuplicatesCommand(const QStringList& arguments, QTextStream& out, QTextS
 
     CommandLineUserInterface ui;
     SiteSession site(ui);
-    if (!site.open(line.server) || !site.chooseBranch(line.company, line.branch)) {
-        err << site.errorText() << '\n';
-        err.flush();
-        return 2;
-    }
+    if (!site.open(line.server) || !site.chooseBranch(line.company, line.branch))
+        return reportSessionFailure(err, site);
     const MemberFamily family = MemberFamily::current();
     DbConnection& main = dataModules().main().Orvella;
 

@@ -106,10 +106,7 @@ int refreshMatchKeysCommand(const QStringList& arguments, QTextStream& out, QTex
     }
     CommandLineUserInterface ui;
     SiteSession site(ui);
-    if (!site.open(parser.value(server))) {
-        err << site.errorText() << '\n';
-        return 2;
-    }
+    if (!site.open(parser.value(server))) return reportSessionFailure(err, site);
     // The keys' own table first: a site whose program has not logged in since gains it here.
     if (!sdb_KeepModuleTables()) {
         err << "The possible-match table could not be made:\n"

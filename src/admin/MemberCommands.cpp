@@ -16,14 +16,6 @@
 
 namespace {
 
-// The reason a session step failed, and the exit code that goes with it.
-int sessionError(QTextStream& err, const SiteSession& site)
-{
-    err << site.errorText() << '\n';
-    err.flush();
-    return 2;
-}
-
 QString branchText()
 {
     const SessionContext& s = sessionContext();
@@ -43,7 +35,7 @@ int exportMembersCommand(const QStringList& arguments, QTextStream& out, QTextSt
     CommandLineUserInterface ui;
     SiteSession site(ui);
     if (!site.open(line.server) || !site.chooseBranch(line.company, line.branch))
-        return sessionError(err, site);
+        return reportSessionFailure(err, site);
     const MemberFamily family = MemberFamily::current();
     DbConnection& main = dataModules().main().Orvella;
 
@@ -93,7 +85,7 @@ int importMembersCommand(const QStringList& arguments, QTextStream& out, QTextSt
     CommandLineUserInterface ui;
     SiteSession site(ui);
     if (!site.open(line.server) || !site.logInAs(line.user, line.company, line.branch))
-        return sessionError(err, site);
+        return reportSessionFailure(err, site);
     MemberImport import(ui, err, sessionContext());
     const bool usable = import.run(file);
     const ImportSummary& summary = import.summary();

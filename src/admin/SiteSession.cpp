@@ -116,3 +116,10 @@ bool SiteSession::logInAs(const QString& userCode, const QString& company, const
         return failed(QStringLiteral("Access DENIED to this Module for ") + s.UserCode);
     return true;
 }
+
+int reportSessionFailure(QTextStream& err, const SiteSession& site)
+{
+    err << site.errorText() << '\n';
+    err.flush();
+    return 2;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTextStream>
 
 #include "data/DataModules.h"
 #include "security/SysLogIn.h"
@@ -44,3 +45,6 @@ private:
     bool settingsMissing_ = false;
     QString errorText_;
 };
+
+// Says on err why the session could not be opened; returns the exit code for it (2).
+int reportSessionFailure(QTextStream& err, const SiteSession& site);
