@@ -42,15 +42,20 @@ changelog_version=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)
 [ "$changelog_version" = "$(dpkg-deb -f "$deb" Version)" ] ||
   fail "the changelog's newest entry is $changelog_version, the package $(dpkg-deb -f "$deb" Version)"
 grep -q "^Files: \*" "$doc/copyright" || fail "the copyright file names no files"
-gzip -dc "$doc/README.md.gz" | grep -q "^# orvQRM" || fail "the packaged README does not read"
+# Whole outputs are read before grep: under pipefail, grep -q leaving early would fail the
+# writer on a full pipe.
+readme=$(gzip -dc "$doc/README.md.gz")
+grep -q "^# orvQRM" <<<"$readme" || fail "the packaged README does not read"
 
 # A new user: an empty home, no settings.
 export HOME=$scratch/home
 mkdir -p "$HOME"
 unset ORVQRM_WORK_FOLDER XDG_STATE_HOME
 admin=$root/usr/bin/orvqrm-admin
-"$admin" --help | grep -q "^Usage: orvqrm-admin" || fail "orvqrm-admin --help"
-"$admin" export-members --help | grep -q "export-members" || fail "orvqrm-admin export-members --help"
+admin_help=$("$admin" --help)
+grep -q "^Usage: orvqrm-admin" <<<"$admin_help" || fail "orvqrm-admin --help"
+export_help=$("$admin" export-members --help)
+grep -q "export-members" <<<"$export_help" || fail "orvqrm-admin export-members --help"
 "$admin" init-site "$scratch/site" >/dev/null || fail "orvqrm-admin init-site"
 # The manual page and import-members --help name every column an export writes, and the date
 # format.
