@@ -19,6 +19,7 @@ public:
     void runCommand(QSqlDatabase& db, const QString& text) const override;
 
     bool rollsBackBatchAlone() const override { return true; }
+    QStringList chunkSettings(bool during) const override;
     QString savepointSql(const QString& name) const override
     {
         return QStringLiteral("SAVEPOINT ") + name;
