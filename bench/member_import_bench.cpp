@@ -47,8 +47,8 @@ struct ImportFamily {
     bool triggers;  // head office queues the member for every active store
 };
 
-const ImportFamily families[] = {{"002", "POSVIPMembers", "POSVIPMemberCats", false},
-                                 {"001", "GSMVIPMembers", "GSMVIPMemberCats", true}};
+const ImportFamily families[] = {{"002", "POSVIPMembers", "POSVIPMemCats", false},
+                                 {"001", "GSMVIPMembers", "GSMVIPMemCats", true}};
 
 // The first member number of the command's last run in each family; 0 before one.
 qint64 lastRunFirst[2] = {0, 0};
