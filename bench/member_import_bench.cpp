@@ -284,7 +284,6 @@ void BM_ImportMembers(benchmark::State& state)
 BENCHMARK(BM_ImportMembers)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->ArgNames({"family", "sqlite"})
-    ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

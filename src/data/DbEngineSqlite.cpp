@@ -63,9 +63,11 @@ QStringList DbEngineSqlite::chunkSettings(bool during) const
 {
     // A chunk of a large import changes pages all over the member tables' indexes. With the
     // default cache (2 MiB) they are written out to the log and read back again before the
-    // commit; 64 MiB keeps a chunk's pages in memory, and is given back after it.
-    return {during ? QStringLiteral("PRAGMA cache_size = -65536")
-                   : QStringLiteral("PRAGMA cache_size = -2000")};
+    // commit; 64 MiB keeps a chunk's pages in memory. It stays so after the chunk: a smaller
+    // cache would drop the pages the next chunk needs again (the connection's memory stays
+    // bounded by it).
+    if (!during) return {};
+    return {QStringLiteral("PRAGMA cache_size = -65536")};
 }
 
 void DbEngineSqlite::checkReachable(QSqlDatabase& db) const

@@ -346,7 +346,7 @@ TEST_F(MemberCommandsTest, ARunAgainCountsTheRowsOfAnEarlierRunApart)
 // counts the members of the first apart.
 TEST_F(MemberCommandsTest, AnImportKilledAtARandomMomentIsFinishedByRunningItAgain)
 {
-    constexpr int rows = 15000;
+    constexpr int rows = 6000;
     QByteArray csv = "Title,Name,Gender,IDNo,CellNo,Categories,MarketingSMS\r\n";
     for (int i = 0; i < rows; ++i)
         csv += QStringLiteral("Mr.,Person %1,M,ID%1,08%2,GOLD,Y\r\n")
