@@ -583,7 +583,7 @@ TEST(MemberDataStatements, EveryPartReadsOnBothEngines)
         const MemberFamily family = MemberFamily::forBranchCategory(QString::fromLatin1(category));
         const QList<MemberDataPart> parts =
             memberDataParts(family, 1001, {{"0821000001", "2026/12/13"}, {"O'1", ""}});
-        EXPECT_EQ(parts.size(), 8);
+        EXPECT_EQ(parts.size(), 10);
         for (const MemberDataPart& part : parts) {
             SCOPED_TRACE(part.statement.toStdString());
             EXPECT_NO_THROW(main.openOwned(traced(part.statement)));
