@@ -117,8 +117,9 @@ QString entriesSinceMerge(const QString& memberTable, int mergedVipNo, int keptV
                          QStringLiteral(", ") + sqlQuote(keptVipNo) + QStringLiteral(" )"),
                      QStringLiteral(" AND [RecID] > ( SELECT MAX([RecID]) FROM ") + history +
                          QStringLiteral(" WHERE ") + family(memberTable) +
-                         QStringLiteral(" AND [VIPNo] = ") + sqlQuote(keptVipNo) +
-                         QStringLiteral(" AND [EntryKind] = ") + sqlQuote(Merged) +
+                         QStringLiteral(" AND [VIPNo] IN ( ") + sqlQuote(mergedVipNo) +
+                         QStringLiteral(", ") + sqlQuote(keptVipNo) +
+                         QStringLiteral(" ) AND [EntryKind] = ") + sqlQuote(Merged) +
                          QStringLiteral(" AND [OldValue] = ") +
                          sqlQuote(QString::number(mergedVipNo)) + QStringLiteral(" )")});
 }

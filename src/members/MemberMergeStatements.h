@@ -54,7 +54,8 @@ QString keptValues(const QString& memberTable, int mergedVipNo);
 QString linksOfEither(const QString& memberTable, int vipNo);
 QString keptValuesOfEither(const QString& memberTable, int vipNo);
 
-// How many history entries either member got after the merge's own entries.
+// How many history entries either member got after the merge's own entries (its two "Merged"
+// entries are the last rows of its batch).
 QString entriesSinceMerge(const QString& memberTable, int mergedVipNo, int keptVipNo);
 
 // The undo: the link (follow it with failUnlessRowChanged, so that two undos of one merge

@@ -38,6 +38,8 @@ QPushButton* valueButton(const QString& objectName, const QString& value, QWidge
 MemberMergePage::MemberMergePage(int keptVipNo, const SessionContext& context, QWidget* parent)
     : QDialog(parent), keptVipNo_(keptVipNo), merger_(context)
 {
+    // The history and the link name the window that merged.
+    merger_.setProgram(QString::fromLatin1(MemberRegistration::UnitName));
     setObjectName(QStringLiteral("frmQRM110"));
     setWindowTitle(QStringLiteral("Merge Members"));
     resize(784, 600);
