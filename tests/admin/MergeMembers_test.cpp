@@ -278,6 +278,14 @@ TEST_F(MergeMembersTest, AnUndoPutsBothMembersBackExactlyAsTheyWere)
         exec(
             "INSERT INTO SysTxanOTP (CO, Branch, TxTp, OTP, CellNo, SMSMessage, TxTpKey) VALUES "
             "('01', '002', 'VIPOTP', '1234', '0827770000', 'Your PIN is 1234', 'CARD-0002')");
+        // Personal values in the other member's history, which its anonymisation blanks.
+        exec(QStringLiteral("INSERT INTO QRMMemberHistory (MemberTable, VIPNo, EntryKind, "
+                            "FieldName, OldValue, NewValue, UserCode, CO, Branch, MacID, "
+                            "ChangeDate, ChangeTime, Program, Reason) VALUES ('%1', 1002, "
+                            "'Changed', 'Name', 'Anele Mokoena', 'Anele Dlamini-Mokoena', "
+                            "'SUPER', '01', '002', 'TILL-01', '2026/01/02', '10:00:00', 'QRM100', "
+                            "'')")
+                 .arg(family));
         const int last = lastHistoryEntry();
         const QString before = stateOf(family, 1001, 1002, last);
         ASSERT_EQ(merge({"1001", "1002", "--user", "super", "--reason", "twice", "--prefer-other",
