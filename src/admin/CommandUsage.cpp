@@ -77,7 +77,7 @@ constexpr CommandHelp commands[] = {
      "withdrawn on either stays withdrawn; OTHER is anonymised (\"merged into\n"
      "KEEP\") and keeps its number, points and transactions; both histories\n"
      "record the merge; at head office both are queued for the stores (CODE\n"
-     "must hold the module right and be a supervisor allowed to merge, VIP 2)\n",
+     "must hold the module right and be a supervisor allowed to merge, VIP 5)\n",
      "FIELD is one of Name, Title, Address1, Address2, Address3, Address4,\n"
      "PostCode, CellNo, Telephone, EMail, BirthDate, IDNo, Gender (several after\n"
      "one --prefer-other, or separated by commas). Refused with exit code 2 and\n"

@@ -5,7 +5,7 @@
 
 // Merging two members who are one person, and undoing it, run in a site folder; arguments
 // start with the command's name. The user needs the module right and a supervisor's right to
-// the merge (module VIP, function 2). Exit codes: 0 done, 1 failure (nothing was changed),
+// the merge (module VIP, function 5). Exit codes: 0 done, 1 failure (nothing was changed),
 // 2 bad usage or a refusal (nothing was changed).
 //   merge-members KEEP OTHER --user CODE --reason TEXT [--prefer-other FIELD...]
 //   unmerge-members VIPNo --user CODE --reason TEXT

@@ -23,7 +23,7 @@ public:
     static constexpr const char* MergeProgram = "orvqrm-admin merge-members";
     static constexpr const char* UnmergeProgram = "orvqrm-admin unmerge-members";
     // The function a merge and its undo need a supervisor's grant for (module "VIP").
-    static constexpr int AccessNo = 2;
+    static constexpr int AccessNo = 5;
 
     enum class Outcome { Done, Refused, Failed };
     struct Result {

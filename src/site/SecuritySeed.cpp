@@ -144,7 +144,7 @@ QString securityCommonSeed(const SiteLayout& layout)
                     {suite, "M", "SYS", "106", "SMS Gateway Password", ""}});
     sql += insertRows(QStringLiteral("vcSysAccess"), {"Suite", "ModCode", "AccessNo", "AccessName"},
                       {{suite, "VIP", "1", "Loyalty Member Registration : Module Access"},
-                       {suite, "VIP", "2", "Loyalty Member Registration : Merge Members"},
+                       {suite, "VIP", "5", "Loyalty Member Registration : Merge Members"},
                        {suite, "UTL", "1", "Utilities : Module Access"},
                        {suite, "SYS", "1", "System : Module Access"}});
     return sql;
@@ -212,9 +212,9 @@ QString securityMainSeed(const SiteLayout& layout, const QDate& created)
                        {co, "SUPER", "VIP", "1", "Module Access", "Y"},
                        {co, "CLERK", "VIP", "1", "Module Access", "S"},
                        // Merging members: a supervisor grants it (the window always asks one).
-                       {co, "ADMIN", "VIP", "2", "Merge Members", "S"},
-                       {co, "SUPER", "VIP", "2", "Merge Members", "Y"},
-                       {co, "CLERK", "VIP", "2", "Merge Members", "S"}});
+                       {co, "ADMIN", "VIP", "5", "Merge Members", "S"},
+                       {co, "SUPER", "VIP", "5", "Merge Members", "Y"},
+                       {co, "CLERK", "VIP", "5", "Merge Members", "S"}});
     sql += insertRows(
         QStringLiteral("SysRepAccessLevel"), {"AccessLevel", "Description"},
         {{"1", "Standard Reports"}, {"2", "Management Reports"}, {"3", "Financial Reports"}});
