@@ -1,5 +1,7 @@
 #include "admin/MemberCsvFormat.h"
 
+#include <string>
+
 #include "base/TextHelpers.h"
 
 namespace MemberCsv {
@@ -20,10 +22,8 @@ bool readAsFormula(Text value)
     qsizetype i = 0;
     while (i < value.size() && unitAt(value, i) == u'\'') ++i;
     if (i == value.size()) return false;
-    switch (unitAt(value, i)) {
-    case u'=': case u'+': case u'-': case u'@': case u'\t': case u'\r': return true;
-    default: return false;
-    }
+    static constexpr char16_t starts[] = u"=+-@\t\r";
+    return std::char_traits<char16_t>::find(starts, 6, unitAt(value, i)) != nullptr;
 }
 
 }  // namespace

@@ -90,7 +90,8 @@ public:
     {
         const QByteArrayView code = trimmedCode(row.values[category_]);
         if (code.isEmpty()) return;
-        if (!categories_.isEmpty()) categories_.append(char(MemberCsv::categorySeparator.unicode()));
+        if (!categories_.isEmpty())
+            categories_.append(char(MemberCsv::categorySeparator.unicode()));
         categories_.append(code);
     }
 

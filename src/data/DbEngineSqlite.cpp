@@ -102,8 +102,8 @@ void DbEngineSqlite::readTextRows(QSqlDatabase& db, const QString& text,
     sqlite3* handle = openHandle(db);
     const QByteArray sql = text.toUtf8();
     sqlite3_stmt* prepared = nullptr;
-    if (const int rc = sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &prepared,
-                                          nullptr);
+    if (const int rc =
+            sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &prepared, nullptr);
         rc != SQLITE_OK)
         throw DriverError(QString::fromUtf8(sqlite3_errmsg(handle)), rc);
     const Statement statement(prepared);

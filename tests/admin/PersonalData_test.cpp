@@ -541,8 +541,8 @@ TEST_F(PersonalDataTest, AnonymiseKilledAtRandomMomentsLeavesTheMemberWholeOrUnt
     const auto runMicroseconds = int(clock.nsecsElapsed() / 1000);
 
     const unsigned seed = std::random_device{}();
-    SCOPED_TRACE(testing::Message() << "random seed " << seed << ", a run " << runMicroseconds
-                                    << " us");
+    SCOPED_TRACE(testing::Message()
+                 << "random seed " << seed << ", a run " << runMicroseconds << " us");
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> moment(runMicroseconds * 3 / 10, runMicroseconds * 13 / 10);
     int untouched = 0, anonymised = 0;
