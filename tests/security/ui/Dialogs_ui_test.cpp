@@ -9,8 +9,6 @@
 #include <QTest>
 
 #include "base/SessionState.h"
-#include "ui/MessageStatusBar.h"
-#include "ui/OnScreenKeyboard.h"
 #include "security/SecurityFixture.h"
 #include "security/ui/OverrideDialogs.h"
 #include "security/ui/TfrmCMN901.h"
@@ -19,6 +17,8 @@
 #include "support/NamedChild.h"
 #include "support/QtPrinters.h"
 #include "support/TestContext.h"
+#include "ui/MessageStatusBar.h"
+#include "ui/OnScreenKeyboard.h"
 
 namespace {
 
@@ -28,6 +28,7 @@ protected:
     {
         dialog.xDBHost = "localhost";
         dialog.xDBname = "orvella.db";
+        dialog.session = sessionContext();
     }
     // Runs the dialog modally while `drive` works it.
     void run(const std::function<void()>& drive)
@@ -71,7 +72,7 @@ TEST_F(LogInDialogTest, TypedEntriesAreUpperCaseAndEnterLogsIn)
         QTest::keyClick(password(), Qt::Key_Return);
     });
     EXPECT_EQ(dialog.xReturn, "OK");
-    EXPECT_EQ(sessionContext().UserCode, "DEMO");
+    EXPECT_EQ(dialog.session.UserCode, "DEMO");
     EXPECT_TRUE(ui.errors().isEmpty());
 }
 
