@@ -77,6 +77,7 @@ SmsJobRecord syssms_ResetJob(const SessionContext& session)
     job.CO = session.CO;
     job.Branch = session.Branch;
     job.DEBBranch = session.DEBBranch;
+    job.PCName = session.PCName;
     return job;
 }
 
@@ -201,8 +202,8 @@ bool syssms_WriteOTP(const QString& xCellNo, const SmsJobRecord& job)
         return false;
     }
     request.reqTime = sfg_LocalTime();
-    request.reqUser = s.UserCode;
-    request.reqMacId = s.PCName;
+    request.reqUser = job.User;
+    request.reqMacId = job.PCName;
     request.message = job.Message;
     SqlBatch batch;
     batch.add(SmsStatements::insertOtpRequest(request));

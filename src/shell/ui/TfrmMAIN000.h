@@ -23,6 +23,8 @@ public:
     // The session this window owns: the log-in's, then each branch chosen; the member windows
     // are opened in it.
     const SessionContext& session() const { return session_; }
+    // Takes a session as a whole: the log-in's, then each chosen branch's.
+    void takeSession(SessionContext session);
     // The program's title. Qt would append an application display name to every window's
     // caption on X11 and Windows, so the title travels as the main window's icon text (the
     // name task bars show for it) and captions stay exactly their own.
@@ -49,7 +51,6 @@ private:
     void btnCloseClick();
     bool memberWindowsReady();
     void showCurrentBranch();
-    void takeSession(SessionContext session);
 
     QStringList arguments_;
     StartupSequence startup_;
