@@ -2,7 +2,8 @@
 // figure beside the same statements run straight through the SQLite C library on the same file
 // in the same run (argument sqlite:1): the list to its first screen, each prefix search to its
 // first screen with a narrow and a one-letter prefix, a one-letter search scrolled to row
-// 100,000, a registration, and each possible-match lookup of the registration window. The list
+// 100,000, a registration, a merge of two members, and each possible-match lookup of the
+// registration window. The list
 // and the name search go by the members' folded names (ListNames): an accented search is set
 // beside the folded statement and beside the stored names' statement for the same rows.
 #include <benchmark/benchmark.h>
@@ -27,6 +28,7 @@
 #include "members/ListNames.h"
 #include "members/MatchKeyCatchUp.h"
 #include "members/MemberList.h"
+#include "members/MemberMerger.h"
 #include "members/MemberRegistration.h"
 #include "members/PossibleMatches.h"
 #include "site/NearDuplicates.h"
@@ -519,6 +521,82 @@ void BM_RegisterHistory(benchmark::State& state)
 BENCHMARK(BM_RegisterHistory)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->ArgNames({"family", "history"})
+    ->Unit(benchmark::kMillisecond);
+
+// A merge of two members registered for it (the registrations not timed): the two members
+// loaded and checked, what both were read and kept, the kept member updated, the other
+// anonymised, the link and the history entries written, at head office the store triggers
+// (sqlite:0, as merge-members does it); beside the same statements, as the program sent them
+// for one such merge, replayed through the SQLite library (sqlite:1). The replay writes the
+// same rows again, with the same transaction and commit; its guard finds the link already
+// written, which the replay lets pass.
+std::string mergePair(EntrySeries& series, int* keep = nullptr, int* other = nullptr)
+{
+    int first = 0, second = 0;
+    std::string failure = registerMember(series, &first);
+    if (failure.empty()) failure = registerMember(series, &second);
+    if (!failure.empty()) return failure;
+    if (keep) *keep = first;
+    if (other) *other = second;
+    return {};
+}
+
+std::string merge(int keep, int other)
+{
+    MemberMerger merger(sessionContext());
+    MemberMerger::Result result = merger.load(keep, other);
+    if (result.outcome == MemberMerger::Outcome::Done)
+        result = merger.merge(
+            MemberMerger::chosenDetails(merger.kept().details, merger.merged().details, {}),
+            QStringLiteral("bench"));
+    if (result.outcome == MemberMerger::Outcome::Done) return {};
+    return "the merge was not done: " + result.message.toStdString();
+}
+
+void BM_Merge(benchmark::State& state)
+{
+    if (!site().ready) return state.SkipWithError("no site");
+    const Family& family = useFamily(state);
+    EntrySeries series(family.tables.members, "070", "30");
+    if (viaSqlite(state, 1)) {
+        int keep = 0, other = 0;
+        std::string failure = mergePair(series, &keep, &other);
+        if (!failure.empty()) return state.SkipWithError(failure.c_str());
+        QList<CapturedStatement> statements;
+        {
+            StatementCapture capture;
+            failure = merge(keep, other);
+            statements = capture.statements();
+        }
+        if (!failure.empty()) return state.SkipWithError(failure.c_str());
+        SqliteTwin& twin = site().twin;
+        // The program's connection has this table (and a trigger that fails the batch on a
+        // row in it); the replay's connection needs the table only.
+        twin.run(mainDb(), "CREATE TEMP TABLE IF NOT EXISTS NoRowChanged (Flag INTEGER)");
+        for (auto _ : state)
+            for (const CapturedStatement& captured : statements)
+                twin.run(captured.file, captured.sql);
+        if (!twin.errorText().isEmpty()) state.SkipWithError(qPrintable(twin.errorText()));
+        state.counters["statements"] = static_cast<double>(statements.size());
+    } else {
+        for (auto _ : state) {
+            state.PauseTiming();
+            int keep = 0, other = 0;
+            std::string failure = mergePair(series, &keep, &other);
+            state.ResumeTiming();
+            if (failure.empty()) failure = merge(keep, other);
+            if (!failure.empty()) {
+                state.SkipWithError(failure.c_str());
+                break;
+            }
+        }
+    }
+    state.SetLabel(family.tables.members.toStdString() + " " + std::to_string(benchSite().members));
+}
+BENCHMARK(BM_Merge)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"family", "sqlite"})
+    ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
 // Each lookup the registration window runs while a member is typed, on the middle member's

@@ -11,6 +11,7 @@
 #include "admin/FindDuplicatesCommand.h"
 #include "admin/MatchKeyCommand.h"
 #include "admin/MemberCommands.h"
+#include "admin/MergeCommands.h"
 #include "admin/PersonalDataCommands.h"
 #include "admin/SiteBackup.h"
 #include "catalogue/GsmMemberTables.h"
@@ -167,6 +168,10 @@ int runAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         code = memberDataCommand(arguments, out, err);
     } else if (command == QLatin1String("anonymise-member")) {
         code = anonymiseMemberCommand(arguments, out, err);
+    } else if (command == QLatin1String("merge-members")) {
+        code = mergeMembersCommand(arguments, out, err);
+    } else if (command == QLatin1String("unmerge-members")) {
+        code = unmergeMembersCommand(arguments, out, err);
     } else if (command == QLatin1String("refresh-match-keys")) {
         code = refreshMatchKeysCommand(arguments, out, err);
     } else if (command == QLatin1String("find-duplicates")) {

@@ -68,6 +68,30 @@ constexpr CommandHelp commands[] = {
      "its number, points and categories; blank the personal values of its\n"
      "history; record who, when and why; at head office queue it for the\n"
      "stores (CODE must hold the module right)\n"},
+    {"merge-members",
+     "KEEP OTHER --user CODE --reason TEXT [--prefer-other FIELD...] [--company CO]\n"
+     "    [--branch BR] [--server NAME]",
+     "merge member OTHER into member KEEP, one person registered twice: KEEP\n"
+     "takes its own values (OTHER's where its own are empty, and OTHER's for\n"
+     "each FIELD named) and both members' categories; a marketing choice\n"
+     "withdrawn on either stays withdrawn; OTHER is anonymised (\"merged into\n"
+     "KEEP\") and keeps its number, points and transactions; both histories\n"
+     "record the merge; at head office both are queued for the stores (CODE\n"
+     "must hold the module right and be a supervisor allowed to merge, VIP 5)\n",
+     "FIELD is one of Name, Title, Address1, Address2, Address3, Address4,\n"
+     "PostCode, CellNo, Telephone, EMail, BirthDate, IDNo, Gender (several after\n"
+     "one --prefer-other, or separated by commas). Refused with exit code 2 and\n"
+     "nothing changed: an unknown number, the same number twice, a number of the\n"
+     "other member family, a member already merged, a KEEP that was itself\n"
+     "merged (the message names the member it was merged into).\n"
+     "The values both members had before the merge are kept for 30 days.\n"},
+    {"unmerge-members",
+     "VIPNo --user CODE --reason TEXT [--company CO] [--branch BR]\n"
+     "    [--server NAME]",
+     "undo the merge of member VIPNo (the merged number, or the kept one when one\n"
+     "member was merged into it): both members as they were before it, with\n"
+     "history entries saying so; refused, with why, after 30 days, after an\n"
+     "erasure request of either number, or when either member was changed since\n"},
     {"generate-members", "COUNT",
      "fill the embedded site with COUNT made-up store members and\n"
      "as many head-office members (for measurements on large sites)\n"},

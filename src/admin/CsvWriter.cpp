@@ -2,36 +2,42 @@
 
 namespace {
 
-bool needsQuotes(const QString& value)
+bool needsQuotes(QByteArrayView value)
 {
-    for (const QChar c : value)
-        if (c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\n') ||
-            c == QLatin1Char('\r'))
-            return true;
+    for (const char c : value)
+        if (c == ',' || c == '"' || c == '\n' || c == '\r') return true;
     return false;
+}
+
+void appendQuotedPart(QByteArray& out, QByteArrayView value)
+{
+    qsizetype from = 0;
+    for (qsizetype quote = value.indexOf('"'); quote >= 0; quote = value.indexOf('"', from)) {
+        out.append(value.sliced(from, quote + 1 - from)).append('"');
+        from = quote + 1;
+    }
+    out.append(value.sliced(from));
 }
 
 }  // namespace
 
+void appendCsvField(QByteArray& out, QByteArrayView value, QByteArrayView lead)
+{
+    if (!needsQuotes(lead) && !needsQuotes(value)) {
+        out.append(lead).append(value);
+        return;
+    }
+    out.append('"');
+    appendQuotedPart(out, lead);
+    appendQuotedPart(out, value);
+    out.append('"');
+}
+
 void appendCsvRecord(QByteArray& out, const QStringList& fields)
 {
-    // The record is put together as text and converted once: a million members make a million
-    // conversions, not one per field.
-    QString record;
     for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i > 0) record.append(QLatin1Char(','));
-        const QString& value = fields.at(i);
-        if (!needsQuotes(value)) {
-            record.append(value);
-            continue;
-        }
-        record.append(QLatin1Char('"'));
-        for (const QChar c : value) {
-            if (c == QLatin1Char('"')) record.append(QLatin1Char('"'));
-            record.append(c);
-        }
-        record.append(QLatin1Char('"'));
+        if (i > 0) out.append(',');
+        appendCsvField(out, fields.at(i).toUtf8());
     }
-    record.append(QLatin1String("\r\n"));
-    out.append(record.toUtf8());
+    out.append(csvRecordEnd);
 }

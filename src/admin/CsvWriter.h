@@ -1,9 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QStringList>
 
-// Appends one CSV record (RFC 4180) in UTF-8 to `out`: fields separated by commas, each in
-// double quotes (inner quotes doubled) when it holds a comma, a quote or a line break, and the
-// record ended by CR LF.
+// CSV as RFC 4180 writes it, in UTF-8: fields separated by commas, each in double quotes (inner
+// quotes doubled) when it holds a comma, a quote or a line break, and a record ended by CR LF.
+
+// Appends one field: `lead` and then `value`, quoted as one when either needs it.
+void appendCsvField(QByteArray& out, QByteArrayView value, QByteArrayView lead = {});
+// Appends one whole record.
 void appendCsvRecord(QByteArray& out, const QStringList& fields);
+
+inline constexpr QByteArrayView csvRecordEnd = "\r\n";

@@ -1,5 +1,7 @@
 #include "admin/MemberCsvFormat.h"
 
+#include <string>
+
 #include "base/TextHelpers.h"
 
 namespace MemberCsv {
@@ -8,15 +10,20 @@ namespace {
 
 constexpr QChar guard = u'\'';
 
+char16_t unitAt(QStringView value, qsizetype i) { return value.at(i).unicode(); }
+char16_t unitAt(QByteArrayView value, qsizetype i) { return uchar(value.at(i)); }
+
 // Whether the value, past any apostrophes it begins with, begins with a character a spreadsheet
-// takes for the start of a formula.
-bool readAsFormula(const QString& value)
+// takes for the start of a formula. Every character involved is ASCII, so UTF-8 and UTF-16
+// values are read alike.
+template <typename Text>
+bool readAsFormula(Text value)
 {
     qsizetype i = 0;
-    while (i < value.size() && value.at(i) == guard) ++i;
+    while (i < value.size() && unitAt(value, i) == u'\'') ++i;
     if (i == value.size()) return false;
-    static const QString starts = QStringLiteral("=+-@\t\r");
-    return starts.contains(value.at(i));
+    static constexpr char16_t starts[] = u"=+-@\t\r";
+    return std::char_traits<char16_t>::find(starts, 6, unitAt(value, i)) != nullptr;
 }
 
 }  // namespace
@@ -27,11 +34,16 @@ QStringList exportHeader()
            recordColumns.mid(1) + consentColumns;
 }
 
-QString guardCell(const QString& value) { return readAsFormula(value) ? guard + value : value; }
+QString guardCell(const QString& value)
+{
+    return readAsFormula(QStringView(value)) ? guard + value : value;
+}
+
+bool needsGuard(QByteArrayView value) { return readAsFormula(value); }
 
 QString unguardCell(const QString& cell)
 {
-    return cell.startsWith(guard) && readAsFormula(cell) ? cell.mid(1) : cell;
+    return cell.startsWith(guard) && readAsFormula(QStringView(cell)) ? cell.mid(1) : cell;
 }
 
 QStringList splitCategories(const QString& cell)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,9 @@ QStringList exportHeader();
 // characters gets one more. The import takes off exactly that guard: one "'" in front of
 // apostrophes followed by one of those characters; any other cell is read as it stands.
 QString guardCell(const QString& value);
+// Whether a cell, as UTF-8, needs that guard.
+bool needsGuard(QByteArrayView value);
+inline constexpr QByteArrayView cellGuard = "'";
 QString unguardCell(const QString& cell);
 // The codes of a Categories cell: split at ";", each trimmed, empty ones left out.
 QStringList splitCategories(const QString& cell);

@@ -12,6 +12,7 @@
 #include "members/ListNameStatements.h"
 #include "members/MatchKeyStatements.h"
 #include "members/MemberHistoryStatements.h"
+#include "members/MemberMergeStatements.h"
 
 namespace {
 
@@ -64,6 +65,10 @@ QList<MemberDataPart> memberDataParts(const MemberFamily& family, int vipNo,
         {QStringLiteral("storeTriggers"),
          QStringLiteral("SELECT * FROM SVRTrig WHERE [TxTp] = 'VIPVMX' AND [Account] = ") +
              sqlQuote(vipNo) + QStringLiteral(" ORDER BY [RecID]")},
+        // The merges the member took part in, either side, and the values kept for undoing them.
+        {QStringLiteral("merges"), MemberMergeStatements::linksOfEither(family.members, vipNo)},
+        {QStringLiteral("mergeKeptValues"),
+         MemberMergeStatements::keptValuesOfEither(family.members, vipNo)},
     };
     if (const QString jobs = MemberTextJobs::condition(holders); !jobs.isEmpty())
         parts.append({QStringLiteral("textJobs"), QStringLiteral("SELECT * FROM ") +

@@ -16,7 +16,8 @@ struct MemberDataPart {
 };
 
 // Everything the module holds about one member of a family: the member's rows, categories,
-// history, marketing consent, the store triggers that name the member and the text jobs sent
+// history, marketing consent, the merges it took part in and the values kept for undoing them,
+// the store triggers that name the member and the text jobs sent
 // to the member's cell numbers since its rows joined (`holders`: a number another person had
 // before carries that person's texts).
 QList<MemberDataPart> memberDataParts(const MemberFamily& family, int vipNo,

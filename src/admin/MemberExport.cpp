@@ -49,6 +49,91 @@ QString memberExportStatement(const MemberFamily& family)
                      QStringLiteral(" ORDER BY M.[VIPNo], M.[RecID], C.[VIPCatCode]")});
 }
 
+namespace {
+
+// A category code as the suite trims texts (trimBlanks), on UTF-8: every byte of a character
+// beyond ASCII is above the blanks.
+QByteArrayView trimmedCode(QByteArrayView code)
+{
+    while (!code.isEmpty() && uchar(code.front()) <= 0x20) code = code.sliced(1);
+    while (!code.isEmpty() && uchar(code.back()) <= 0x20) code.chop(1);
+    return code;
+}
+
+// The member being collected as CSV while its rows (one per category) go by: its fields before
+// and after the categories, already written as CSV, and its category codes.
+class PendingMember {
+public:
+    PendingMember(const TextRow& shape, const QStringList& before, const QStringList& after)
+        : recId_(shape.column(QStringLiteral("RecID"))),
+          category_(shape.column(QStringLiteral("CategoryCode"))),
+          consentFrom_(after.size() - MemberCsv::consentColumns.size())
+    {
+        for (const QString& column : before) before_ << shape.column(column);
+        for (const QString& column : after) after_ << shape.column(column);
+    }
+
+    bool holds(const TextRow& row) const { return started_ && row.values[recId_] == recIdText_; }
+
+    void start(const TextRow& row)
+    {
+        started_ = true;
+        recIdText_ = row.values[recId_].toByteArray();
+        beforeCsv_.truncate(0);
+        afterCsv_.truncate(0);
+        categories_.truncate(0);
+        appendFields(beforeCsv_, row, before_, -1);
+        appendFields(afterCsv_, row, after_, consentFrom_);
+    }
+
+    void addCategory(const TextRow& row)
+    {
+        const QByteArrayView code = trimmedCode(row.values[category_]);
+        if (code.isEmpty()) return;
+        if (!categories_.isEmpty())
+            categories_.append(char(MemberCsv::categorySeparator.unicode()));
+        categories_.append(code);
+    }
+
+    // Appends the member's record; false when none has been started.
+    bool appendTo(QByteArray& out) const
+    {
+        if (!started_) return false;
+        out.append(beforeCsv_).append(',');
+        appendGuarded(out, categories_);
+        out.append(',').append(afterCsv_).append(csvRecordEnd);
+        return true;
+    }
+
+private:
+    static void appendGuarded(QByteArray& out, QByteArrayView value)
+    {
+        appendCsvField(out, value, MemberCsv::needsGuard(value) ? MemberCsv::cellGuard : "");
+    }
+
+    // From `consentFrom` on, the fields are marketing choices: a member without a consent row
+    // has given none.
+    static void appendFields(QByteArray& out, const TextRow& row, const QList<qsizetype>& columns,
+                             qsizetype consentFrom)
+    {
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            if (i > 0) out.append(',');
+            const QByteArrayView value = row.values[columns[i]];
+            if (consentFrom >= 0 && i >= consentFrom)
+                out.append(value == "Y" ? "Y" : "N");
+            else
+                appendGuarded(out, value);
+        }
+    }
+
+    qsizetype recId_, category_, consentFrom_;
+    QList<qsizetype> before_, after_;
+    bool started_ = false;
+    QByteArray recIdText_, beforeCsv_, afterCsv_, categories_;
+};
+
+}  // namespace
+
 ExportOutcome exportMembers(DbConnection& database, const MemberFamily& family, QIODevice& out)
 {
     ExportOutcome outcome;
@@ -59,7 +144,7 @@ ExportOutcome exportMembers(DbConnection& database, const MemberFamily& family, 
             outcome.writeFailed = true;
             return false;
         }
-        buffer.clear();
+        buffer.truncate(0);
         return true;
     };
     // The member's own columns around its categories, in the order of the header.
@@ -67,44 +152,20 @@ ExportOutcome exportMembers(DbConnection& database, const MemberFamily& family, 
     const QStringList after = MemberCsv::recordColumns.mid(1) + MemberCsv::consentColumns;
     try {
         appendCsvRecord(buffer, MemberCsv::exportHeader());
-        QSqlQuery query = database.openOwned(memberExportStatement(family));
-        const QSqlRecord shape = query.record();
-        const int recIdColumn = shape.indexOf(QStringLiteral("RecID"));
-        const int categoryColumn = shape.indexOf(QStringLiteral("CategoryCode"));
-        QList<int> beforeColumns, afterColumns;
-        for (const QString& column : before) beforeColumns << shape.indexOf(column);
-        for (const QString& column : after) afterColumns << shape.indexOf(column);
-
-        QStringList row;  // the member being collected, without its categories
-        QStringList categories;
-        QVariant currentRecId;
-        const QList<int> rowColumns = beforeColumns + afterColumns;
-        const auto writeMember = [&]() {
-            if (row.isEmpty()) return true;
-            // The row becomes the record in place: it is read afresh for the next member.
-            row.insert(before.size(), categories.join(MemberCsv::categorySeparator));
-            for (QString& field : row) field = MemberCsv::guardCell(field);
-            appendCsvRecord(buffer, row);
-            ++outcome.members;
-            return buffer.size() < FlushSize || flushed();
-        };
-        while (DbConnection::nextRow(query)) {
-            const QVariant recId = query.value(recIdColumn);
-            if (row.isEmpty() || recId != currentRecId) {
-                if (!writeMember()) return outcome;
-                currentRecId = recId;
-                row.clear();
-                categories.clear();
-                for (const int column : rowColumns) row << query.value(column).toString();
-                // A member without a consent row has given none.
-                for (qsizetype i = row.size() - MemberCsv::consentColumns.size(); i < row.size();
-                     ++i)
-                    if (row[i] != QLatin1String("Y")) row[i] = QStringLiteral("N");
+        std::optional<PendingMember> member;
+        database.readTextRows(memberExportStatement(family), [&](const TextRow& row) {
+            if (!member) member.emplace(row, before, after);
+            if (!member->holds(row)) {
+                if (member->appendTo(buffer)) ++outcome.members;
+                if (buffer.size() >= FlushSize && !flushed()) return false;
+                member->start(row);
             }
-            const QString code = trimBlanks(query.value(categoryColumn).toString());
-            if (!code.isEmpty()) categories << code;
-        }
-        if (writeMember()) flushed();
+            member->addCategory(row);
+            return true;
+        });
+        if (outcome.writeFailed) return outcome;
+        if (member && member->appendTo(buffer)) ++outcome.members;
+        flushed();
     } catch (const DriverError& error) {
         outcome.error = error.message();
     }

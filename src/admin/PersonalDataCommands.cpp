@@ -16,6 +16,7 @@
 #include "data/TgData.h"
 #include "members/MemberAnonymiser.h"
 #include "members/MemberHistoryReader.h"
+#include "members/MemberMerger.h"
 #include "members/MemberStatements.h"
 
 namespace {
@@ -109,6 +110,9 @@ int memberHistoryCommand(const QStringList& arguments, QTextStream& out, QTextSt
     SiteSession site(ui);
     if (!site.open(line.server) || !site.chooseBranch(line.company, line.branch))
         return refused(err, site.errorText());
+    // The values kept for undoing merges go after their last day, at every member command.
+    MemberMerger::expireKeptValues();
+    ui.takeReports();
     const MemberFamily family = MemberFamily::current();
     try {
         DbConnection& main = dataModules().main().Orvella;
@@ -140,6 +144,9 @@ int memberDataCommand(const QStringList& arguments, QTextStream& out, QTextStrea
     SiteSession site(ui);
     if (!site.open(line.server) || !site.chooseBranch(line.company, line.branch))
         return refused(err, site.errorText());
+    // The values kept for undoing merges go after their last day, at every member command.
+    MemberMerger::expireKeptValues();
+    ui.takeReports();
     const MemberFamily family = MemberFamily::current();
     MemberDataOutcome data;
     try {
@@ -171,6 +178,9 @@ int anonymiseMemberCommand(const QStringList& arguments, QTextStream& out, QText
     SiteSession site(ui);
     if (!site.open(line.server) || !site.logInAs(line.user, line.company, line.branch))
         return refused(err, site.errorText());
+    // The values kept for undoing merges go after their last day, at every member command.
+    MemberMerger::expireKeptValues();
+    ui.takeReports();
     const MemberFamily family = MemberFamily::current();
     MemberAnonymiser anonymiser(sessionContext());
     switch (anonymiser.run(line.vipNo, line.reason)) {

@@ -169,6 +169,14 @@ QSqlQuery& DbConnection::openProcedure(const QString& queryName, const QString& 
     return query;
 }
 
+void DbConnection::readTextRows(const QString& sql, const TextRowReader& each)
+{
+    QSqlDatabase db = reachableDatabase();
+    const QString sent = sentText(sql);
+    trace(sent);
+    engine_->readTextRows(db, sent, each);
+}
+
 bool DbConnection::nextRow(QSqlQuery& query)
 {
     if (query.next()) return true;

@@ -51,6 +51,9 @@ public:
     // The same on a query object of the caller's own (a window's query that outlives one
     // read); it becomes inactive when the connection closes.
     QSqlQuery openOwned(const QString& sql);
+    // Runs the statement and hands every row to `each` as UTF-8 texts (TextRow), for readers
+    // of whole tables that pass the values on. Throws DriverError.
+    void readTextRows(const QString& sql, const TextRowReader& each);
     // The named query object as it stands (created closed on first use).
     QSqlQuery& query(const QString& queryName);
     void closeQuery(const QString& queryName);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "data/ConnectionTarget.h"
+#include "data/TextRows.h"
 
 class QSqlDatabase;
 class SchemaDdl;
@@ -43,6 +44,12 @@ public:
     // Runs one command (several statements where the engine allows) and reads every result it
     // gives, so that an error of a later statement is not missed. Throws DriverError.
     virtual void runCommand(QSqlDatabase& db, const QString& text) const = 0;
+
+    // ---- reading ----
+    // Runs a statement that returns rows and hands each to `each` as texts (TextRow), the
+    // cheapest way the engine's connection can read them. Throws DriverError.
+    virtual void readTextRows(QSqlDatabase& db, const QString& text,
+                              const TextRowReader& each) const;
 
     // ---- savepoints ----
     // Whether a batch inside a longer transaction can fail and be rolled back alone while the

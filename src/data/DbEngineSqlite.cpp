@@ -24,6 +24,18 @@ sqlite3* rawHandle(QSqlDatabase& db)
     return *static_cast<sqlite3* const*>(handle.data());
 }
 
+sqlite3* openHandle(QSqlDatabase& db)
+{
+    sqlite3* handle = rawHandle(db);
+    if (!handle) throw DriverError(QStringLiteral("The SQLite connection is not open."), 0);
+    return handle;
+}
+
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
 }  // namespace
 
 void DbEngineSqlite::checkSettings(const ConnectionTarget& target) const
@@ -73,8 +85,7 @@ void DbEngineSqlite::checkReachable(QSqlDatabase& db) const
 void DbEngineSqlite::runCommand(QSqlDatabase& db, const QString& text) const
 {
     // Qt runs one statement per exec; SQLite's own parser splits a batch correctly.
-    sqlite3* handle = rawHandle(db);
-    if (!handle) throw DriverError(QStringLiteral("The SQLite connection is not open."), 0);
+    sqlite3* handle = openHandle(db);
     char* message = nullptr;
     const int rc = sqlite3_exec(handle, text.toUtf8().constData(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
@@ -82,6 +93,35 @@ void DbEngineSqlite::runCommand(QSqlDatabase& db, const QString& text) const
             message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_free(message);
         throw DriverError(error, rc);
+    }
+}
+
+void DbEngineSqlite::readTextRows(QSqlDatabase& db, const QString& text,
+                                  const TextRowReader& each) const
+{
+    sqlite3* handle = openHandle(db);
+    const QByteArray sql = text.toUtf8();
+    sqlite3_stmt* prepared = nullptr;
+    if (const int rc =
+            sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &prepared, nullptr);
+        rc != SQLITE_OK)
+        throw DriverError(QString::fromUtf8(sqlite3_errmsg(handle)), rc);
+    const Statement statement(prepared);
+    TextRow row;
+    const int columns = sqlite3_column_count(prepared);
+    for (int i = 0; i < columns; ++i)
+        row.names << QString::fromUtf8(sqlite3_column_name(prepared, i));
+    row.values.resize(columns);
+    for (;;) {
+        const int rc = sqlite3_step(prepared);
+        if (rc == SQLITE_DONE) return;
+        if (rc != SQLITE_ROW) throw DriverError(QString::fromUtf8(sqlite3_errmsg(handle)), rc);
+        for (int i = 0; i < columns; ++i) {
+            // The text first, then its length: the length is of the text SQLite made.
+            const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(prepared, i));
+            row.values[i] = QByteArrayView(value, value ? sqlite3_column_bytes(prepared, i) : 0);
+        }
+        if (!each(row)) return;
     }
 }
 

@@ -17,6 +17,9 @@ public:
     void checkReachable(QSqlDatabase& db) const override;
 
     void runCommand(QSqlDatabase& db, const QString& text) const override;
+    // Straight from SQLite's own UTF-8, past the Qt driver's conversions to UTF-16 and back.
+    void readTextRows(QSqlDatabase& db, const QString& text,
+                      const TextRowReader& each) const override;
 
     bool rollsBackBatchAlone() const override { return true; }
     QString savepointSql(const QString& name) const override

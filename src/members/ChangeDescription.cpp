@@ -63,6 +63,14 @@ QString describe(const HistoryChange& change, const QString& arrow)
         return head + shown(c.field, c.oldValue) + QLatin1Char(' ') + arrow + QLatin1Char(' ') +
                shown(c.field, c.newValue);
     }
+    // A merge names both numbers: the one merged, then the one kept.
+    if (c.kind == QLatin1String("Merged") || c.kind == QLatin1String("Unmerged")) {
+        const QString what = c.kind + QStringLiteral(": member ") + c.oldValue +
+                             (c.kind == QLatin1String("Merged") ? QStringLiteral(" into member ")
+                                                                : QStringLiteral(" from member ")) +
+                             c.newValue;
+        return c.reason.isEmpty() ? what : what + QStringLiteral(" (") + c.reason + ')';
+    }
     if (c.kind == H::CategoryAdded) return c.kind + QStringLiteral(": ") + c.newValue;
     if (c.kind == H::CategoryRemoved) return c.kind + QStringLiteral(": ") + c.oldValue;
     if (!c.reason.isEmpty()) return c.kind + QStringLiteral(": ") + c.reason;

@@ -15,6 +15,7 @@
 #include "members/ListNameStatements.h"
 #include "members/MatchKeyStatements.h"
 #include "members/MemberChanges.h"
+#include "members/MemberMergeStatements.h"
 #include "members/MemberRegistration.h"
 #include "members/MemberTextJobs.h"
 
@@ -142,17 +143,29 @@ QString MemberAnonymiser::anonymiseStatement(const QString& memberTable, int vip
 
 MemberAnonymiser::Outcome MemberAnonymiser::run(int vipNo, const QString& reason)
 {
+    const Prepared prepared = prepare(vipNo, reason, true);
+    if (prepared.outcome != Outcome::Done) return prepared.outcome;
+    if (!dataModules().main().orv_ExecSQL(prepared.batch)) {
+        erasedValues_.clear();
+        return Outcome::Failed;
+    }
+    return Outcome::Done;
+}
+
+MemberAnonymiser::Prepared MemberAnonymiser::prepare(int vipNo, const QString& reason,
+                                                     bool erasureRequest)
+{
     erasedValues_.clear();
     const std::optional<QList<QSqlRecord>> rows = memberRows(family_.members, vipNo);
-    if (!rows) return Outcome::Failed;
-    if (rows->isEmpty()) return Outcome::UnknownMember;
+    if (!rows) return {};
+    if (rows->isEmpty()) return {Outcome::UnknownMember, {}};
     const QStringList columns = textColumns(rows->first());
     // The member as the window loads it: its number for the store triggers, title and gender.
     MemberRegistration member(2, rows->first().value(QStringLiteral("RecID")).toInt(), context_);
-    if (!member.ExtractData()) return Outcome::Failed;
-    const std::optional<HistoryStamp> stamp = historyStampNow(
-        context_, family_.members, vipNo, QString::fromLatin1(Program), unit(), routine);
-    if (!stamp) return Outcome::Failed;
+    if (!member.ExtractData()) return {};
+    const std::optional<HistoryStamp> stamp =
+        historyStampNow(context_, family_.members, vipNo, program_, unit(), routine);
+    if (!stamp) return {};
 
     namespace H = MemberHistoryStatements;
     const MemberDetails neutral = neutralDetails(vipNo, member.member()->details);
@@ -176,15 +189,15 @@ MemberAnonymiser::Outcome MemberAnonymiser::run(int vipNo, const QString& reason
     if (const QString jobs = MemberTextJobs::eraseStatement(holders, numbers); !jobs.isEmpty())
         batch.add(jobs);
     batch.add(H::insertEntry(*stamp, {H::Anonymised, QString(), QString(), QString(), reason}));
+    if (erasureRequest) batch.append(MemberMergeStatements::eraseForMember(family_.members, vipNo));
     if (family_.queuesStoreTriggers) {
         const std::optional<QStringList> triggers = member.Write_Triggers();
-        if (!triggers) return Outcome::Failed;
+        if (!triggers) return {};
         batch.append(*triggers);
     }
-    if (!dataModules().main().orv_ExecSQL(batch)) return Outcome::Failed;
     QStringList erased;
     for (const QString& column : columns)
         if (!isKept(column)) erased << column;
     erasedValues_ = identifyingValues(*rows, erased);
-    return Outcome::Done;
+    return {Outcome::Done, batch};
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "base/SessionState.h"
+#include "base/SqlBatch.h"
 #include "catalogue/MemberFamily.h"
 #include "members/MemberDetails.h"
 #include "members/MemberHistoryStatements.h"
@@ -37,8 +38,22 @@ public:
 
     explicit MemberAnonymiser(const SessionContext& context);
 
+    // The program the history names (default: the anonymise command's).
+    void setProgram(const QString& program) { program_ = program; }
+
     // Anonymises member `vipNo` of the context's family as its user; failures are reported.
+    // An erasure request also removes at once the values kept for undoing a merge of the
+    // member, and the merged card and cell numbers of its merges.
     Outcome run(int vipNo, const QString& reason);
+
+    // The anonymisation as one batch, not run: for a caller that writes more in the same
+    // transaction (a merge, which keeps the values it takes for its undo). Nothing with the
+    // outcome UnknownMember or Failed (reported).
+    struct Prepared {
+        Outcome outcome = Outcome::Failed;
+        SqlBatch batch;
+    };
+    Prepared prepare(int vipNo, const QString& reason, bool erasureRequest);
 
     // After Done: the values that identified the member (its former personal values and
     // possible-match keys, each non-empty and distinct), for finding copies kept elsewhere.
@@ -48,4 +63,5 @@ private:
     SessionContext context_;
     MemberFamily family_;
     QStringList erasedValues_;
+    QString program_ = QString::fromLatin1(Program);
 };

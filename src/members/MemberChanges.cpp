@@ -13,7 +13,7 @@ struct Field {
 };
 
 // The columns an update writes (the card number is set at registration only).
-const Field updatedFields[] = {
+const Field writtenFields[] = {
     {"Name", &MemberDetails::name, true},           {"Title", &MemberDetails::title, false},
     {"Address1", &MemberDetails::address1, true},   {"Address2", &MemberDetails::address2, true},
     {"Address3", &MemberDetails::address3, true},   {"Address4", &MemberDetails::address4, true},
@@ -51,7 +51,7 @@ QList<HistoryChange> changes(const std::optional<MemberSnapshot>& before,
             {MemberHistoryStatements::Registered, QString(), QString(), QString(), QString()});
         return list;
     }
-    for (const Field& field : updatedFields) {
+    for (const Field& field : writtenFields) {
         const QString& old = before->details.*field.value;
         const QString& now = after.details.*field.value;
         if (old != now)
@@ -90,7 +90,7 @@ QStringList statements(const HistoryStamp& stamp, const std::optional<MemberSnap
 QList<std::pair<QString, QString>> personalValues(const MemberDetails& details)
 {
     QList<std::pair<QString, QString>> values{{QStringLiteral("VIPCardNo"), details.cardNo}};
-    for (const Field& field : updatedFields)
+    for (const Field& field : writtenFields)
         if (field.personal) values.append({QString::fromLatin1(field.name), details.*field.value});
     return values;
 }
@@ -100,6 +100,21 @@ QStringList personalFields()
     QStringList names;
     for (const auto& [name, value] : personalValues(MemberDetails{})) names << name;
     return names;
+}
+
+QStringList updatedFields()
+{
+    QStringList names;
+    for (const Field& field : writtenFields) names << QString::fromLatin1(field.name);
+    return names;
+}
+
+QString* fieldValue(MemberDetails& details, const QString& column)
+{
+    for (const Field& field : writtenFields)
+        if (column.compare(QLatin1String(field.name), Qt::CaseInsensitive) == 0)
+            return &(details.*field.value);
+    return nullptr;
 }
 
 }  // namespace MemberChanges

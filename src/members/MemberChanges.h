@@ -30,4 +30,9 @@ QList<std::pair<QString, QString>> personalValues(const MemberDetails& details);
 // Their column names (the history of an anonymised member is blanked for these).
 QStringList personalFields();
 
+// The columns an update writes, in the window's order, and the value of one of them in
+// `details` (a pointer to it; nullptr for any other column name, compared without case).
+QStringList updatedFields();
+QString* fieldValue(MemberDetails& details, const QString& column);
+
 }  // namespace MemberChanges

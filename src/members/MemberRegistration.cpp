@@ -16,6 +16,7 @@
 #include "data/TgData.h"
 #include "members/ListNameStatements.h"
 #include "members/MatchKeyStatements.h"
+#include "members/MemberMergeStatements.h"
 #include "members/MemberStatements.h"
 #include "services/lookups/SysLoadData.h"
 #include "services/triggers/ServerTrigger.h"
@@ -146,7 +147,18 @@ bool MemberRegistration::ExtractData()
         return false;
     }
     // The points balance always comes from the store family's procedure.
-    stored.points = sld_GetVIPPoints(stored.vipNo, QString());
+    stored.points = stored.ownPoints = sld_GetVIPPoints(stored.vipNo, QString());
+    try {
+        QSqlQuery query =
+            main.openOwned(MemberMergeStatements::linksOfKept(family_.members, stored.vipNo));
+        while (DbConnection::nextRow(query))
+            stored.mergedVipNos << query.value(QStringLiteral("MergedVIPNo")).toInt();
+    } catch (const DriverError& error) {
+        reportTableError(QLatin1String(MemberMergeStatements::LinkTable), error,
+                         QStringLiteral("ExtractData"));
+    }
+    for (const int merged : stored.mergedVipNos)
+        stored.points += sld_GetVIPPoints(merged, QString());
     try {
         QSqlQuery& query = main.open(
             loadQuery, MemberStatements::memberCategories(family_.memberCats, stored.vipNo));

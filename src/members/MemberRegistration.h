@@ -26,7 +26,11 @@ struct MemberCategory {
 struct StoredMember {
     int vipNo = 0;
     MemberDetails details;
+    // The points of the member's number and of every number merged into it (each through the
+    // points procedure), and those numbers.
     int points = 0;
+    int ownPoints = 0;
+    QList<int> mergedVipNos;
     QStringList categoryCodes;  // as stored in the member-category table
     // False when the categories could not be read: a save would replace them with the ticks of
     // an incomplete list, so none is allowed.

@@ -115,6 +115,46 @@ bool SingleOverride::LoadSuperAccess(const QString& code)
     return letter && (*letter == QLatin1String("Y") || *letter == QLatin1String("G"));
 }
 
+bool SingleOverride::mayGrant(const QString& code, QString& why)
+{
+    std::optional<QSqlRecord> user;
+    try {
+        user = readFirstRow(LogInUnit::company(), QStringLiteral("qryCMN900"),
+                            SecurityStatements::userByCode(LogInUnit::company().dialect(), code));
+    } catch (const DriverError& error) {
+        sfg_ReportError(QStringLiteral("100099"),
+                        QStringLiteral("Error Reading SYSUSER\r") + error.message(),
+                        QStringLiteral("KTERM992"), QStringLiteral("mayGrant"));
+        why = QStringLiteral("The user could not be read");
+        return false;
+    }
+    if (!user) {
+        why = QStringLiteral("The Supervisor Code entered is INVALID");
+        return false;
+    }
+    sUserCode = columnText(*user, QStringLiteral("UserCode"));
+    sSupervisor = columnText(*user, QStringLiteral("Supervisor"));
+    sSuperGroupCode = columnText(*user, QStringLiteral("UserGroup"));
+    if (!isActive(*user)) {
+        why = QStringLiteral("The Supervisor Code entered is INACTIVE");
+        return false;
+    }
+    if (sSupervisor != QLatin1String("Y")) {
+        why = QStringLiteral("The code entered is NOT a Supervisor");
+        return false;
+    }
+    if (!LoadSuperAccess(code)) {
+        why =
+            QStringLiteral(
+                "The Supervisor User Code DOES NOT have sufficient rights to grant access for this "
+                "Security Request (Module [%1] Access No. [%2])")
+                .arg(xModCode)
+                .arg(xAccessNo);
+        return false;
+    }
+    return true;
+}
+
 // ---- Double override ---------------------------------------------------------------------
 
 DoubleOverride::DoubleOverride(const SessionWorkplace& place, QString modCode, int accessNo)

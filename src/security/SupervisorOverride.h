@@ -36,6 +36,12 @@ public:
     void btnCancelClick();
     Reply btnProceedClick(const QString& code, const QString& password);
     bool LoadSuperAccess(const QString& code);
+
+    // For a command run by someone who is not asked for a password (the administrator's
+    // commands): whether the user `code` could grant this override, as btnProceedClick decides
+    // after the password (known, active, a supervisor, a letter that grants). False with the
+    // reason in `why`; a failed read is reported.
+    bool mayGrant(const QString& code, QString& why);
 };
 
 // Double override (two different supervisors): letters "Y" and "V" grant. The SysUser

@@ -144,6 +144,7 @@ QString securityCommonSeed(const SiteLayout& layout)
                     {suite, "M", "SYS", "106", "SMS Gateway Password", ""}});
     sql += insertRows(QStringLiteral("vcSysAccess"), {"Suite", "ModCode", "AccessNo", "AccessName"},
                       {{suite, "VIP", "1", "Loyalty Member Registration : Module Access"},
+                       {suite, "VIP", "5", "Loyalty Member Registration : Merge Members"},
                        {suite, "UTL", "1", "Utilities : Module Access"},
                        {suite, "SYS", "1", "System : Module Access"}});
     return sql;
@@ -209,7 +210,11 @@ QString securityMainSeed(const SiteLayout& layout, const QDate& created)
                       {"CO", "UserGroup", "ModCode", "AccessNo", "AccessName", "Options"},
                       {{co, "ADMIN", "VIP", "1", "Module Access", "Y"},
                        {co, "SUPER", "VIP", "1", "Module Access", "Y"},
-                       {co, "CLERK", "VIP", "1", "Module Access", "S"}});
+                       {co, "CLERK", "VIP", "1", "Module Access", "S"},
+                       // Merging members: a supervisor grants it (the window always asks one).
+                       {co, "ADMIN", "VIP", "5", "Merge Members", "S"},
+                       {co, "SUPER", "VIP", "5", "Merge Members", "Y"},
+                       {co, "CLERK", "VIP", "5", "Merge Members", "S"}});
     sql += insertRows(
         QStringLiteral("SysRepAccessLevel"), {"AccessLevel", "Description"},
         {{"1", "Standard Reports"}, {"2", "Management Reports"}, {"3", "Financial Reports"}});

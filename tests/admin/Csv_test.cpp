@@ -175,6 +175,15 @@ TEST(CsvWriterTest, HostileValuesComeBackExactly)
     QByteArray simple;
     appendCsvRecord(simple, {"a", "b,c", "d\"e", "f"});
     EXPECT_EQ(simple, "a,\"b,c\",\"d\"\"e\",f\r\n") << "quotes only where a value needs them";
+
+    // A field with a lead put in front (the formula guard) is quoted as one.
+    QByteArray led;
+    appendCsvField(led, "=1,2", "'");
+    led.append(',');
+    appendCsvField(led, "\"=x", "'");
+    led.append(',');
+    appendCsvField(led, "-1", "'");
+    EXPECT_EQ(led, "\"'=1,2\",\"'\"\"=x\",'-1");
 }
 
 TEST(MemberCsvTest, CellsASpreadsheetWouldRunAreGuardedAndEveryValueComesBack)
@@ -204,6 +213,7 @@ TEST(MemberCsvTest, CellsASpreadsheetWouldRunAreGuardedAndEveryValueComesBack)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MemberCsv::guardCell(c.value), c.cell) << c.value;
+        EXPECT_EQ(MemberCsv::needsGuard(c.value.toUtf8()), c.cell != c.value) << c.value;
         EXPECT_EQ(MemberCsv::unguardCell(c.cell), c.value) << c.cell;
     }
     // A file made by hand: a guard typed in front of such a start comes off too, nothing else.

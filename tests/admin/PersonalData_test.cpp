@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -510,7 +511,7 @@ TEST_F(PersonalDataTest, AnonymiseKilledAtRandomMomentsLeavesTheMemberWholeOrUnt
 {
     constexpr int members = 100;
     QByteArray rows;
-    for (int i = 0; i < members; ++i)
+    for (int i = 0; i <= members; ++i)  // one more, for the run that is timed
         rows += QStringLiteral("Mr.,Person %1,M,ID%1,08%2,,%1 Main Road,,,,GOLD,Y\r\n")
                     .arg(i)
                     .arg(i, 8, 10, QLatin1Char('0'))
@@ -522,22 +523,34 @@ TEST_F(PersonalDataTest, AnonymiseKilledAtRandomMomentsLeavesTheMemberWholeOrUnt
         "FROM GSMVIPMembers");
     const int stores = scalar("SELECT count(*) FROM GSMVIPStores WHERE Status = 'A'").toInt();
 
+    const auto start = [&](QProcess& admin, int vipNo) {
+        admin.setWorkingDirectory(site);
+        admin.start(QStringLiteral(ORVQRM_ADMIN_PROGRAM),
+                    {"anonymise-member", QString::number(vipNo), "--user", "demo", "--reason",
+                     "killed", "--branch", "001"});
+        return admin.waitForStarted();
+    };
+    // A whole run, most of it the start and the session, timed on this machine as it is now:
+    // the kills land from well before its writes to after its end, however busy the machine.
+    QElapsedTimer clock;
+    QProcess timed;
+    clock.start();
+    ASSERT_TRUE(start(timed, 1001 + members));
+    ASSERT_TRUE(timed.waitForFinished(60000));
+    ASSERT_EQ(timed.exitCode(), 0) << timed.readAllStandardError().toStdString();
+    const auto runMicroseconds = int(clock.nsecsElapsed() / 1000);
+
     const unsigned seed = std::random_device{}();
-    SCOPED_TRACE(testing::Message() << "random seed " << seed);
+    SCOPED_TRACE(testing::Message()
+                 << "random seed " << seed << ", a run " << runMicroseconds << " us");
     std::mt19937 random(seed);
-    // A run takes about 100 ms here, most of it the start and the session: the kills land
-    // around its writes.
-    std::uniform_int_distribution<int> moment(30000, 150000);
+    std::uniform_int_distribution<int> moment(runMicroseconds * 3 / 10, runMicroseconds * 13 / 10);
     int untouched = 0, anonymised = 0;
     for (int i = 0; i < members; ++i) {
         const int vipNo = 1001 + i;
         SCOPED_TRACE(vipNo);
         QProcess admin;
-        admin.setWorkingDirectory(site);
-        admin.start(QStringLiteral(ORVQRM_ADMIN_PROGRAM),
-                    {"anonymise-member", QString::number(vipNo), "--user", "demo", "--reason",
-                     "killed", "--branch", "001"});
-        ASSERT_TRUE(admin.waitForStarted());
+        ASSERT_TRUE(start(admin, vipNo));
         QThread::usleep(static_cast<unsigned long>(moment(random)));
         ::kill(static_cast<pid_t>(admin.processId()), SIGKILL);
         ASSERT_TRUE(admin.waitForFinished(10000));
@@ -583,7 +596,7 @@ TEST(MemberDataStatements, EveryPartReadsOnBothEngines)
         const MemberFamily family = MemberFamily::forBranchCategory(QString::fromLatin1(category));
         const QList<MemberDataPart> parts =
             memberDataParts(family, 1001, {{"0821000001", "2026/12/13"}, {"O'1", ""}});
-        EXPECT_EQ(parts.size(), 8);
+        EXPECT_EQ(parts.size(), 10);
         for (const MemberDataPart& part : parts) {
             SCOPED_TRACE(part.statement.toStdString());
             EXPECT_NO_THROW(main.openOwned(traced(part.statement)));

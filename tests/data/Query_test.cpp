@@ -86,6 +86,34 @@ TEST_P(QueryTest, AFailingStatementThrowsTheDriversMessage)
               QStringList{"1=one"});
 }
 
+TEST_P(QueryTest, TextRowsGiveEveryValueAsUtf8UntilTheReaderStops)
+{
+    TempSite::execSqlite(file, "INSERT INTO T VALUES (4, NULL)");
+    TempSite::execSqlite(file, "INSERT INTO T VALUES (5, 'Zoë 😀, \"x\"')");
+    QStringList names, seen;
+    const auto readAll = [&](const TextRow& row) {
+        names = row.names;
+        seen << QString::fromUtf8(row.values[row.column("n")]) + "=" +
+                    QString::fromUtf8(row.values[row.column("s")]);
+        return true;
+    };
+    connection().readTextRows("SELECT s, n FROM T ORDER BY n", readAll);
+    EXPECT_EQ(names, (QStringList{"s", "n"}));
+    EXPECT_EQ(seen, (QStringList{"1=one", "2=two", "3=three", "4=", "5=Zoë 😀, \"x\""}));
+
+    seen.clear();
+    connection().readTextRows("SELECT n, s FROM T ORDER BY n DESC", [&](const TextRow& row) {
+        seen << QString::fromUtf8(row.values[0]);
+        return seen.size() < 2;
+    });
+    EXPECT_EQ(seen, (QStringList{"5", "4"})) << "no row after the reader said stop";
+
+    EXPECT_THROW(connection().readTextRows("SELECT n FROM Missing", readAll), DriverError);
+    // The connection goes on.
+    EXPECT_EQ(read(connection().open("vQuery1", "SELECT n, s FROM T WHERE n = 1")),
+              QStringList{"1=one"});
+}
+
 TEST_P(QueryTest, AClosedConnectionRefusesWithItsName)
 {
     connection().close();

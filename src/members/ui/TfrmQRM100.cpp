@@ -13,6 +13,7 @@
 
 #include "base/SessionState.h"
 #include "base/TextHelpers.h"
+#include "base/UserInterface.h"
 #include "ui/AccessibleNames.h"
 #include "ui/ComboBoxItems.h"
 #include "ui/DialogParts.h"
@@ -31,6 +32,7 @@
 #include "members/ui/BirthDateEdit.h"
 #include "members/ui/EntryField.h"
 #include "members/ui/MemberHistoryPage.h"
+#include "members/ui/MemberMergePage.h"
 #include "members/ui/MemberSaveDialogue.h"
 #include "members/ui/MemberWindowLook.h"
 #include "members/ui/PossibleMatchPanel.h"
@@ -115,8 +117,11 @@ TfrmQRM100::TfrmQRM100(QWidget* parent) : QDialog(parent)
     btnKeyboard->setFixedWidth(64);
     btnCancel = touchButton(QStringLiteral("btnCancel"), QStringLiteral("  Cancel"), pnlBottom);
     btnSave = touchButton(QStringLiteral("btnSave"), QStringLiteral("  Save"), pnlBottom);
+    btnMerge = touchButton(QStringLiteral("btnMerge"), QStringLiteral("  Merge..."), pnlBottom);
+    btnMerge->hide();
     auto* bottom = new QHBoxLayout(pnlBottom);
     bottom->addWidget(lblBranch, 1);
+    bottom->addWidget(btnMerge);
     bottom->addWidget(btnKeyboard);
     bottom->addWidget(btnCancel);
     bottom->addWidget(btnSave);
@@ -153,6 +158,7 @@ TfrmQRM100::TfrmQRM100(QWidget* parent) : QDialog(parent)
     connect(btnSave, &QPushButton::clicked, this, &TfrmQRM100::btnSaveClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmQRM100::btnCancelClick);
     connect(btnKeyboard, &QPushButton::clicked, this, &TfrmQRM100::btnKeyboardClick);
+    connect(btnMerge, &QPushButton::clicked, this, &TfrmQRM100::btnMergeClick);
 }
 
 TfrmQRM100::~TfrmQRM100() = default;
@@ -292,6 +298,7 @@ void TfrmQRM100::FormShow()
         });
     }
     if (xFunction == 1) startMatching();
+    btnMerge->setVisible(xFunction != 1 && logic_->member().has_value());
 
     kbKeyboard->hide();
     fitHeight();
@@ -321,7 +328,19 @@ void TfrmQRM100::showMember(const StoredMember& member)
         cmbTitle->setCurrentIndex(sfg_FindComboItem(sTitle, *cmbTitle, true));
     if (!trimBlanks(sGender).isEmpty())
         cmbGender->setCurrentIndex(sfg_FindComboItem(sGender, *cmbGender, true));
-    edPointsBalance->setText(QString::number(member.points));
+    // A kept member's points are those of its own number and of each number merged into it.
+    QStringList merged;
+    for (const int number : member.mergedVipNos) merged << QString::number(number);
+    edPointsBalance->setText(
+        merged.isEmpty()
+            ? QString::number(member.points)
+            : QStringLiteral("%1 (with %2)").arg(member.points).arg(merged.join(", ")));
+    edPointsBalance->setToolTip(merged.isEmpty()
+                                    ? QString()
+                                    : QStringLiteral("%1 of No. %2, the rest of the merged No. %3")
+                                          .arg(member.ownPoints)
+                                          .arg(member.vipNo)
+                                          .arg(merged.join(", ")));
     chkMarketingSMS->setChecked(d.consent.texts);
     chkMarketingEMail->setChecked(d.consent.email);
     if (!member.consentRecorded.isEmpty())
@@ -332,6 +351,24 @@ void TfrmQRM100::showMember(const StoredMember& member)
         for (const QString& stored : member.categoryCodes)
             if (listed.matches(stored)) item->setCheckState(Qt::Checked);
     }
+}
+
+void TfrmQRM100::btnMergeClick()
+{
+    sfg_StatusReset(*StatusBar1, 1);
+    if (!logic_ || !logic_->member()) return;
+    if (!ui().superOverride(QStringLiteral("VIP"), MemberMerger::AccessNo)) {
+        sfg_StatusMessage(QStringLiteral("Error"),
+                          QStringLiteral("Merging members needs a supervisor's override"),
+                          *StatusBar1, 1);
+        return;
+    }
+    MemberMergePage page(logic_->member()->vipNo, sessionContext(), this);
+    if (page.exec() != QDialog::Accepted) return;
+    // The member as the merge left it, with its new history.
+    if (logic_->ExtractData()) showMember(*logic_->member());
+    historyShown_ = false;
+    if (grdHistory && pgMain->currentWidget() == grdHistory) showHistoryPage();
 }
 
 void TfrmQRM100::showHistoryPage()

@@ -51,6 +51,8 @@ private:
     void btnSaveClick();
     void showBirthDateProblem(const QString& problem);
     void btnCancelClick();
+    // Update mode: a supervisor's override opens the merge page for this member, to keep.
+    void btnMergeClick();
     void btnKeyboardClick();
     // 360 or 600 pixels as the keyboard is hidden or shown, and room for the possible matches.
     void fitHeight();
@@ -100,6 +102,7 @@ private:
     QPushButton* btnKeyboard;
     QPushButton* btnCancel;
     QPushButton* btnSave;
+    QPushButton* btnMerge;
     MessageStatusBar* StatusBar1;
     PossibleMatchPanel* pnlMatches;
     PossibleMatchFinder* matchFinder_ = nullptr;

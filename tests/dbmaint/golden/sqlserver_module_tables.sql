@@ -42,6 +42,22 @@ ALTER TABLE [dbo].[QRMMemberConsent]  ADD CONSTRAINT [QRMMemberConsent_idx00] PR
 
 SET XACT_ABORT ON ;
 SET NOCOUNT ON ;
+CREATE TABLE [dbo].[QRMMemberMerges] ([RecID] int IDENTITY(1, 1) NOT NULL, [MemberTable] nvarchar(20), [MergedVIPNo] int DEFAULT 0 NOT NULL, [KeptVIPNo] int DEFAULT 0 NOT NULL, [MergedCardNo] nvarchar(30), [MergedCellNo] nvarchar(20), [UserCode] nvarchar(10), [CO] nvarchar(10), [Branch] nvarchar(10), [MacID] nvarchar(20), [MergeDate] nvarchar(10), [MergeTime] nvarchar(8), [Program] nvarchar(30), [Reason] nvarchar(200), [KeepUntil] nvarchar(10), [KeptValues] nvarchar(1) ) ;
+
+SET XACT_ABORT ON ;
+SET NOCOUNT ON ;
+ALTER TABLE [dbo].[QRMMemberMerges]  ADD CONSTRAINT [QRMMemberMerges_idx00] PRIMARY KEY ([RecID]) ;
+
+SET XACT_ABORT ON ;
+SET NOCOUNT ON ;
+CREATE TABLE [dbo].[QRMMemberMergeKept] ([RecID] int IDENTITY(1, 1) NOT NULL, [MemberTable] nvarchar(20), [MergedVIPNo] int DEFAULT 0 NOT NULL, [KeptVIPNo] int DEFAULT 0 NOT NULL, [KeepUntil] nvarchar(10), [Snapshot] nvarchar(max) ) ;
+
+SET XACT_ABORT ON ;
+SET NOCOUNT ON ;
+ALTER TABLE [dbo].[QRMMemberMergeKept]  ADD CONSTRAINT [QRMMemberMergeKept_idx00] PRIMARY KEY ([RecID]) ;
+
+SET XACT_ABORT ON ;
+SET NOCOUNT ON ;
 CREATE NONCLUSTERED INDEX [QRMMemberKeys_idx01] ON [dbo].[QRMMemberKeys]  ([MemberTable], [KeyKind], [KeyValue], [BirthDate]) WITH (  PAD_INDEX = OFF,  DROP_EXISTING = OFF,  STATISTICS_NORECOMPUTE = OFF,  SORT_IN_TEMPDB = OFF,  ONLINE = OFF,  ALLOW_ROW_LOCKS = ON,  ALLOW_PAGE_LOCKS = ON)  ON [PRIMARY]  ;
 
 SET XACT_ABORT ON ;
@@ -63,3 +79,19 @@ CREATE NONCLUSTERED INDEX [QRMMemberHistory_idx01] ON [dbo].[QRMMemberHistory]  
 SET XACT_ABORT ON ;
 SET NOCOUNT ON ;
 CREATE NONCLUSTERED INDEX [QRMMemberConsent_idx01] ON [dbo].[QRMMemberConsent]  ([MemberTable], [VIPNo]) WITH (  PAD_INDEX = OFF,  DROP_EXISTING = OFF,  STATISTICS_NORECOMPUTE = OFF,  SORT_IN_TEMPDB = OFF,  ONLINE = OFF,  ALLOW_ROW_LOCKS = ON,  ALLOW_PAGE_LOCKS = ON)  ON [PRIMARY]  ;
+
+SET XACT_ABORT ON ;
+SET NOCOUNT ON ;
+CREATE NONCLUSTERED INDEX [QRMMemberMerges_idx01] ON [dbo].[QRMMemberMerges]  ([MemberTable], [MergedVIPNo]) WITH (  PAD_INDEX = OFF,  DROP_EXISTING = OFF,  STATISTICS_NORECOMPUTE = OFF,  SORT_IN_TEMPDB = OFF,  ONLINE = OFF,  ALLOW_ROW_LOCKS = ON,  ALLOW_PAGE_LOCKS = ON)  ON [PRIMARY]  ;
+
+SET XACT_ABORT ON ;
+SET NOCOUNT ON ;
+CREATE NONCLUSTERED INDEX [QRMMemberMerges_idx02] ON [dbo].[QRMMemberMerges]  ([MemberTable], [KeptVIPNo]) WITH (  PAD_INDEX = OFF,  DROP_EXISTING = OFF,  STATISTICS_NORECOMPUTE = OFF,  SORT_IN_TEMPDB = OFF,  ONLINE = OFF,  ALLOW_ROW_LOCKS = ON,  ALLOW_PAGE_LOCKS = ON)  ON [PRIMARY]  ;
+
+SET XACT_ABORT ON ;
+SET NOCOUNT ON ;
+CREATE NONCLUSTERED INDEX [QRMMemberMergeKept_idx01] ON [dbo].[QRMMemberMergeKept]  ([MemberTable], [MergedVIPNo]) WITH (  PAD_INDEX = OFF,  DROP_EXISTING = OFF,  STATISTICS_NORECOMPUTE = OFF,  SORT_IN_TEMPDB = OFF,  ONLINE = OFF,  ALLOW_ROW_LOCKS = ON,  ALLOW_PAGE_LOCKS = ON)  ON [PRIMARY]  ;
+
+SET XACT_ABORT ON ;
+SET NOCOUNT ON ;
+CREATE NONCLUSTERED INDEX [QRMMemberMergeKept_idx02] ON [dbo].[QRMMemberMergeKept]  ([MemberTable], [KeptVIPNo]) WITH (  PAD_INDEX = OFF,  DROP_EXISTING = OFF,  STATISTICS_NORECOMPUTE = OFF,  SORT_IN_TEMPDB = OFF,  ONLINE = OFF,  ALLOW_ROW_LOCKS = ON,  ALLOW_PAGE_LOCKS = ON)  ON [PRIMARY]  ;

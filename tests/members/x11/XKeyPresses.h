@@ -6,6 +6,8 @@
 // gets.
 #include <xcb/xcb.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -36,21 +38,39 @@ public:
     }
 
     // Presses and releases the key whose unshifted symbol is `keySym`; false when the map has
-    // no such key.
+    // no such key or the program never got the key.
     bool press(QWidget* widget, uint32_t keySym)
     {
         const xcb_keycode_t code = keyCodeOf(keySym);
         if (code == 0) return false;
         const auto window = xcb_window_t(widget->window()->winId());
+        // The press is handled before its release comes: once the program has the release,
+        // what the key does has been done, however busy the machine.
+        ReleaseWatch watch(code);
         send(window, XCB_KEY_PRESS, code);
         send(window, XCB_KEY_RELEASE, code);
-        // The server has handled both before the program's event loop runs again.
-        free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
-        QTest::qWait(30);
+        if (!QTest::qWaitFor([&] { return watch.seen; }, 10000)) return false;
+        QCoreApplication::processEvents();  // and what it posted
         return true;
     }
 
 private:
+    class ReleaseWatch : public QObject {
+    public:
+        explicit ReleaseWatch(xcb_keycode_t code) : code_(code) { qApp->installEventFilter(this); }
+        bool eventFilter(QObject* object, QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyRelease &&
+                static_cast<QKeyEvent*>(event)->nativeScanCode() == code_)
+                seen = true;
+            return QObject::eventFilter(object, event);
+        }
+        bool seen = false;
+
+    private:
+        quint32 code_;
+    };
+
     void readKeyMap()
     {
         const xcb_setup_t* setup = xcb_get_setup(connection_);
