@@ -480,19 +480,24 @@ BENCHMARK(BM_Register)
     ->Unit(benchmark::kMillisecond);
 
 // The save's statements without what the member's history adds: its rows, the consent row and
-// the one read of the server's clock the history stamp makes (the last of those reads).
+// the read of the server's clock the history stamp made of its own (the last of those reads),
+// when there is one: a save that holds one reading for all its stamps reads the clock once.
 QList<CapturedStatement> withoutHistory(const QList<CapturedStatement>& statements)
 {
     const QByteArray clockRead = sqliteDialect().serverTimestampSql().toUtf8();
     QList<CapturedStatement> kept;
     qsizetype lastClockRead = -1;
+    int clockReads = 0;
     for (const CapturedStatement& captured : statements) {
         if (captured.sql.contains("QRMMemberHistory") || captured.sql.contains("QRMMemberConsent"))
             continue;
-        if (captured.sql == clockRead) lastClockRead = kept.size();
+        if (captured.sql == clockRead) {
+            lastClockRead = kept.size();
+            ++clockReads;
+        }
         kept << captured;
     }
-    if (lastClockRead >= 0) kept.removeAt(lastClockRead);
+    if (clockReads > 1) kept.removeAt(lastClockRead);
     return kept;
 }
 
@@ -508,7 +513,7 @@ void BM_RegisterHistory(benchmark::State& state)
     if (!saved.failure.empty()) return state.SkipWithError(saved.failure.c_str());
     const qsizetype all = saved.statements.size();
     if (state.range(1) == 0) saved.statements = withoutHistory(saved.statements);
-    if (state.range(1) == 0 && all - saved.statements.size() < 3)
+    if (state.range(1) == 0 && all - saved.statements.size() < 2)
         return state.SkipWithError("the save wrote no history to leave out");
     EntrySeries series(family.tables.members, "069", "31");
     for (auto _ : state) {

@@ -29,6 +29,7 @@ bool CsvReader::fill()
 {
     if (position_ < buffer_.size()) return true;
     if (endOfInput_) return false;
+    bufferStart_ += buffer_.size();
     buffer_ = device_.read(ChunkSize);
     position_ = 0;
     if (buffer_.isEmpty()) {

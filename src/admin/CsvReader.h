@@ -37,6 +37,9 @@ public:
     bool readFailed() const { return readFailed_; }
     // The line on which a record too long to read starts; 0 when none was met.
     qint64 tooLongLine() const { return tooLongLine_; }
+    // The bytes of the input the records returned so far came from, line ends included: where
+    // the reading stands in the file, whatever the device has read ahead.
+    qint64 bytesTaken() const { return bufferStart_ + position_; }
 
 private:
     bool fill();
@@ -48,6 +51,7 @@ private:
     QIODevice& device_;
     QByteArray buffer_;
     qsizetype position_ = 0;
+    qint64 bufferStart_ = 0;  // where buffer_ starts in the input
     bool endOfInput_ = false;
     bool readFailed_ = false;
     bool started_ = false;

@@ -215,11 +215,18 @@ MemberImport::RowOutcome MemberImport::importRow(const CsvRecord& record, QStrin
     // welcomed where they joined, so the text message is not sent.
     MemberRegistration registration(1, 0, context_);
     registration.setProgram(QStringLiteral("orvqrm-admin import-members"));
-    if (const std::optional<int> earlier = earlierImport(registration, entry)) {
-        reason = QStringLiteral("already imported (member %1)").arg(*earlier);
-        return RowOutcome::AlreadyImported;
-    }
+    if (!mainConnection().inChunk()) stores_.reset();
+    registration.keepStoresIn(&stores_);
     SaveResult result = registration.checkForSave(entry);
+    // A member of an earlier run holds this cell number, so its row never passes the checks:
+    // only a row that does not is looked for among them.
+    if (result.status != SaveStatus::NeedsConfirmation) {
+        if (const std::optional<int> earlier = earlierImport(registration, entry)) {
+            ui_.takeReports();
+            reason = QStringLiteral("already imported (member %1)").arg(*earlier);
+            return RowOutcome::AlreadyImported;
+        }
+    }
     if (result.status == SaveStatus::NeedsConfirmation)
         result = registration.saveChecked(entry, ticked);
     QStringList shown = ui_.takeReports();
@@ -235,6 +242,7 @@ MemberImport::RowOutcome MemberImport::importRow(const CsvRecord& record, QStrin
 
 bool MemberImport::beginChunk()
 {
+    stores_.reset();
     try {
         mainConnection().beginChunk();
         return true;
@@ -271,16 +279,17 @@ bool MemberImport::commitChunk(qint64 lastLine)
     return false;
 }
 
-void MemberImport::reportProgress(const QIODevice& csv, qint64 line)
+void MemberImport::reportProgress(const CsvReader& reader, const QIODevice& csv, qint64 line)
 {
     const double seconds = std::max<qint64>(1, sinceStart_.elapsed()) / 1000.0;
     const qint64 perSecond = qRound64(summary_.rows / seconds);
     report_ << "progress: line " << line << ", " << summary_.rows << " rows read, "
             << summary_.imported << " imported, " << summary_.alreadyImported
             << " already imported, " << summary_.refused << " refused, " << perSecond << " rows/s";
-    // The time left from the share of the file read so far.
+    // The time left from the share of the file behind the rows read so far (not the device's
+    // position: it reads ahead, a small file whole at once).
     const qint64 size = csv.size();
-    const qint64 done = csv.pos();
+    const qint64 done = reader.bytesTaken();
     if (size > 0 && done > 0 && done <= size)
         report_ << ", about " << qRound64(seconds * double(size - done) / double(done))
                 << " s left";
@@ -336,7 +345,7 @@ bool MemberImport::run(QIODevice& csv)
             !commitChunk(record.line))
             return false;
         if (sinceProgress.elapsed() >= ProgressIntervalMs) {
-            reportProgress(csv, record.line);
+            reportProgress(reader, csv, record.line);
             sinceProgress.restart();
         }
     }

@@ -61,7 +61,7 @@ private:
     // False when the chunk could not be begun or committed (fileError says why).
     bool beginChunk();
     bool commitChunk(qint64 lastLine);
-    void reportProgress(const QIODevice& csv, qint64 line);
+    void reportProgress(const CsvReader& reader, const QIODevice& csv, qint64 line);
     std::optional<QString> entryProblem(const QStringList& fields, MemberDetails& entry,
                                         QStringList& ticked) const;
     QString value(const QStringList& fields, const QString& column) const;
@@ -81,4 +81,7 @@ private:
     qint64 chunkImported_ = 0;
     // The first member number this run gave: a match from this run is a duplicate in the file.
     std::optional<int> firstNumberOfRun_;
+    // The active stores, read once per chunk: no other program can change them while the
+    // chunk's transaction is open. Kept for one row where there are no chunks.
+    std::optional<MemberRegistration::StoreList> stores_;
 };

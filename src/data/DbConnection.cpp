@@ -208,8 +208,21 @@ void DbConnection::beginChunk()
 {
     if (inChunk_ || !engine_->rollsBackBatchAlone()) return;
     QSqlDatabase db = reachableDatabase();
+    for (const QString& setting : engine_->chunkSettings(true)) run(db, setting);
     if (!db.transaction()) throw DriverError::from(db.lastError());
     inChunk_ = true;
+}
+
+void DbConnection::endChunkSettings()
+{
+    // The connection works on as before the chunk even when the setting cannot be given back.
+    QSqlDatabase db = database();
+    for (const QString& setting : engine_->chunkSettings(false)) {
+        try {
+            run(db, setting);
+        } catch (const DriverError&) {
+        }
+    }
 }
 
 void DbConnection::commitChunk()
@@ -217,9 +230,13 @@ void DbConnection::commitChunk()
     if (!inChunk_) return;
     inChunk_ = false;
     QSqlDatabase db = database();
-    if (db.commit()) return;
+    if (db.commit()) {
+        endChunkSettings();
+        return;
+    }
     const DriverError error = DriverError::from(db.lastError());
     if (!db.rollback()) close();
+    endChunkSettings();
     throw error;
 }
 
@@ -229,6 +246,7 @@ void DbConnection::abandonChunk()
     inChunk_ = false;
     QSqlDatabase db = database();
     if (!db.rollback()) close();
+    endChunkSettings();
 }
 
 void DbConnection::executeCommand(const QString& sql)

@@ -87,6 +87,7 @@ private:
     QString sentText(const QString& sql) const;
     void trace(const QString& text) const;
     void run(QSqlDatabase& db, const QString& command) const;
+    void endChunkSettings();
 
     QString name_;
     QString qtName_;

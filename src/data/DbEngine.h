@@ -58,6 +58,9 @@ public:
     virtual QString savepointSql(const QString&) const { return {}; }
     virtual QString releaseSavepointSql(const QString&) const { return {}; }
     virtual QString rollbackToSavepointSql(const QString&) const { return {}; }
+    // Settings for the length of a chunk (`during` true) and back after it (false): a chunk
+    // changes many more pages before its commit than one batch does.
+    virtual QStringList chunkSettings(bool) const { return {}; }
 
     // ---- commit sync ----
     // Schema maintenance runs hundreds of one-statement batches; an engine that syncs every

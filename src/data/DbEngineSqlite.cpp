@@ -58,14 +58,28 @@ void DbEngineSqlite::prepare(QSqlDatabase& db, const ConnectionTarget& target) c
 
 QStringList DbEngineSqlite::openingCommands() const
 {
-    // Several workstations (processes) share one site: readers never block the writer. A row
-    // put into the connection's own NoRowChanged table fails the statement that puts it there,
-    // with the text SQL Server's THROW gives (SqlDialect::failUnlessRowChanged).
-    return {QStringLiteral("PRAGMA journal_mode=WAL"),
+    // Several workstations (processes) share one site: readers never block the writer. What a
+    // savepoint or a statement must be able to undo is kept in memory, not written to a
+    // temporary file page by page (a row of a chunk is a savepoint; its pages are few and
+    // released with it); set before the temporary table below, which changing it would drop.
+    // A row put into the connection's own NoRowChanged table fails the statement that puts it
+    // there, with the text SQL Server's THROW gives (SqlDialect::failUnlessRowChanged).
+    return {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA temp_store=MEMORY"),
             QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS NoRowChanged (Flag INTEGER)"),
             QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS NoRowChangedFails BEFORE INSERT ON "
                            "NoRowChanged BEGIN SELECT RAISE(ABORT, ") +
                 sqlQuote(QString::fromLatin1(NoRowChangedMessage)) + QStringLiteral("); END")};
+}
+
+QStringList DbEngineSqlite::chunkSettings(bool during) const
+{
+    // A chunk of a large import changes pages all over the member tables' indexes. With the
+    // default cache (2 MiB) they are written out to the log and read back again before the
+    // commit; 64 MiB keeps a chunk's pages in memory. It stays so after the chunk: a smaller
+    // cache would drop the pages the next chunk needs again (the connection's memory stays
+    // bounded by it).
+    if (!during) return {};
+    return {QStringLiteral("PRAGMA cache_size = -65536")};
 }
 
 void DbEngineSqlite::checkReachable(QSqlDatabase& db) const

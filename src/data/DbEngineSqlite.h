@@ -22,6 +22,7 @@ public:
                       const TextRowReader& each) const override;
 
     bool rollsBackBatchAlone() const override { return true; }
+    QStringList chunkSettings(bool during) const override;
     QString savepointSql(const QString& name) const override
     {
         return QStringLiteral("SAVEPOINT ") + name;

@@ -12,9 +12,32 @@
 
 namespace {
 const QString DateFormat = QStringLiteral("yyyy/MM/dd");
+
+// The reading held by the ServerClockHold scopes open on this thread.
+thread_local int holds = 0;
+thread_local QString heldReading;
+
+QString readServerDateTime();
+}  // namespace
+
+ServerClockHold::ServerClockHold() { ++holds; }
+
+ServerClockHold::~ServerClockHold()
+{
+    if (--holds == 0) heldReading.clear();
 }
 
 QString sfg_GetServerDateTime()
+{
+    if (holds > 0 && !heldReading.isEmpty()) return heldReading;
+    const QString reading = readServerDateTime();
+    if (holds > 0 && reading != QLatin1String("Not Found")) heldReading = reading;
+    return reading;
+}
+
+namespace {
+
+QString readServerDateTime()
 {
     QString result = QStringLiteral("Not Found");
     DbConnection& common = dataModules().common().OrvellaCommon;
@@ -34,6 +57,8 @@ QString sfg_GetServerDateTime()
     common.closeQuery(queryName);
     return result;
 }
+
+}  // namespace
 
 QString sfg_GetServerDate()
 {

@@ -8,6 +8,17 @@ QString sfg_GetServerDate();
 // The same read with the server's time: "yyyy/mm/dd hh:nn:ss", or "Not Found" (reported).
 QString sfg_GetServerDateTime();
 
+// While one lives (on this thread), the server's clock is read once: every stamp of one save
+// (the member's, its history's, each store trigger's) names the same moment, for one read.
+// A failed read is not kept. Scopes nest; the outermost one's reading holds.
+class ServerClockHold {
+public:
+    ServerClockHold();
+    ~ServerClockHold();
+    ServerClockHold(const ServerClockHold&) = delete;
+    ServerClockHold& operator=(const ServerClockHold&) = delete;
+};
+
 // The server date plus xDays days as "yyyy/mm/dd". Throws ConversionError when the server date
 // could not be read (its text is then "Not Found"); the error report has already been shown.
 QString sfg_ServerDate(int xDays);

@@ -333,15 +333,20 @@ std::optional<QStringList> MemberRegistration::Update_Member(const MemberDetails
 
 std::optional<QStringList> MemberRegistration::Write_Triggers()
 {
-    QList<std::pair<QString, QString>> stores;
-    try {
-        // Read to the end first: the batch runs on the same connection.
-        QSqlQuery query = mainDatabase().openOwned(MemberStatements::activeStores());
-        while (query.next()) stores.append({text(query, "CO"), text(query, "Branch")});
-    } catch (const DriverError& error) {
-        reportTableError(QString::fromLatin1(MemberStoresTable), error,
-                         QStringLiteral("Write_Triggers"));
-        return std::nullopt;
+    StoreList stores;
+    if (keptStores_ && *keptStores_) {
+        stores = **keptStores_;
+    } else {
+        try {
+            // Read to the end first: the batch runs on the same connection.
+            QSqlQuery query = mainDatabase().openOwned(MemberStatements::activeStores());
+            while (query.next()) stores.append({text(query, "CO"), text(query, "Branch")});
+        } catch (const DriverError& error) {
+            reportTableError(QString::fromLatin1(MemberStoresTable), error,
+                             QStringLiteral("Write_Triggers"));
+            return std::nullopt;
+        }
+        if (keptStores_) *keptStores_ = stores;
     }
     QStringList statements;
     ServerTrigger trigger;
@@ -402,6 +407,8 @@ SaveResult MemberRegistration::checkForSave(MemberDetails& entry)
 
 SaveResult MemberRegistration::saveChecked(const MemberDetails& entry, const QStringList& ticked)
 {
+    // The member's stamp, its history's and each store trigger's: one moment, one read.
+    const ServerClockHold oneReading;
     SaveResult result;
     if (registering() && !Generate_VIPNo()) return result;
     const std::optional<SqlBatch> batch = memberBatch(entry, ticked);

@@ -108,6 +108,13 @@ public:
     // Which program the history names for this registration's saves (default: the window).
     void setProgram(const QString& program) { program_ = program; }
 
+    // The active stores (company, branch) a head-office save queues the member for.
+    using StoreList = QList<std::pair<QString, QString>>;
+    // For a caller that saves many members inside one write transaction, where no other
+    // program can change the stores: Write_Triggers reads them into `stores` when it is empty
+    // and takes them from there after. The caller empties it when its transaction ends.
+    void keepStoresIn(std::optional<StoreList>* stores) { keptStores_ = stores; }
+
     // The member number of the last save (drawn, or the loaded member's).
     int vipNo() const { return vipNo_; }
 
@@ -166,4 +173,5 @@ private:
     std::optional<StoredMember> member_;
     int vipNo_ = 0;
     QString program_ = QString::fromLatin1(UnitName);
+    std::optional<StoreList>* keptStores_ = nullptr;
 };

@@ -52,9 +52,23 @@ Slip slipBetween(const QString& typed, const QString& stored)
     return doubled ? Slip::Doubled : Slip::Stray;
 }
 
+// A date as stored, "yyyy/mm/dd", that the calendar has. Read by hand: the pairs of a duplicate
+// search ask this millions of times, and QDate::fromString parses a format (and reads the time
+// zone) on every call.
 bool isDate(const QString& text)
 {
-    return QDate::fromString(text, QStringLiteral("yyyy/MM/dd")).isValid();
+    if (text.size() != 10 || text.at(4) != u'/' || text.at(7) != u'/') return false;
+    const auto number = [&text](qsizetype from, qsizetype length) {
+        int value = 0;
+        for (qsizetype i = from; i < from + length; ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c < u'0' || c > u'9') return -1;
+            value = value * 10 + (c - u'0');
+        }
+        return value;
+    };
+    const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    return year >= 0 && month >= 0 && day >= 0 && QDate(year, month, day).isValid();
 }
 
 }  // namespace
@@ -93,6 +107,12 @@ QString swappedDayAndMonth(const QString& date)
 
 bool dayAndMonthSwapped(const QString& typed, const QString& stored)
 {
+    // The texts first: nearly every pair a duplicate search asks about fails here, before any
+    // date is read.
+    const QStringView t(typed), s(stored);
+    if (t.size() != 10 || s.size() != 10 || t == s || t.first(5) != s.first(5) ||
+        t.sliced(5, 2) != s.sliced(8, 2) || t.sliced(8, 2) != s.sliced(5, 2))
+        return false;
     const QString swapped = swappedDayAndMonth(typed);
     return !swapped.isEmpty() && swapped == stored;
 }

@@ -93,6 +93,41 @@ TEST(CsvReaderTest, ALineEndSplitAcrossTwoReadsIsOneLineEnd)
     EXPECT_EQ(records[3], "5:end");
 }
 
+// Where the reading stands after each record: the end of that record's bytes in the input,
+// line end included, not where the device has read ahead to (the import's time left is worked
+// out from it). Each case is the input cut into what each record takes.
+TEST(CsvReaderTest, TheBytesTakenEndWithTheLastRecordReadNotWhereTheDeviceReadTo)
+{
+    struct TakenCase {
+        const char* name;
+        QList<QByteArray> pieces;
+    };
+    const QByteArray wide(40000, 'w');
+    const TakenCase cases[] = {
+        {"a small file", {"Title,Name\r\n", "Mr.,One\r\n", "Ms.,Two\r\n", "Dr.,Three"}},
+        {"a byte-order mark, a blank line, line feeds",
+         {"\xEF\xBB\xBF" "a,b\n", "\n\nc,d\n", "e,f\n"}},
+        {"a quoted line break, a lone carriage return", {"\"x\ny\",z\r", "last\r\n"}},
+        {"records across the reads of 64 KiB",
+         {wide + "\r\n", wide + "\r\n", wide + "\r\n", "end\r\n"}},
+    };
+    for (const TakenCase& c : cases) {
+        QBuffer buffer;
+        buffer.setData(c.pieces.join());
+        buffer.open(QIODevice::ReadOnly);
+        CsvReader reader(buffer);
+        CsvRecord record;
+        qint64 end = 0;
+        for (const QByteArray& piece : c.pieces) {
+            ASSERT_TRUE(reader.next(record)) << c.name;
+            end += piece.size();
+            EXPECT_EQ(reader.bytesTaken(), end) << c.name << ", line " << record.line;
+        }
+        EXPECT_FALSE(reader.next(record)) << c.name;
+        EXPECT_EQ(reader.bytesTaken(), end) << c.name;
+    }
+}
+
 // What a reader gave before it stopped, and where it stopped.
 struct Stop {
     QStringList records;

@@ -50,6 +50,13 @@ TEST(TypingErrors, NumbersAndDates)
     EXPECT_FALSE(TypingErrors::dayAndMonthSwapped("1980/03/25", "1980/25/03"));
     EXPECT_EQ(TypingErrors::swappedDayAndMonth("1980/03/25"), "");
     EXPECT_EQ(TypingErrors::swappedDayAndMonth("1980/12/01"), "1980/01/12");
+    // Only a whole date of the calendar, as stored, is swapped.
+    for (const char* notADate : {"1980/02/30", "1980/3/05", "1980-03-05", "1980/03/0x",
+                                 "0000/01/02", "1980/01/05 ", "+980/01/05"})
+        EXPECT_EQ(TypingErrors::swappedDayAndMonth(notADate), "") << notADate;
+    EXPECT_EQ(TypingErrors::swappedDayAndMonth("2000/01/02"), "2000/02/01");
+    EXPECT_FALSE(TypingErrors::dayAndMonthSwapped("1980/03/05", "1981/05/03"));
+    EXPECT_FALSE(TypingErrors::dayAndMonthSwapped("1980/03/05", "1980/05/04"));
     EXPECT_TRUE(TypingErrors::oneDigitWrong("1980/01/02", "1980/01/01"));
     EXPECT_FALSE(TypingErrors::oneDigitWrong("1980/01/10", "1980/01/01"));
 }

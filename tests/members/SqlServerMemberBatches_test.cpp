@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "base/SessionState.h"
+#include "data/ServerDate.h"
 #include "data/TcData.h"
 #include "data/TgData.h"
 #include "members/MemberRegistration.h"
@@ -106,6 +107,26 @@ TEST_F(SqlServerMemberBatchesTest, RegistrationAndUpdateAsSent)
     expectGoldenStatements("members/golden/sqlserver_member_batches.sql", {registered, lastBatch()},
                            "A registration and an update at head office, each batch as sent.",
                            {"registration of member 1001", "update of member 1001 (RecID 17)"});
+    EXPECT_TRUE(ui.errors().isEmpty()) << reported(ui);
+}
+
+// The member's stamp, its history's and each store trigger's come from one reading of the
+// server's clock: one round trip for the clock per save, whatever the number of stores.
+TEST_F(SqlServerMemberBatchesTest, ARegistrationReadsTheServerClockOnceForAllItsStamps)
+{
+    driver.answerStatement("ORVELLA_GENERATE_NUMBER",
+                           {OdbcTestDriver::rowSet({"NUMBER"}, {{1001}})});
+    MemberDetails entry = sampleMember();
+    const qsizetype readsBefore = driver.executedTexts().filter("current_timestamp").size();
+    MemberRegistration registration(1, 0, sessionContext());
+    ASSERT_EQ(registration.save(entry, {"VIP-A"}).status, SaveStatus::Saved) << reported(ui);
+    EXPECT_EQ(driver.executedTexts().filter("current_timestamp").size() - readsBefore, 1);
+    EXPECT_EQ(lastBatch().count("INSERT INTO SVRTrig"), 2) << lastBatch().toStdString();
+    // Outside a save every read asks the server again.
+    const qsizetype readsAfter = driver.executedTexts().filter("current_timestamp").size();
+    sfg_GetServerDateTime();
+    sfg_GetServerDateTime();
+    EXPECT_EQ(driver.executedTexts().filter("current_timestamp").size() - readsAfter, 2);
     EXPECT_TRUE(ui.errors().isEmpty()) << reported(ui);
 }
 

@@ -90,6 +90,12 @@ void typeInto(QWidget* window, const char* field, const QString& text)
 {
     auto* edit = child<QLineEdit>(window, field);
     ASSERT_TRUE(edit) << "no field " << field;
+    // Focus moves between fields (and the field left reads what was typed) only in the active
+    // window; on a busy machine the window manager may not have made it active yet.
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << "the window never became active";
+    }
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
