@@ -40,8 +40,9 @@ void BM_LogIn(benchmark::State& state)
         state.SkipWithError("the start-up failed");
     } else {
         for (auto _ : state) {
-            const LogInAttempt attempt = logInAttempt(
-                QStringLiteral("DEMO"), QStringLiteral("DEMO1"), start.sDBHost, start.sDBName);
+            const LogInAttempt attempt =
+                logInAttempt(sessionContext(), QStringLiteral("DEMO"), QStringLiteral("DEMO1"),
+                             start.sDBHost, start.sDBName);
             if (!attempt.loggedIn) {
                 state.SkipWithError("the log-in was refused");
                 break;

@@ -127,7 +127,7 @@ int openSession(SiteSession& site, CommandLineUserInterface& ui, const MergeLine
 {
     if (!site.open(line.server) || !site.logInAs(line.user, line.company, line.branch))
         return reportSessionFailure(err, site);
-    SingleOverride grant(QStringLiteral("VIP"), MemberMerger::AccessNo);
+    SingleOverride grant(sessionContext(), QStringLiteral("VIP"), MemberMerger::AccessNo);
     QString why;
     if (!grant.mayGrant(line.user, why)) {
         ui.takeReports();

@@ -52,11 +52,11 @@ bool SiteSession::open(const QString& serverName)
     if (!startup.GetDatabaseSettings())
         return failed(QStringLiteral("Cannot open the company database of the services server ") +
                       s.ServerName);
-    if (!VerifyDatabase(startup.sDBHost, startup.sDBName))
+    SessionContext context = sessionContext();
+    if (!VerifyDatabase(context, startup.sDBHost, startup.sDBName))
         return failed(QStringLiteral("The company database ") + startup.sDBName +
                       QStringLiteral(" is not registered in vcSettings"));
     work_ = LogInWorkValues();
-    SessionContext context = sessionContext();
     work_.LogInRecID = context.DBSettingsRecID;
     const LogInOutcome settings = sli_GetCompanySettings(work_, context);
     establishSessionContext(context);
@@ -112,7 +112,7 @@ bool SiteSession::logInAs(const QString& userCode, const QString& company, const
     if (!outcome.passed) return failed(outcome.failure);
     const SessionContext& s = sessionContext();
     // No supervisor can sign on here: a right that needs one is no right.
-    if (!sforv_CheckUserAccess(s.ModuleCode, s.ModuleAccessNo, QStringLiteral("N")))
+    if (!sforv_CheckUserAccess(s, s.ModuleCode, s.ModuleAccessNo, QStringLiteral("N")))
         return failed(QStringLiteral("Access DENIED to this Module for ") + s.UserCode);
     return true;
 }

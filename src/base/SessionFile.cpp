@@ -18,19 +18,19 @@ QString safeFileNamePart(QString text)
 }
 }  // namespace
 
-QString sessionFilePath()
+QString sessionFilePath(const SessionInstallation& s)
 {
-    const SessionContext& s = sessionContext();
     return s.ExeFolder + QStringLiteral("Session/orvSSN-") +
            safeFileNamePart(trimBlanks(s.SessionID)) + QStringLiteral(".ini");
 }
 
-void sfg_WriteSession(const QString& xKey, const QString& xValue)
+void sfg_WriteSession(const SessionInstallation& session, const QString& xKey,
+                      const QString& xValue)
 {
-    const QString path = sessionFilePath();
+    const QString path = sessionFilePath(session);
     ensurePrivateFolder(QFileInfo(path).absolutePath());
     IniFile ini;
     ini.load(path);  // a missing file starts empty
-    ini.setValue(QStringLiteral("orv") + trimBlanks(sessionContext().ModuleCode), xKey, xValue);
+    ini.setValue(QStringLiteral("orv") + trimBlanks(session.ModuleCode), xKey, xValue);
     ini.save(path);
 }

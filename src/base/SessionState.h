@@ -4,12 +4,9 @@
 #include <QStringList>
 #include <array>
 
-// What the start-up, the log-in and the branch choice establish: the program and machine, the
-// connection settings, the user with the rights the user row grants, the company, branch and
-// period. Every layer reads it; only those three replace it, each with a whole context. Field names
-// are the suite's own so that queries and messages line up with them.
-struct SessionContext {
-    // Program, machine and installation
+// The session, in the parts that logic takes one at a time. The installation: the program and
+// machine, the suite, module and services server, the session's name.
+struct SessionInstallation {
     QString ExeFolder;  // ends with "/"
     QString ExeName;
     QString ExeTitle;
@@ -22,8 +19,11 @@ struct SessionContext {
     int ModuleAccessNo = 1;
     QString ServerName = "QRMSVR";
     QString SessionID = "Default";
+};
 
-    // Connection settings
+// The connections: the site's settings, the services row's defaults, the company database the
+// log-in chose and the schema versions.
+struct SessionConnections {
     QString CommonDBHost, CommonDBUser, CommonDBPswd, CommonDBName;
     QString LocalDBHost, LocalDBUser, LocalDBPswd, LocalDBName;
     QString CommonDBConnector = "SQLOLEDB.1";
@@ -39,8 +39,10 @@ struct SessionContext {
     // Schema versions
     QString TillDBVersion = "0.0.0";
     QString MainDBVersion = "0.0.0";
+};
 
-    // User
+// The user signed on, with the rights and limits the user row grants.
+struct SessionUser {
     QString UserCode = "QRMUSER";
     QString UserPassword, UserName, UserGroup;
     int UserID = 0;
@@ -59,8 +61,11 @@ struct SessionContext {
     int PswdExpDays = 0;
     QString PswdDate;
     QString COFTillNo, COFTillName;
+};
 
-    // Company, branch and period
+// The workplace: company, branch and period, the sharing branches, the parameters the session
+// keeps, currency, bank and the suite's programs.
+struct SessionWorkplace {
     QString CO, Branch;
     QString COName, COBusAddress1, COBusAddress2, COBusAddress3, COBusAddress4;
     QString COPostAddress1, COPostAddress2, COPostAddress3, COPostAddress4;
@@ -86,6 +91,12 @@ struct SessionContext {
     QString STKBranch, CRDBranch, DEBBranch, GLGBranch, PURBranch, VIPBranch;
     QStringList VisProgs;
 };
+
+// What the start-up, the log-in and the branch choice build: the four parts as one value. The
+// log-in returns it in its outcome and the shell hands it down as a const reference; a change
+// of branch builds a new one. Field names are the suite's own so that queries and messages
+// line up with them.
+struct SessionContext : SessionInstallation, SessionConnections, SessionUser, SessionWorkplace {};
 
 // The values of the operation in progress: the outcome of its last step, the shared work
 // variables and status-bar slots.

@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+struct SessionWorkplace;
+
 // What the System Error dialog shows, filled by sfg_ReportError.
 struct ErrorDialogContent {
     QString errorNo;
@@ -60,17 +62,20 @@ public:
         return closeAction() ? QStringLiteral("OK") : QStringLiteral("START");
     }
 
-    // Modal supervisor override for a function of a module: one supervisor (single) or two
-    // different ones (double) sign on at this workstation. True when the override was granted;
-    // where no dialog can be shown, nothing is granted.
-    virtual bool superOverride(const QString& modCode, int accessNo)
+    // Modal supervisor override for a function of a module at the session's company and branch:
+    // one supervisor (single) or two different ones (double) sign on at this workstation. True when
+    // the override was granted; where no dialog can be shown, nothing is granted.
+    virtual bool superOverride(const SessionWorkplace& place, const QString& modCode, int accessNo)
     {
+        Q_UNUSED(place);
         Q_UNUSED(modCode);
         Q_UNUSED(accessNo);
         return false;
     }
-    virtual bool doubleSuperOverride(const QString& modCode, int accessNo)
+    virtual bool doubleSuperOverride(const SessionWorkplace& place, const QString& modCode,
+                                     int accessNo)
     {
+        Q_UNUSED(place);
         Q_UNUSED(modCode);
         Q_UNUSED(accessNo);
         return false;

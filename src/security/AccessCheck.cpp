@@ -12,23 +12,26 @@ const QStringList SingleOverrideLetters{"S", "F", "G"};
 const QStringList DoubleOverrideLetters{"D", "W", "V"};
 }  // namespace
 
-bool sforv_SuperOverRide(const QString& xModCode, int xAccessNo)
+bool sforv_SuperOverRide(const SessionWorkplace& place, const QString& xModCode, int xAccessNo)
 {
-    return ui().superOverride(xModCode, xAccessNo);
+    return ui().superOverride(place, xModCode, xAccessNo);
 }
 
-bool sforv_DoubleSuperOverRide(const QString& xModCode, int xAccessNo)
+bool sforv_DoubleSuperOverRide(const SessionWorkplace& place, const QString& xModCode,
+                               int xAccessNo)
 {
-    return ui().doubleSuperOverride(xModCode, xAccessNo);
+    return ui().doubleSuperOverride(place, xModCode, xAccessNo);
 }
 
-bool sforv_CheckUserAccess(const QString& xModCode, int xAccessNo, const QString& xShowDenial)
+bool sforv_CheckUserAccess(const SessionWorkplace& place, const QString& xModCode, int xAccessNo,
+                           const QString& xShowDenial)
 {
     const QString letter = sforv_GetAccessOption(xModCode, xAccessNo);
     if (letter == QLatin1String("Y")) return true;
-    if (SingleOverrideLetters.contains(letter) && sforv_SuperOverRide(xModCode, xAccessNo))
+    if (SingleOverrideLetters.contains(letter) && sforv_SuperOverRide(place, xModCode, xAccessNo))
         return true;
-    if (DoubleOverrideLetters.contains(letter) && sforv_DoubleSuperOverRide(xModCode, xAccessNo))
+    if (DoubleOverrideLetters.contains(letter) &&
+        sforv_DoubleSuperOverRide(place, xModCode, xAccessNo))
         return true;
     if (xShowDenial == QLatin1String("Y"))
         sfg_ShowSecurityAccess(

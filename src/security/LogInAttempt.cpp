@@ -18,41 +18,50 @@ namespace {
 
 const QString DialogUnit = QStringLiteral("QRM999");
 
-LogInAttempt attempt(const QString& userCode, const QString& password, const QString& xDBHost,
-                     const QString& xDBname)
+LogInAttempt attempt(const SessionContext& start, const QString& userCode, const QString& password,
+                     const QString& xDBHost, const QString& xDBname)
 {
     using Field = LogInAttempt::Field;
-    if (trimBlanks(userCode).isEmpty()) return {false, Field::UserCode};
+    LogInAttempt result{false, Field::None, start};
+    if (trimBlanks(userCode).isEmpty()) {
+        result.focus = Field::UserCode;
+        return result;
+    }
     if (trimBlanks(password).isEmpty()) {
         sfg_ReportError(QStringLiteral("999999"), QStringLiteral("Enter Your Password"), DialogUnit,
                         QStringLiteral("btnOKClick"));
-        return {false, Field::Password};
+        result.focus = Field::Password;
+        return result;
     }
-    if (!VerifyDatabase(xDBHost, xDBname)) {
+    if (!VerifyDatabase(result.session, xDBHost, xDBname)) {
         sfg_ReportError(QStringLiteral("999999"),
                         QStringLiteral("DATABASE NOT VERIFIED: ") + xDBname, DialogUnit,
                         QStringLiteral("btnOKClick"));
-        return {false, Field::None};
+        return result;
     }
-    const LogInOutcome outcome =
-        sli_LogIn(userCode, password, sessionContext().DBSettingsRecID, QString(), QString());
-    if (outcome.passed) return {true};
+    LogInResult outcome = sli_LogIn(result.session, userCode, password,
+                                    result.session.DBSettingsRecID, QString(), QString());
+    result.session = std::move(outcome.session);
+    if (outcome.passed) {
+        result.loggedIn = true;
+        return result;
+    }
     if (!trimBlanks(outcome.failure).isEmpty())
         ui().messageBox(MessageBoxIcon::Error,
                         QStringLiteral("System Log-In ERROR\r\r") + outcome.failure);
-    return {false, Field::Password};
+    result.focus = Field::Password;
+    return result;
 }
 
 }  // namespace
 
-bool VerifyDatabase(const QString& xDBHost, const QString& xDBname)
+bool VerifyDatabase(SessionContext& session, const QString& xDBHost, const QString& xDBname)
 {
-    SessionContext s = sessionContext();
     DbConnection& common = LogInUnit::common();
     std::optional<QSqlRecord> row;
     try {
         row = readFirstRow(common, QStringLiteral("vcQuery1"),
-                           SecurityStatements::registeredDatabase(s.Suite, xDBHost, xDBname));
+                           SecurityStatements::registeredDatabase(session.Suite, xDBHost, xDBname));
     } catch (const DriverError& error) {
         sfg_ReportError(QStringLiteral("900002"),
                         QStringLiteral("SQL Error on Table: vcSettings\r") + error.message(),
@@ -60,19 +69,18 @@ bool VerifyDatabase(const QString& xDBHost, const QString& xDBname)
         return false;
     }
     if (!row) return false;
-    s.DBName = columnText(*row, QStringLiteral("DBDBase"));
-    s.DBDisplayName = columnText(*row, QStringLiteral("DisplayName"));
-    s.DBSettingsRecID = columnInt(*row, QStringLiteral("RecID"));
-    s.DBConnector = columnText(*row, QStringLiteral("DBConnector"));
-    establishSessionContext(s);
+    session.DBName = columnText(*row, QStringLiteral("DBDBase"));
+    session.DBDisplayName = columnText(*row, QStringLiteral("DisplayName"));
+    session.DBSettingsRecID = columnInt(*row, QStringLiteral("RecID"));
+    session.DBConnector = columnText(*row, QStringLiteral("DBConnector"));
     return true;
 }
 
-LogInAttempt logInAttempt(const QString& userCode, const QString& password, const QString& xDBHost,
-                          const QString& xDBname)
+LogInAttempt logInAttempt(const SessionContext& start, const QString& userCode,
+                          const QString& password, const QString& xDBHost, const QString& xDBname)
 {
     sfg_Cursor(QStringLiteral("BUSY"));
-    const LogInAttempt result = attempt(userCode, password, xDBHost, xDBname);
+    LogInAttempt result = attempt(start, userCode, password, xDBHost, xDBname);
     sfg_Cursor(QStringLiteral("RESET"));
     return result;
 }

@@ -50,8 +50,8 @@ bool isActive(const QSqlRecord& user) { return columnText(user, QStringLiteral("
 
 // ---- Single override ---------------------------------------------------------------------
 
-SingleOverride::SingleOverride(QString modCode, int accessNo)
-    : xModCode(std::move(modCode)), xAccessNo(accessNo)
+SingleOverride::SingleOverride(const SessionWorkplace& place, QString modCode, int accessNo)
+    : sCO(place.CO), sBranch(place.Branch), xModCode(std::move(modCode)), xAccessNo(accessNo)
 {
 }
 
@@ -105,11 +105,10 @@ SingleOverride::Reply SingleOverride::btnProceedClick(const QString& code, const
 
 bool SingleOverride::LoadSuperAccess(const QString& code)
 {
-    const SessionContext& s = sessionContext();
     const SqlDialect& d = LogInUnit::company().dialect();
     const auto letter = effectiveLetter(
-        SecurityStatements::supervisorGroupLetter(d, s.CO, sSuperGroupCode, xModCode, xAccessNo),
-        SecurityStatements::supervisorUserLetter(d, s.CO, s.Branch, code, xModCode, xAccessNo),
+        SecurityStatements::supervisorGroupLetter(d, sCO, sSuperGroupCode, xModCode, xAccessNo),
+        SecurityStatements::supervisorUserLetter(d, sCO, sBranch, code, xModCode, xAccessNo),
         {QStringLiteral("100102"), QStringLiteral("SYSGrpAccess"), QStringLiteral("100102"),
          QStringLiteral("SYSUserAccess"), QStringLiteral("KTERM900"),
          QStringLiteral("LoadSuperAccess")});
@@ -158,8 +157,8 @@ bool SingleOverride::mayGrant(const QString& code, QString& why)
 
 // ---- Double override ---------------------------------------------------------------------
 
-DoubleOverride::DoubleOverride(QString modCode, int accessNo)
-    : xModCode(std::move(modCode)), xAccessNo(accessNo)
+DoubleOverride::DoubleOverride(const SessionWorkplace& place, QString modCode, int accessNo)
+    : sCO(place.CO), sBranch(place.Branch), xModCode(std::move(modCode)), xAccessNo(accessNo)
 {
 }
 
@@ -246,13 +245,12 @@ DoubleOverride::Reply DoubleOverride::btnOKClick(const Entry& first, const Entry
 
 bool DoubleOverride::Allowed_To_OverRide(int n)
 {
-    const SessionContext& s = sessionContext();
     const SqlDialect& d = LogInUnit::company().dialect();
     const QString& user = n == 1 ? sSuperUser1 : sSuperUser2;
     const QString& group = n == 1 ? sUserGroup1 : sUserGroup2;
     const auto letter = effectiveLetter(
-        SecurityStatements::doubleGroupLetter(d, s.CO, group, xModCode, xAccessNo),
-        SecurityStatements::doubleUserLetter(d, s.CO, s.Branch, user, xModCode, xAccessNo),
+        SecurityStatements::doubleGroupLetter(d, sCO, group, xModCode, xAccessNo),
+        SecurityStatements::doubleUserLetter(d, sCO, sBranch, user, xModCode, xAccessNo),
         {QStringLiteral("100413"), QStringLiteral("SYSGrpAccess"), QStringLiteral("100414"),
          QStringLiteral("SYSUSERACCESS"), QStringLiteral("KTERM905"),
          QStringLiteral("Allowed_To_OverRide")});

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "base/SessionState.h"
+
 // The logic of the two supervisor override dialogs. A supervisor is checked against SysUser
 // and against the supervisor's own option letter for the same module and function, read live:
 // the user row for the session's company and branch when there is one, else the group row
@@ -20,7 +22,9 @@ public:
         bool close = false;
     };
 
-    SingleOverride(QString modCode, int accessNo);
+    SingleOverride(const SessionWorkplace& place, QString modCode, int accessNo);
+
+    const QString sCO, sBranch;  // where the session works
 
     const QString xModCode;
     const int xAccessNo;
@@ -55,7 +59,9 @@ public:
         Field focus = Field::None;
     };
 
-    DoubleOverride(QString modCode, int accessNo);
+    DoubleOverride(const SessionWorkplace& place, QString modCode, int accessNo);
+
+    const QString sCO, sBranch;  // where the session works
 
     const QString xModCode;
     const int xAccessNo;

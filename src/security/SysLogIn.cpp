@@ -81,27 +81,25 @@ LogInOutcome buildContext(LogInWorkValues& work, SessionContext& context, const 
 // What follows in the session the context made: the module right (whose supervisor override
 // checks the session's company and branch), the session file, the session's name and the
 // day's birthday messages.
-LogInOutcome enterModule()
+LogInOutcome enterModule(SessionContext& s)
 {
-    const SessionContext& s = sessionContext();
     const QStringList withoutModuleRight{"MNU", "SYS", "TSH"};
     if (!withoutModuleRight.contains(s.ModuleCode) &&
-        !sforv_CheckUserAccess(s.ModuleCode, s.ModuleAccessNo, QStringLiteral("N")))
+        !sforv_CheckUserAccess(s, s.ModuleCode, s.ModuleAccessNo, QStringLiteral("N")))
         return LogInOutcome::refused(QStringLiteral("Access DENIED to this Module"));
     // The session file is still the one of the session's name before the log-in.
-    sfg_WriteSession(QStringLiteral("DBDisplayName"), s.DBDisplayName);
-    SessionContext named = s;
-    named.SessionID = trimBlanks(s.CO) + QStringLiteral("-") + trimBlanks(s.Branch) +
-                      QStringLiteral("-") + s.UserCode;
-    establishSessionContext(named);
-    sli_Process_Birthday_SMSs();
+    sfg_WriteSession(s, QStringLiteral("DBDisplayName"), s.DBDisplayName);
+    s.SessionID = trimBlanks(s.CO) + QStringLiteral("-") + trimBlanks(s.Branch) +
+                  QStringLiteral("-") + s.UserCode;
+    sli_Process_Birthday_SMSs(s);
     return {};
 }
 
 }  // namespace
 
-LogInOutcome sli_LogIn(const QString& xUserCode, const QString& xPassword, int xRecID,
-                       const QString& xCO, const QString& xBranch)
+LogInResult sli_LogIn(const SessionContext& start, const QString& xUserCode,
+                      const QString& xPassword, int xRecID, const QString& xCO,
+                      const QString& xBranch)
 {
     OperationValues& s = operationValues();
     s.LogInStatus = QStringLiteral("0");
@@ -111,13 +109,13 @@ LogInOutcome sli_LogIn(const QString& xUserCode, const QString& xPassword, int x
     work.LogInPswd = xPassword;
     work.LogInRecID = xRecID;
 
-    SessionContext context = sessionContext();
-    LogInOutcome outcome = buildContext(work, context, xCO, xBranch);
-    establishSessionContext(context);
-    if (outcome.passed) outcome = enterModule();
-    if (!outcome.passed) s.LogInStatus = QStringLiteral("1");
+    LogInResult result;
+    result.session = start;
+    static_cast<LogInOutcome&>(result) = buildContext(work, result.session, xCO, xBranch);
+    if (result.passed) static_cast<LogInOutcome&>(result) = enterModule(result.session);
+    if (!result.passed) s.LogInStatus = QStringLiteral("1");
     closeLogInQueries();
-    return outcome;
+    return result;
 }
 
 LogInOutcome sli_VerifyUser(LogInWorkValues& work, SessionContext& s)

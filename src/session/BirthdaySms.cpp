@@ -39,7 +39,7 @@ private:
 
 }  // namespace
 
-bool sli_Process_Birthday_SMSs()
+bool sli_Process_Birthday_SMSs(const SessionContext& session)
 {
     QString today;
     try {
@@ -47,12 +47,11 @@ bool sli_Process_Birthday_SMSs()
     } catch (const ConversionError&) {
         return false;  // reported by the date read
     }
-    return sli_Process_Birthday_SMSsOn(today);
+    return sli_Process_Birthday_SMSsOn(session, today);
 }
 
-bool sli_Process_Birthday_SMSsOn(const QString& xToday)
+bool sli_Process_Birthday_SMSsOn(const SessionContext& s, const QString& xToday)
 {
-    const SessionContext& s = sessionContext();
     DbConnection& company = LogInUnit::company();
     QList<QSqlRecord> employees;
     try {
@@ -77,7 +76,7 @@ bool sli_Process_Birthday_SMSsOn(const QString& xToday)
         const QSqlRecord& employee = due.at(index);
         const QString name = columnText(employee, QStringLiteral("EmplName"));
         progress.show(name, index, due.size());
-        SmsJobRecord job = syssms_ResetJob();
+        SmsJobRecord job = syssms_ResetJob(s);
         job.TxTp = QStringLiteral("POSEMP");
         job.Account = columnText(employee, QStringLiteral("EmplNo"));
         job.AccName = name;

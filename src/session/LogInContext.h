@@ -45,8 +45,9 @@ void sli_LoadDefaultBank(SessionContext& context);
 bool sli_LoadCCYDetails(SessionContext& context);
 void sli_LoadVisProgs(SessionContext& context);
 
-// Sends the staff birthday messages of the server's date, once a day per employee. A gateway
-// that cannot be reached or does not answer in time ends the run there (false).
-bool sli_Process_Birthday_SMSs();
+// Sends the staff birthday messages of the server's date at the session's company and branch,
+// once a day per employee. A gateway that cannot be reached or does not answer in time ends
+// the run there (false).
+bool sli_Process_Birthday_SMSs(const SessionContext& session);
 // The same for a given date ("yyyy/mm/dd").
-bool sli_Process_Birthday_SMSsOn(const QString& xToday);
+bool sli_Process_Birthday_SMSsOn(const SessionContext& session, const QString& xToday);

@@ -46,7 +46,8 @@ std::optional<QList<BranchItem>> BranchChoice::listBranches()
     return items;
 }
 
-bool BranchChoice::chooseBranch(const QString& co, const QString& branch)
+std::optional<SessionContext> BranchChoice::chooseBranch(const SessionContext& current,
+                                                         const QString& co, const QString& branch)
 {
     const QString routine = QStringLiteral("cmbBranchChange");
     std::optional<QSqlRecord> row;
@@ -56,33 +57,29 @@ bool BranchChoice::chooseBranch(const QString& co, const QString& branch)
     } catch (const DriverError& error) {
         reportError(QStringLiteral("SQL Error on Table: SysBranch :-\r") + error.message(),
                     routine);
-        return false;
+        return std::nullopt;
     }
     if (!row) {
         reportError(QStringLiteral("Branch Data NOT FOUND for Branch : [") + co +
                         QStringLiteral("] - ") + branch,
                     routine);
-        return false;
+        return std::nullopt;
     }
 
-    // The chosen branch is built aside and established whole: a change that fails half way
-    // leaves the context in force as it was.
-    SessionContext chosen = sessionContext();
+    // The chosen branch is built aside: a change that fails half way leaves the session in force
+    // as it was.
+    SessionContext chosen = current;
     chosen.CO = columnText(*row, QStringLiteral("CO"));
     chosen.Branch = columnText(*row, QStringLiteral("Branch"));
     LogInOutcome loaded = sli_LoadCompany(chosen);
     if (loaded.passed) loaded = sli_LoadBranch(chosen);
-    if (loaded.passed) {
-        establishSessionContext(chosen);
-        return true;
-    }
+    if (loaded.passed) return chosen;
     // A database failure was reported where it happened; a missing row gives its reason.
     if (!trimBlanks(loaded.failure).isEmpty()) reportError(loaded.failure, routine);
-    return false;
+    return std::nullopt;
 }
 
-bool BranchChoice::branchSelected()
+bool BranchChoice::branchSelected(const SessionWorkplace& place)
 {
-    const SessionContext& s = sessionContext();
-    return !(trimBlanks(s.CO).isEmpty() && trimBlanks(s.Branch).isEmpty());
+    return !(trimBlanks(place.CO).isEmpty() && trimBlanks(place.Branch).isEmpty());
 }

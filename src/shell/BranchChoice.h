@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "base/SessionState.h"
+
 // One entry of the main window's branch list. The entry stands for its company and branch;
 // its text is only shown.
 struct BranchItem {
@@ -20,13 +22,13 @@ namespace BranchChoice {
 // without those whose Loyalty is "N". Nothing after a reported database failure.
 std::optional<QList<BranchItem>> listBranches();
 
-// Makes the branch the session's company and branch, with their details. It is taken only
-// when its company and branch details load; otherwise the previous company and branch stay,
-// with all their details, and the reason is reported. The period, the sharing branches, the
-// parameters and the rights stay those of the log-in.
-bool chooseBranch(const QString& co, const QString& branch);
+// A new session: `current` at the chosen company and branch, with their details. Nothing when
+// those details do not load (the reason is reported): the session in force stays as it is. The
+// period, the sharing branches, the parameters and the rights stay those of the log-in.
+std::optional<SessionContext> chooseBranch(const SessionContext& current, const QString& co,
+                                           const QString& branch);
 
-// False while neither a company nor a branch is current: the member windows need one.
-bool branchSelected();
+// False while the session has neither a company nor a branch: the member windows need one.
+bool branchSelected(const SessionWorkplace& place);
 
 }  // namespace BranchChoice

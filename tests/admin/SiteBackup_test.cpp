@@ -174,8 +174,9 @@ TEST_F(SiteBackupTest, ABackupTakenWhileAnotherConnectionWritesIsAConsistentWork
     ASSERT_TRUE(startup.GetINISettings());
     ASSERT_TRUE(root.modules().common().ConnectDB_Common());
     ASSERT_TRUE(startup.GetDatabaseSettings());
-    const LogInOutcome logIn = sli_LogIn("DEMO", "DEMO1", 1, "01", "002");
+    const LogInResult logIn = sli_LogIn(sessionContext(), "DEMO", "DEMO1", 1, "01", "002");
     ASSERT_TRUE(logIn.passed) << logIn.failure;
+    establishSessionContext(logIn.session);  // as the main window takes it
     MemberDetails entry;
     entry.title = "Ms.";
     entry.gender = "F";
@@ -183,7 +184,7 @@ TEST_F(SiteBackupTest, ABackupTakenWhileAnotherConnectionWritesIsAConsistentWork
     entry.birthDate = "1985/03/07";
     entry.idNo = "8503070123085";
     entry.cellNo = "0821234567";
-    const SaveResult saved = MemberRegistration(1, 0, sessionContext()).save(entry, {"GOLD"});
+    const SaveResult saved = MemberRegistration(1, 0, logIn.session).save(entry, {"GOLD"});
     EXPECT_EQ(saved.status, SaveStatus::Saved) << saved.check.message;
     for (const ErrorDialogContent& error : ui.errors()) ADD_FAILURE() << error.message;
     const QString restored = site + "/orvella.db";

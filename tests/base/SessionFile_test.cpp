@@ -22,15 +22,15 @@ QString contents(const QString& file)
 TEST(SessionFile, WritesKeyIntoModuleSectionOfTheSessionsFile)
 {
     TempSite site;
-    TestContext::establishChanged([](SessionContext& context) {
+    const SessionContext session = TestContext::changed([](SessionContext& context) {
         context.SessionID = " Default ";
         context.ModuleCode = " VIP ";
     });
-    sfg_WriteSession("DBDisplayName", "Head Office");
-    sfg_WriteSession("Branch", "001");
+    sfg_WriteSession(session, "DBDisplayName", "Head Office");
+    sfg_WriteSession(session, "Branch", "001");
 
     const QString file = site.path("Session/orvSSN-Default.ini");
-    EXPECT_EQ(sessionFilePath(), file);
+    EXPECT_EQ(sessionFilePath(session), file);
     const QString text = contents(file);
     EXPECT_TRUE(text.startsWith("[orvVIP]")) << text.toStdString();
     EXPECT_TRUE(text.contains("DBDisplayName=Head Office")) << text.toStdString();
@@ -40,11 +40,11 @@ TEST(SessionFile, WritesKeyIntoModuleSectionOfTheSessionsFile)
 TEST(SessionFile, OverwritesAKeyAndKeepsTheOthers)
 {
     TempSite site;
-    TestContext::establishChanged(
-        [](SessionContext& context) { context.SessionID = "CO1-001-CLERK"; });
-    sfg_WriteSession("DBDisplayName", "First");
-    sfg_WriteSession("Other", "kept");
-    sfg_WriteSession("DBDisplayName", "Second");
+    const SessionContext session =
+        TestContext::changed([](SessionContext& context) { context.SessionID = "CO1-001-CLERK"; });
+    sfg_WriteSession(session, "DBDisplayName", "First");
+    sfg_WriteSession(session, "Other", "kept");
+    sfg_WriteSession(session, "DBDisplayName", "Second");
 
     QSettings ini(site.path("Session/orvSSN-CO1-001-CLERK.ini"), QSettings::IniFormat);
     EXPECT_EQ(ini.value("orvVIP/DBDisplayName").toString(), "Second");
@@ -54,10 +54,10 @@ TEST(SessionFile, OverwritesAKeyAndKeepsTheOthers)
 TEST(SessionFile, SessionNameFromDataStaysInTheSessionFolder)
 {
     TempSite site;
-    TestContext::establishChanged(
+    const SessionContext session = TestContext::changed(
         [](SessionContext& context) { context.SessionID = "CO/../../evil\\x"; });
-    sfg_WriteSession("DBDisplayName", "x");
-    EXPECT_EQ(sessionFilePath(), site.path("Session/orvSSN-CO_.._.._evil_x.ini"));
+    sfg_WriteSession(session, "DBDisplayName", "x");
+    EXPECT_EQ(sessionFilePath(session), site.path("Session/orvSSN-CO_.._.._evil_x.ini"));
     EXPECT_TRUE(QFile::exists(site.path("Session/orvSSN-CO_.._.._evil_x.ini")));
     EXPECT_EQ(QDir(site.path("Session")).entryList(QDir::Files).size(), 1);
     EXPECT_FALSE(QFile::exists(site.path("../evil\\x.ini")));

@@ -22,7 +22,9 @@ class ContextTest : public ::testing::Test {
 protected:
     bool logIn()
     {
-        outcome = sli_LogIn(Demo::User, Demo::Password, 1, QString(), QString());
+        // As the shell does: the session the log-in returns is the one in force.
+        outcome = sli_LogIn(sessionContext(), Demo::User, Demo::Password, 1, QString(), QString());
+        establishSessionContext(outcome.session);
         return outcome.passed;
     }
     // Signed on as the demo user without running the log-in.
@@ -51,7 +53,7 @@ protected:
     SecuritySite site;
     ScriptedUserInterface ui;
     const int currentPeriod = demoPeriodOf(todayText());
-    LogInOutcome outcome;  // of the last log-in
+    LogInResult outcome;  // of the last log-in
 };
 
 TEST_F(ContextTest, PeriodNotYetOpenIsOpened)
@@ -290,7 +292,7 @@ protected:
 
 TEST_F(BirthdayTest, OneMessageADayIsSentAndRecorded)
 {
-    EXPECT_TRUE(sli_Process_Birthday_SMSsOn("2026/05/14"));
+    EXPECT_TRUE(sli_Process_Birthday_SMSsOn(sessionContext(), "2026/05/14"));
     ASSERT_EQ(textsSent().size(), 1);
     EXPECT_TRUE(textsSent().first().contains("Thandi Demo")) << textsSent().first();
     EXPECT_EQ(site.scalarMain("SELECT CO || '|' || Branch || '|' || EmplNo || '|' || TranDate || "
@@ -303,20 +305,20 @@ TEST_F(BirthdayTest, OneMessageADayIsSentAndRecorded)
     EXPECT_EQ(ui.ofKind("progress-end").size(), 1);
 
     ui.calls.clear();
-    EXPECT_TRUE(sli_Process_Birthday_SMSsOn("2026/05/14"));
+    EXPECT_TRUE(sli_Process_Birthday_SMSsOn(sessionContext(), "2026/05/14"));
     EXPECT_EQ(textsSent().size(), 1) << "already recorded today";
     EXPECT_EQ(records("E001"), "1");
     EXPECT_TRUE(ui.ofKind("progress").isEmpty());
 
-    EXPECT_TRUE(sli_Process_Birthday_SMSsOn("2027/05/14"));
+    EXPECT_TRUE(sli_Process_Birthday_SMSsOn(sessionContext(), "2027/05/14"));
     EXPECT_EQ(records("E001"), "2") << "next year's birthday";
 }
 
 TEST_F(BirthdayTest, BornOn29FebruaryIsListedOnlyThatDay)
 {
-    EXPECT_FALSE(sli_Process_Birthday_SMSsOn("2027/02/28")) << "nobody listed";
-    EXPECT_FALSE(sli_Process_Birthday_SMSsOn("2027/03/01"));
-    EXPECT_TRUE(sli_Process_Birthday_SMSsOn("2028/02/29"));
+    EXPECT_FALSE(sli_Process_Birthday_SMSsOn(sessionContext(), "2027/02/28")) << "nobody listed";
+    EXPECT_FALSE(sli_Process_Birthday_SMSsOn(sessionContext(), "2027/03/01"));
+    EXPECT_TRUE(sli_Process_Birthday_SMSsOn(sessionContext(), "2028/02/29"));
     ASSERT_EQ(textsSent().size(), 1);
     EXPECT_TRUE(textsSent().first().contains("Leap Demo")) << textsSent().first();
     EXPECT_EQ(records("E003"), "1");
@@ -348,7 +350,7 @@ TEST_F(BirthdayTest, GatewayThatCannotBeReachedEndsTheRun)
         workTables().ParamTable.append({"SYS", "104", "", c.gateway});  // the last one counts
         ui.calls.clear();
         server.requestLines.clear();
-        EXPECT_FALSE(sli_Process_Birthday_SMSsOn("2026/05/14"));
+        EXPECT_FALSE(sli_Process_Birthday_SMSsOn(sessionContext(), "2026/05/14"));
         EXPECT_EQ(ui.ofKind("progress").size(), 1) << "the second employee was not tried";
         EXPECT_EQ(server.requestLines.size(), c.requests);
         EXPECT_EQ(ui.ofKind("progress-end").size(), 1);
@@ -360,10 +362,10 @@ TEST_F(BirthdayTest, GatewayThatCannotBeReachedEndsTheRun)
 TEST_F(BirthdayTest, FailedSendRecordsNothingAndIsTriedAgain)
 {
     site.execMain("DELETE FROM SysTxanSMS");  // the sending routine answers false
-    EXPECT_TRUE(sli_Process_Birthday_SMSsOn("2026/05/14"));
+    EXPECT_TRUE(sli_Process_Birthday_SMSsOn(sessionContext(), "2026/05/14"));
     EXPECT_EQ(records("E001"), "0");
     addMessage();
-    EXPECT_TRUE(sli_Process_Birthday_SMSsOn("2026/05/14"));
+    EXPECT_TRUE(sli_Process_Birthday_SMSsOn(sessionContext(), "2026/05/14"));
     EXPECT_EQ(records("E001"), "1");
     EXPECT_EQ(textsSent().size(), 1);
 }

@@ -25,12 +25,11 @@ TEST(FreshSite, DemoUserLogsInOnANewSite)
     QDir::setCurrent(folder);
     establishSessionContext(
         TestContext::embeddedTill("orvella.db", TestContext::embeddedCommon("common.db")));
-    const SessionContext& s = sessionContext();
     ASSERT_TRUE(site.modules().common().ConnectDB_Common());
 
-    const LogInOutcome demo = sli_LogIn("DEMO", "DEMO1", 1, QString(), QString());
+    const LogInResult demo = sli_LogIn(sessionContext(), "DEMO", "DEMO1", 1, QString(), QString());
     ASSERT_TRUE(demo.passed) << demo.failure;
-    EXPECT_EQ(s.SessionID, "01-001-DEMO");
+    EXPECT_EQ(demo.session.SessionID, "01-001-DEMO");
     EXPECT_TRUE(ui.errors().isEmpty());
 
     // Periods cover the years ahead; those after the creation month open at their first log-in.
@@ -50,8 +49,9 @@ TEST(FreshSite, DemoUserLogsInOnANewSite)
 
     // Each demo user has the rights the README promises.
     for (const auto& [code, password] : {std::pair{"SUPER", "SUPER1"}, {"SUPER2", "SUPER21"}})
-        EXPECT_TRUE(sli_LogIn(code, password, 1, QString(), QString()).passed) << code;
-    EXPECT_FALSE(sli_LogIn("CLERK", "CLERK1", 1, QString(), QString()).passed);
+        EXPECT_TRUE(sli_LogIn(demo.session, code, password, 1, QString(), QString()).passed)
+            << code;
+    EXPECT_FALSE(sli_LogIn(demo.session, "CLERK", "CLERK1", 1, QString(), QString()).passed);
     EXPECT_EQ(ui.ofKind("override").size(), 1) << "the clerk needs a supervisor";
 }
 

@@ -18,22 +18,25 @@ namespace {
 
 class LogInTest : public ::testing::Test {
 protected:
+    // One attempt from the session the last one left, as the log-in dialog runs them.
     bool logIn(const QString& code, const QString& password)
     {
-        outcome = sli_LogIn(code, password, 1, QString(), QString());
+        outcome = sli_LogIn(session, code, password, 1, QString(), QString());
+        session = outcome.session;
         return outcome.passed;
     }
     QList<ScriptedUserInterface::Call> boxes() const { return ui.ofKind("box"); }
 
     SecuritySite site;
     ScriptedUserInterface ui;
-    LogInOutcome outcome;  // of the last log-in
+    LogInResult outcome;                        // of the last log-in
+    SessionContext session = sessionContext();  // the next attempt starts from it
 };
 
 TEST_F(LogInTest, DemoUserLogsInWithTheWholeContext)
 {
     ASSERT_TRUE(logIn(Demo::User, Demo::Password)) << outcome.failure;
-    const SessionContext& s = sessionContext();
+    const SessionContext& s = outcome.session;
     EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().value(0).message;
     EXPECT_EQ(operationValues().LogInStatus, "0");
     EXPECT_EQ(operationValues().SchemaVersion, "14.29.41");
@@ -80,42 +83,40 @@ TEST_F(LogInTest, PasswordIsTrimmedButCompareExactly)
     EXPECT_EQ(outcome.failure, "Password INVALID");
 }
 
-// An attempt builds one context; the session takes it when the attempt ends, also when it is
-// refused, so that what the attempt filled stays for the next one.
+// An attempt builds one session and returns it, also when it is refused, so that what the
+// attempt filled stays for the next one.
 TEST_F(LogInTest, ARefusedAttemptLeavesWhatItFilledAndNoMore)
 {
     // The password is compared after the user's group was read and before the user row is
     // taken.
     EXPECT_FALSE(logIn(Demo::User, "DEMO2"));
-    EXPECT_EQ(sessionContext().DBDisplayName, "Orvella Demo Company");
-    EXPECT_EQ(sessionContext().UserGroup, "ADMIN");
-    EXPECT_EQ(sessionContext().AllowViewCost, "Y");
-    EXPECT_NE(sessionContext().UserCode, "DEMO");
-    EXPECT_TRUE(sessionContext().CO.isEmpty());
+    EXPECT_EQ(session.DBDisplayName, "Orvella Demo Company");
+    EXPECT_EQ(session.UserGroup, "ADMIN");
+    EXPECT_EQ(session.AllowViewCost, "Y");
+    EXPECT_NE(session.UserCode, "DEMO");
+    EXPECT_TRUE(session.CO.isEmpty());
 
     // Refused at the branch: the company's details are in, the branch's are not.
     site.execMain("DELETE FROM SYSBranch WHERE Branch = '001'");
     EXPECT_FALSE(logIn(Demo::User, Demo::Password));
-    EXPECT_EQ(sessionContext().UserCode, "DEMO");
-    EXPECT_EQ(sessionContext().CO, "01");
-    EXPECT_EQ(sessionContext().COName, "Orvella Demo Company");
-    EXPECT_TRUE(sessionContext().BRName.isEmpty());
-    EXPECT_EQ(sessionContext().AP, 0);
-    EXPECT_EQ(sessionContext().SessionID, "Default");
+    EXPECT_EQ(session.UserCode, "DEMO");
+    EXPECT_EQ(session.CO, "01");
+    EXPECT_EQ(session.COName, "Orvella Demo Company");
+    EXPECT_TRUE(session.BRName.isEmpty());
+    EXPECT_EQ(session.AP, 0);
+    EXPECT_EQ(session.SessionID, "Default");
 }
 
 // The parameters and rights are loaded for the user the attempt admits, not for whatever the
 // session held before it: a clerk's group would need a supervisor to enter the module.
 TEST_F(LogInTest, RightsAreThoseOfTheUserBeingAdmitted)
 {
-    TestContext::establishChanged([](SessionContext& context) {
-        context.UserCode = QStringLiteral("CLERK1");
-        context.UserGroup = QStringLiteral("CLERK");
-    });
+    session.UserCode = QStringLiteral("CLERK1");
+    session.UserGroup = QStringLiteral("CLERK");
     ASSERT_TRUE(logIn(Demo::User, Demo::Password)) << outcome.failure;
     EXPECT_TRUE(ui.ofKind("override").isEmpty());
     EXPECT_EQ(sforv_GetAccessOption("VIP", 1), "Y");
-    EXPECT_EQ(sessionContext().COBankName, "Demo Bank");
+    EXPECT_EQ(session.COBankName, "Demo Bank");
 }
 
 struct Refusal {
@@ -175,8 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LogInTest, UnknownDatabaseRowIsRefused)
 {
-    TestContext::establishChanged([](SessionContext& context) { context.DBName = "orvella.db"; });
-    const LogInOutcome refused = sli_LogIn(Demo::User, Demo::Password, 7, QString(), QString());
+    session.DBName = "orvella.db";
+    const LogInResult refused =
+        sli_LogIn(session, Demo::User, Demo::Password, 7, QString(), QString());
     EXPECT_FALSE(refused.passed);
     EXPECT_EQ(refused.failure, "Database Settings NOT FOUND for : orvella.db");
 }
@@ -236,13 +238,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LogInTest, MaintenanceModuleNeedsNoUserCompanyRow)
 {
-    TestContext::establishChanged([](SessionContext& context) { context.ModuleCode = "UTL"; });
+    session.ModuleCode = "UTL";
     site.execMain(
         "INSERT INTO SYSUser (UserCode, UserPswd, UserName, Status, UserGroup) VALUES "
         "('KWENTO', 'K1', 'Maintenance', 'A', 'ADMIN')");
     ASSERT_TRUE(logIn("KWENTO", "K1")) << outcome.failure;
-    EXPECT_EQ(sessionContext().CO, "01");
-    EXPECT_EQ(sessionContext().Branch, "001");
+    EXPECT_EQ(session.CO, "01");
+    EXPECT_EQ(session.Branch, "001");
     EXPECT_EQ(sforv_GetAccessOption("UTL", 1), "Y");
 
     // Anyone else needs a right to the maintenance module.
@@ -252,8 +254,8 @@ TEST_F(LogInTest, MaintenanceModuleNeedsNoUserCompanyRow)
 
 TEST_F(LogInTest, EntryLetterSOpensTheSingleOverride)
 {
-    ui.singleOverrideHandler = [](const QString& module, int accessNo) {
-        SingleOverride supervisor(module, accessNo);
+    ui.singleOverrideHandler = [this](const QString& module, int accessNo) {
+        SingleOverride supervisor(ui.overridePlace, module, accessNo);
         supervisor.FormShow();
         return supervisor.btnProceedClick("SUPER", "SUPER1").close;
     };
@@ -261,6 +263,9 @@ TEST_F(LogInTest, EntryLetterSOpensTheSingleOverride)
     ASSERT_EQ(ui.ofKind("override").size(), 1);
     EXPECT_EQ(ui.ofKind("override").first().text, "VIP");
     EXPECT_EQ(ui.ofKind("override").first().number, 1);
+    // Asked at the company and branch being entered, before the session is anyone's.
+    EXPECT_EQ(ui.overridePlace.CO, "01");
+    EXPECT_EQ(ui.overridePlace.Branch, "001");
 
     ui.singleOverrideHandler = nullptr;  // the supervisor cancels
     EXPECT_FALSE(logIn("CLERK", "CLERK1"));
@@ -272,8 +277,7 @@ TEST_F(LogInTest, EntryLetterSOpensTheSingleOverride)
 TEST_F(LogInTest, MenuSystemAndTouchModulesHaveNoEntryRightToCheck)
 {
     for (const char* module : {"MNU", "SYS", "TSH"}) {
-        TestContext::establishChanged(
-            [&](SessionContext& context) { context.ModuleCode = module; });
+        session.ModuleCode = module;
         EXPECT_TRUE(logIn("CLERK", "CLERK1")) << module << ": " << outcome.failure;
     }
     EXPECT_TRUE(ui.ofKind("override").isEmpty());
@@ -346,12 +350,12 @@ TEST_F(LogInSchemaTest, FailedUpgradeIsNotRecordedAndRunsAgainNextTime)
 TEST_F(LogInTest, DialogAttemptChecksEntriesAndTheDatabaseFirst)
 {
     using Field = LogInAttempt::Field;
-    LogInAttempt result = logInAttempt("  ", "DEMO1", "localhost", "orvella.db");
+    LogInAttempt result = logInAttempt(session, "  ", "DEMO1", "localhost", "orvella.db");
     EXPECT_FALSE(result.loggedIn);
     EXPECT_EQ(result.focus, Field::UserCode);
     EXPECT_TRUE(ui.errors().isEmpty());
 
-    result = logInAttempt("DEMO", " ", "localhost", "orvella.db");
+    result = logInAttempt(session, "DEMO", " ", "localhost", "orvella.db");
     EXPECT_EQ(result.focus, Field::Password);
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_EQ(ui.errors().first().errorNo, "999999");
@@ -360,13 +364,13 @@ TEST_F(LogInTest, DialogAttemptChecksEntriesAndTheDatabaseFirst)
     EXPECT_EQ(ui.errors().first().routine, "btnOKClick");
 
     ui.calls.clear();
-    result = logInAttempt("DEMO", "DEMO1", "localhost", "other.db");
+    result = logInAttempt(session, "DEMO", "DEMO1", "localhost", "other.db");
     EXPECT_FALSE(result.loggedIn);
     ASSERT_EQ(ui.errors().size(), 1);
     EXPECT_EQ(ui.errors().first().message, "\rDATABASE NOT VERIFIED: other.db");
 
     ui.calls.clear();
-    result = logInAttempt("NOBODY", "X", "localhost", "orvella.db");
+    result = logInAttempt(session, "NOBODY", "X", "localhost", "orvella.db");
     EXPECT_EQ(result.focus, Field::Password);
     ASSERT_EQ(boxes().size(), 1);
     EXPECT_EQ(boxes().first().text, "System Log-In ERROR\r\rThe User Code is INVALID");
@@ -374,16 +378,16 @@ TEST_F(LogInTest, DialogAttemptChecksEntriesAndTheDatabaseFirst)
     EXPECT_EQ(ui.ofKind("cursor").last().number, static_cast<int>(CursorState::Reset));
 
     ui.calls.clear();
-    result = logInAttempt("DEMO", "DEMO1", "localhost", "orvella.db");
+    result = logInAttempt(session, "DEMO", "DEMO1", "localhost", "orvella.db");
     EXPECT_TRUE(result.loggedIn);
-    EXPECT_EQ(sessionContext().DBSettingsRecID, 1);
+    EXPECT_EQ(result.session.DBSettingsRecID, 1);
     EXPECT_TRUE(boxes().isEmpty());
 }
 
 TEST_F(LogInTest, DialogAttemptReportsAnUnreadableSettingsTable)
 {
     site.execCommon("ALTER TABLE vcSettings RENAME TO GoneSettings");
-    EXPECT_FALSE(logInAttempt("DEMO", "DEMO1", "localhost", "orvella.db").loggedIn);
+    EXPECT_FALSE(logInAttempt(session, "DEMO", "DEMO1", "localhost", "orvella.db").loggedIn);
     ASSERT_EQ(ui.errors().size(), 2);
     EXPECT_EQ(ui.errors()[0].errorNo, "900002");
     EXPECT_TRUE(ui.errors()[0].message.startsWith("\rSQL Error on Table: vcSettings\r"));

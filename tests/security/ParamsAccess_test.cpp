@@ -132,10 +132,11 @@ TEST_F(ParamsAccessTest, UserLettersBeatGroupLettersOfTheirBranchOnly)
     EXPECT_EQ(sforv_GetAccessOption("VIP", 3), "Y");
     EXPECT_EQ(sforv_GetAccessOption("VIP", 99), "") << "not in the catalogue: dropped";
     EXPECT_EQ(sforv_GetAccessOption("vip", 1), "") << "module codes compare exactly";
-    EXPECT_FALSE(sforv_CheckUserAccess("VIP", 2, "N"));
-    EXPECT_FALSE(sforv_CheckUserAccess("VIP", 4, "N")) << "a lower-case letter refuses";
-    EXPECT_FALSE(sforv_CheckUserAccess("VIP", 99, "N"));
-    EXPECT_TRUE(sforv_CheckUserAccess("VIP", 3, "N"));
+    EXPECT_FALSE(sforv_CheckUserAccess(sessionContext(), "VIP", 2, "N"));
+    EXPECT_FALSE(sforv_CheckUserAccess(sessionContext(), "VIP", 4, "N"))
+        << "a lower-case letter refuses";
+    EXPECT_FALSE(sforv_CheckUserAccess(sessionContext(), "VIP", 99, "N"));
+    EXPECT_TRUE(sforv_CheckUserAccess(sessionContext(), "VIP", 3, "N"));
     EXPECT_EQ(sforv_GetAccessOption("UTL", 1), "N") << "DEMO is no maintenance user";
 }
 
@@ -204,14 +205,15 @@ TEST_F(ParamsAccessTest, CheckEscalatesToTheOverrides)
         "('01', 'ADMIN', 'VIP', 2, 'G'), ('01', 'ADMIN', 'VIP', 3, 'W')");
     loadAccess();
     ui.singleOverrideHandler = [](const QString&, int) { return true; };
-    EXPECT_TRUE(sforv_CheckUserAccess("VIP", 2, "Y"));
-    EXPECT_FALSE(sforv_CheckUserAccess("VIP", 3, "N")) << "the double override was refused";
+    EXPECT_TRUE(sforv_CheckUserAccess(sessionContext(), "VIP", 2, "Y"));
+    EXPECT_FALSE(sforv_CheckUserAccess(sessionContext(), "VIP", 3, "N"))
+        << "the double override was refused";
     ASSERT_EQ(ui.ofKind("override").size(), 1);
     ASSERT_EQ(ui.ofKind("double-override").size(), 1);
     EXPECT_EQ(ui.ofKind("double-override").first().number, 3);
     EXPECT_TRUE(ui.ofKind("security").isEmpty());
 
-    EXPECT_FALSE(sforv_CheckUserAccess("VIP", 3, "Y"));
+    EXPECT_FALSE(sforv_CheckUserAccess(sessionContext(), "VIP", 3, "Y"));
     ASSERT_EQ(ui.ofKind("security").size(), 1);
     const auto denial = ui.ofKind("security").first();
     EXPECT_EQ(denial.errorNo, "VIP [3]");

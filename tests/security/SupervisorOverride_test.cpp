@@ -27,7 +27,7 @@ protected:
     static SingleOverride::Reply single(const QString& code, const QString& password,
                                         QString* result = nullptr)
     {
-        SingleOverride dialog("VIP", 1);
+        SingleOverride dialog(sessionContext(), "VIP", 1);
         dialog.FormShow();
         const SingleOverride::Reply reply = dialog.btnProceedClick(code, password);
         if (result) *result = dialog.xReturn;
@@ -35,7 +35,7 @@ protected:
     }
     static DoubleOverride::Reply twice(const Entry& first, const Entry& second)
     {
-        DoubleOverride dialog("VIP", 1);
+        DoubleOverride dialog(sessionContext(), "VIP", 1);
         EXPECT_TRUE(dialog.FormShow());
         return dialog.btnOKClick(first, second);
     }
@@ -109,7 +109,7 @@ TEST_F(OverrideTest, AnotherSupervisorMayGrantAfterTheNoRightsReport)
     site.execMain(
         "INSERT INTO SYSUserAccess (CO, Branch, UserCode, ModCode, AccessNo, Options) "
         "VALUES ('01', '001', 'SUPER', 'VIP', 1, 'S')");
-    SingleOverride dialog("VIP", 1);
+    SingleOverride dialog(sessionContext(), "VIP", 1);
     dialog.FormShow();
     EXPECT_EQ(dialog.xReturn, "START");
     EXPECT_FALSE(dialog.btnProceedClick("SUPER", "SUPER1").close);
@@ -134,7 +134,7 @@ TEST_F(OverrideTest, DoubleNeedsTwoDifferentSupervisorsAndRecordsThem)
     EXPECT_EQ(same.statusMessage, "Both Supervisor Codes cannot be the same");
     EXPECT_EQ(same.focus, DoubleOverride::Field::Super2);
 
-    DoubleOverride dialog("VIP", 1);
+    DoubleOverride dialog(sessionContext(), "VIP", 1);
     ASSERT_TRUE(dialog.FormShow());
     EXPECT_EQ(dialog.xReturn, "START");
     EXPECT_TRUE(dialog.btnOKClick({"SUPER", "SUPER1"}, {"SUPER2", "SUPER21"}).passed);
@@ -145,7 +145,7 @@ TEST_F(OverrideTest, DoubleNeedsTwoDifferentSupervisorsAndRecordsThem)
 
 TEST_F(OverrideTest, DoubleWithoutAccessNumberReportsAndCloses)
 {
-    DoubleOverride dialog("VIP", 0);
+    DoubleOverride dialog(sessionContext(), "VIP", 0);
     EXPECT_FALSE(dialog.FormShow());
     EXPECT_NE(dialog.xReturn, "OK");
     ASSERT_EQ(ui.errors().size(), 1);

@@ -40,7 +40,7 @@ protected:
         params.append({"SYS", "105", "", "user"});
         params.append({"SYS", "106", "", "pass"});
         gateway.answer(200, R"({"status":1})");
-        job = syssms_ResetJob();
+        job = syssms_ResetJob(sessionContext());
         job.TxTp = "POSEMP";
     }
 

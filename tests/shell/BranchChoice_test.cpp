@@ -29,6 +29,15 @@ void logInAtHeadOffice(MemberSite& site)
     ASSERT_EQ(sessionContext().BRName, "Head Office");
 }
 
+// Chooses the branch as the main window does: the new session it builds is taken as a whole.
+bool choose(const QString& co, const QString& branch)
+{
+    const std::optional<SessionContext> chosen =
+        BranchChoice::chooseBranch(sessionContext(), co, branch);
+    if (chosen) establishSessionContext(*chosen);
+    return chosen.has_value();
+}
+
 // What the session's company and branch are, with a detail of each.
 QString current()
 {
@@ -97,9 +106,9 @@ TEST_F(BranchChoiceTest, ChosenBranchIsFoundByItsCompanyAndItsWholeCode)
     addBranch("02", "002", "OTHER 002", "Y", "S", "'Y'");
     addBranch("01", "00-9", "DASH", "Y", "S", "'Y'");
 
-    EXPECT_TRUE(BranchChoice::chooseBranch("02", "002"));
+    EXPECT_TRUE(choose("02", "002"));
     EXPECT_EQ(current(), "02|002|Company 02|Branch 002 of 02|S");
-    EXPECT_TRUE(BranchChoice::chooseBranch("01", "00-9"));
+    EXPECT_TRUE(choose("01", "00-9"));
     EXPECT_EQ(current(), "01|00-9|Orvella Demo Company|Branch 00-9 of 01|S");
     EXPECT_TRUE(ui.errors().isEmpty());
 }
@@ -142,7 +151,7 @@ TEST(BranchChoice, FailedChangeKeepsThePreviousBranchAndShowsTheError)
         const QString before = current();
         if (c.sql) site.execMain(QString::fromLatin1(c.sql));
 
-        EXPECT_FALSE(BranchChoice::chooseBranch(c.co, c.branch));
+        EXPECT_FALSE(choose(c.co, c.branch));
         EXPECT_EQ(current(), before);
         ASSERT_EQ(ui.errors().size(), 1);
         const ErrorDialogContent& error = ui.errors().first();
@@ -155,12 +164,12 @@ TEST(BranchChoice, FailedChangeKeepsThePreviousBranchAndShowsTheError)
 
 TEST_F(BranchChoiceTest, MemberWindowsNeedACompanyOrABranch)
 {
-    EXPECT_TRUE(BranchChoice::branchSelected());
-    TestContext::establishChanged(
-        [](SessionContext& context) { context.Branch = QStringLiteral("  "); });
-    EXPECT_TRUE(BranchChoice::branchSelected()) << "a company alone will do";
-    TestContext::establishChanged([](SessionContext& context) { context.CO = QString(); });
-    EXPECT_FALSE(BranchChoice::branchSelected());
+    SessionContext session = sessionContext();
+    EXPECT_TRUE(BranchChoice::branchSelected(session));
+    session.Branch = QStringLiteral("  ");
+    EXPECT_TRUE(BranchChoice::branchSelected(session)) << "a company alone will do";
+    session.CO = QString();
+    EXPECT_FALSE(BranchChoice::branchSelected(session));
 }
 
 }  // namespace

@@ -132,13 +132,17 @@ bool answerOverride(QList<ScriptedUserInterface::Call>& calls, const char* kind,
 }
 }  // namespace
 
-bool ScriptedUserInterface::superOverride(const QString& modCode, int accessNo)
+bool ScriptedUserInterface::superOverride(const SessionWorkplace& place, const QString& modCode,
+                                          int accessNo)
 {
+    overridePlace = place;
     return answerOverride(calls, "override", modCode, accessNo, singleOverrideHandler);
 }
 
-bool ScriptedUserInterface::doubleSuperOverride(const QString& modCode, int accessNo)
+bool ScriptedUserInterface::doubleSuperOverride(const SessionWorkplace& place,
+                                                const QString& modCode, int accessNo)
 {
+    overridePlace = place;
     return answerOverride(calls, "double-override", modCode, accessNo, doubleOverrideHandler);
 }
 

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 
+#include "base/SessionState.h"
 #include "base/UserInterface.h"
 
 // Records every call of the logic to the user interface and answers prompts from a queue.
@@ -60,9 +61,12 @@ public:
     QString versionDialogKey = QStringLiteral("enter");
 
     // The supervisor overrides: each answers with its handler (module, access number), or
-    // refuses when none is set.
-    bool superOverride(const QString& modCode, int accessNo) override;
-    bool doubleSuperOverride(const QString& modCode, int accessNo) override;
+    // refuses when none is set; overridePlace is the workplace the last one was asked for.
+    bool superOverride(const SessionWorkplace& place, const QString& modCode,
+                       int accessNo) override;
+    bool doubleSuperOverride(const SessionWorkplace& place, const QString& modCode,
+                             int accessNo) override;
+    SessionWorkplace overridePlace;
     std::function<bool(const QString&, int)> singleOverrideHandler;
     std::function<bool(const QString&, int)> doubleOverrideHandler;
 

@@ -17,6 +17,15 @@ SessionContext embeddedCommon(const QString& file, SessionContext base = session
 // A till database in the embedded SQLite file `file`.
 SessionContext embeddedTill(const QString& file, SessionContext base = sessionContext());
 
+// The context in force with `change` made to it, as a value to hand to the routine under test.
+template <typename Change>
+SessionContext changed(Change&& change)
+{
+    SessionContext context = sessionContext();
+    change(context);
+    return context;
+}
+
 // Establishes the context in force with `change` made to it, as one whole: for a test that
 // needs a single setting of its own.
 template <typename Change>

@@ -14,14 +14,6 @@
 #include "base/SessionState.h"
 #include "base/TextHelpers.h"
 #include "base/UserInterface.h"
-#include "ui/AccessibleNames.h"
-#include "ui/ComboBoxItems.h"
-#include "ui/DialogParts.h"
-#include "ui/MessageStatusBar.h"
-#include "ui/OnScreenKeyboard.h"
-#include "ui/StatusMessages.h"
-#include "ui/TouchCheckBox.h"
-#include "ui/TouchCheckList.h"
 #include "data/ConnectionTargetOf.h"
 #include "data/DataModules.h"
 #include "data/ReportError.h"
@@ -36,6 +28,14 @@
 #include "members/ui/MemberSaveDialogue.h"
 #include "members/ui/MemberWindowLook.h"
 #include "members/ui/PossibleMatchPanel.h"
+#include "ui/AccessibleNames.h"
+#include "ui/ComboBoxItems.h"
+#include "ui/DialogParts.h"
+#include "ui/MessageStatusBar.h"
+#include "ui/OnScreenKeyboard.h"
+#include "ui/StatusMessages.h"
+#include "ui/TouchCheckBox.h"
+#include "ui/TouchCheckList.h"
 
 namespace {
 
@@ -357,7 +357,7 @@ void TfrmQRM100::btnMergeClick()
 {
     sfg_StatusReset(*StatusBar1, 1);
     if (!logic_ || !logic_->member()) return;
-    if (!ui().superOverride(QStringLiteral("VIP"), MemberMerger::AccessNo)) {
+    if (!ui().superOverride(sessionContext(), QStringLiteral("VIP"), MemberMerger::AccessNo)) {
         sfg_StatusMessage(QStringLiteral("Error"),
                           QStringLiteral("Merging members needs a supervisor's override"),
                           *StatusBar1, 1);

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QMainWindow>
 
-#include "ui/DialogPlacement.h"
 #include "security/ui/TfrmCMN900.h"
 #include "security/ui/TfrmCMN901.h"
+#include "ui/DialogPlacement.h"
 
 namespace {
 
@@ -18,17 +18,18 @@ QWidget* visibleMainWindow()
 
 }  // namespace
 
-bool runSuperOverRideDialog(const QString& xModCode, int xAccessNo)
+bool runSuperOverRideDialog(const SessionWorkplace& place, const QString& xModCode, int xAccessNo)
 {
-    TfrmCMN900 dialog(xModCode, xAccessNo);
+    TfrmCMN900 dialog(place, xModCode, xAccessNo);
     placeOnScreen(dialog);
     dialog.exec();
     return dialog.xReturn() == QLatin1String("OK");
 }
 
-bool runDoubleSuperOverRideDialog(const QString& xModCode, int xAccessNo)
+bool runDoubleSuperOverRideDialog(const SessionWorkplace& place, const QString& xModCode,
+                                  int xAccessNo)
 {
-    TfrmCMN901 dialog(xModCode, xAccessNo);
+    TfrmCMN901 dialog(place, xModCode, xAccessNo);
     dialog.winId();
     if (QWidget* main = visibleMainWindow())
         dialog.move(main->frameGeometry().center() - dialog.frameGeometry().center() +

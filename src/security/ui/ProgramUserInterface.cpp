@@ -2,12 +2,14 @@
 
 #include "security/ui/OverrideDialogs.h"
 
-bool ProgramUserInterface::superOverride(const QString& modCode, int accessNo)
+bool ProgramUserInterface::superOverride(const SessionWorkplace& place, const QString& modCode,
+                                         int accessNo)
 {
-    return runSuperOverRideDialog(modCode, accessNo);
+    return runSuperOverRideDialog(place, modCode, accessNo);
 }
 
-bool ProgramUserInterface::doubleSuperOverride(const QString& modCode, int accessNo)
+bool ProgramUserInterface::doubleSuperOverride(const SessionWorkplace& place,
+                                               const QString& modCode, int accessNo)
 {
-    return runDoubleSuperOverRideDialog(modCode, accessNo);
+    return runDoubleSuperOverRideDialog(place, modCode, accessNo);
 }

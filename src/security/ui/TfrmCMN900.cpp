@@ -6,11 +6,12 @@
 #include <QPushButton>
 
 #include "base/SessionState.h"
-#include "ui/MessageStatusBar.h"
 #include "security/ui/SecurityDialogParts.h"
+#include "ui/MessageStatusBar.h"
 
-TfrmCMN900::TfrmCMN900(const QString& xModCode, int xAccessNo, QWidget* parent)
-    : QDialog(parent), logic_(xModCode, xAccessNo)
+TfrmCMN900::TfrmCMN900(const SessionWorkplace& place, const QString& xModCode, int xAccessNo,
+                       QWidget* parent)
+    : QDialog(parent), logic_(place, xModCode, xAccessNo)
 {
     setObjectName(QStringLiteral("frmCMN900"));
     setWindowTitle(QStringLiteral("Supervisor Over-Ride Code Required"));

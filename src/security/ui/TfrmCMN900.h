@@ -13,7 +13,8 @@ class QPushButton;
 class TfrmCMN900 : public QDialog {
     Q_OBJECT
 public:
-    TfrmCMN900(const QString& xModCode, int xAccessNo, QWidget* parent = nullptr);
+    TfrmCMN900(const SessionWorkplace& place, const QString& xModCode, int xAccessNo,
+               QWidget* parent = nullptr);
 
     const QString& xReturn() const { return logic_.xReturn; }
 

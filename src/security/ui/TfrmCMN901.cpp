@@ -10,15 +10,16 @@
 
 #include "base/SessionState.h"
 #include "base/TextHelpers.h"
-#include "ui/MessageStatusBar.h"
 #include "security/ui/SecurityDialogParts.h"
+#include "ui/MessageStatusBar.h"
 
 namespace {
 constexpr int FieldLength = 10;
 }
 
-TfrmCMN901::TfrmCMN901(const QString& xModCode, int xAccessNo, QWidget* parent)
-    : QDialog(parent), logic_(xModCode, xAccessNo)
+TfrmCMN901::TfrmCMN901(const SessionWorkplace& place, const QString& xModCode, int xAccessNo,
+                       QWidget* parent)
+    : QDialog(parent), logic_(place, xModCode, xAccessNo)
 {
     setObjectName(QStringLiteral("frmCMN901"));
     setWindowTitle(QStringLiteral("Double Supervisor Over-Ride Required"));

@@ -13,7 +13,8 @@ class QPushButton;
 class TfrmCMN901 : public QDialog {
     Q_OBJECT
 public:
-    TfrmCMN901(const QString& xModCode, int xAccessNo, QWidget* parent = nullptr);
+    TfrmCMN901(const SessionWorkplace& place, const QString& xModCode, int xAccessNo,
+               QWidget* parent = nullptr);
 
     const QString& xReturn() const { return logic_.xReturn; }
     const DoubleOverride& logic() const { return logic_; }

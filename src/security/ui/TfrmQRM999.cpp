@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "security/LogInAttempt.h"
+#include "security/ui/SecurityDialogParts.h"
 #include "ui/AccessibleNames.h"
 #include "ui/DialogParts.h"
 #include "ui/OnScreenKeyboard.h"
-#include "security/LogInAttempt.h"
-#include "security/ui/SecurityDialogParts.h"
 
 namespace {
 
@@ -130,8 +130,9 @@ void TfrmQRM999::btnOKClick()
     LogInAttempt result;
     {
         const WorkInProgress busy{btnOK, btnCancel};
-        result = logInAttempt(edUserCode->text(), edUserPswd->text(), xDBHost, xDBname);
+        result = logInAttempt(session, edUserCode->text(), edUserPswd->text(), xDBHost, xDBname);
     }
+    session = std::move(result.session);
     if (result.loggedIn) {
         xReturn = QStringLiteral("OK");
         accept();

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "base/SessionState.h"
+
 class OnScreenKeyboard;
 class QLabel;
 class QLineEdit;
@@ -22,6 +24,9 @@ public:
 
     // Set by the launcher from the services row; the dialog reads the host and database.
     QString xDBHost, xDBname, xDefCO, xDefBranch;
+    // Set by the launcher to the start-up's session; each attempt starts from it and leaves in
+    // it what it built: the logged-in session after "OK".
+    SessionContext session;
     // "OK" after a log-in, "CANCEL" after Cancel, empty when closed otherwise.
     QString xReturn;
 

@@ -15,6 +15,10 @@ struct SmsJobRecord {
     QString RefNo;
     QString Details;
     QString User;
+    // Where the event happened: the message rows and users are the company's and branch's, the
+    // customer contacts those of the company's debtors' branch.
+    QString CO, Branch, DEBBranch;
+    QString PCName;  // the workstation, kept with a one-time PIN request
     double Amount = 0;
     double Balance = 0;
     int OTP = 0;        // supplied by the caller; never generated here

@@ -74,18 +74,16 @@ bool pinRun(const SmsJobRecord& job) { return job.Mode == QLatin1String("O"); }
 
 bool syssms_GetUsers(const QString& xMsgType, SmsJobRecord& job)
 {
-    const SessionContext& s = sessionContext();
     RecipientRule rule{QStringLiteral("CellNo"), true, pinRun(job), false};
-    return sendToRecipients(SmsStatements::users(dialect(), s.CO, s.Branch, job.TxTp, xMsgType),
+    return sendToRecipients(SmsStatements::users(dialect(), job.CO, job.Branch, job.TxTp, xMsgType),
                             rule, QStringLiteral("SysUserSMS"), QStringLiteral("syssms_GetUsers"),
                             job);
 }
 
 bool sysc_SendSMS_By_TxTp(SmsJobRecord& job)
 {
-    const SessionContext& s = sessionContext();
     RecipientRule rule{QStringLiteral("CellPhone"), true, false, false};
-    return sendToRecipients(SmsStatements::contacts(dialect(), s.CO, s.DEBBranch, job.Account,
+    return sendToRecipients(SmsStatements::contacts(dialect(), job.CO, job.DEBBranch, job.Account,
                                                     QStringLiteral("SMSTxans")),
                             rule, QStringLiteral("DEBContacts"),
                             QStringLiteral("sysc_SendSMS_By_TxTp"), job);
@@ -93,9 +91,8 @@ bool sysc_SendSMS_By_TxTp(SmsJobRecord& job)
 
 bool sysc_SendOTP_By_TxTp(SmsJobRecord& job)
 {
-    const SessionContext& s = sessionContext();
     RecipientRule rule{QStringLiteral("CellPhone"), false, pinRun(job), false};
-    return sendToRecipients(SmsStatements::contacts(dialect(), s.CO, s.DEBBranch, job.Account,
+    return sendToRecipients(SmsStatements::contacts(dialect(), job.CO, job.DEBBranch, job.Account,
                                                     QStringLiteral("SMSOTP")),
                             rule, QStringLiteral("DEBContacts"),
                             QStringLiteral("sysc_SendOTP_By_TxTp"), job);

@@ -70,21 +70,24 @@ bool isKnownKind(const QString& msgType)
 
 }  // namespace
 
-SmsJobRecord syssms_ResetJob()
+SmsJobRecord syssms_ResetJob(const SessionContext& session)
 {
     SmsJobRecord job;
-    job.User = sessionContext().UserCode;
+    job.User = session.UserCode;
+    job.CO = session.CO;
+    job.Branch = session.Branch;
+    job.DEBBranch = session.DEBBranch;
+    job.PCName = session.PCName;
     return job;
 }
 
 bool syssms_GetTxTp(const SmsJobRecord& job)
 {
-    const SessionContext& s = sessionContext();
     DbConnection& main = dataModules().main().Orvella;
     try {
         QSqlQuery& query = main.open(
             MessageQuery,
-            SmsStatements::messageRows(main.dialect(), s.CO, s.Branch, job.TxTp, job.Mode));
+            SmsStatements::messageRows(main.dialect(), job.CO, job.Branch, job.TxTp, job.Mode));
         if (DbConnection::nextRow(query)) return true;
     } catch (const DriverError& error) {
         reportMessageRowsError(error);
@@ -185,10 +188,9 @@ QString syssms_FillTemplate(const QString& xTemplate, const SmsJobRecord& job)
 
 bool syssms_WriteOTP(const QString& xCellNo, const SmsJobRecord& job)
 {
-    const SessionContext& s = sessionContext();
     SmsStatements::OtpRequest request;
-    request.company = s.CO;
-    request.branch = s.Branch;
+    request.company = job.CO;
+    request.branch = job.Branch;
     request.txTp = job.TxTp;
     request.txTpKey = job.TxTpKey;
     request.otp = job.OTP;
@@ -200,8 +202,8 @@ bool syssms_WriteOTP(const QString& xCellNo, const SmsJobRecord& job)
         return false;
     }
     request.reqTime = sfg_LocalTime();
-    request.reqUser = s.UserCode;
-    request.reqMacId = s.PCName;
+    request.reqUser = job.User;
+    request.reqMacId = job.PCName;
     request.message = job.Message;
     SqlBatch batch;
     batch.add(SmsStatements::insertOtpRequest(request));

@@ -12,15 +12,15 @@
 
 #include "base/MessageDialogs.h"
 #include "base/SessionState.h"
-#include "ui/AccessibleNames.h"
-#include "ui/DialogPlacement.h"
-#include "ui/MessageStatusBar.h"
-#include "ui/StatusMessages.h"
 #include "members/ui/TfrmQRM100.h"
 #include "members/ui/TfrmQRM200.h"
 #include "security/ui/TfrmQRM999.h"
 #include "shell/BranchChoice.h"
 #include "shell/MainWindowDressing.h"
+#include "ui/AccessibleNames.h"
+#include "ui/DialogPlacement.h"
+#include "ui/MessageStatusBar.h"
+#include "ui/StatusMessages.h"
 
 namespace {
 
@@ -204,10 +204,21 @@ bool TfrmMAIN000::UserLogIn()
     dialog.xDefBranch = startup_.sDefBranch;
     dialog.xDBHost = startup_.sDBHost;
     dialog.xDBname = startup_.sDBName;
+    dialog.session = sessionContext();
     dialog.winId();  // the frame counts in the placement
     dialog.move(sfg_CentreLeft(dialog, 0), sfg_CentreTop(dialog, 3));
     dialog.exec();
-    return dialog.xReturn == QLatin1String("OK");
+    if (dialog.xReturn != QLatin1String("OK")) return false;
+    takeSession(std::move(dialog.session));
+    return true;
+}
+
+// The window owns the session; the routines that still read the process-wide context read the
+// same value.
+void TfrmMAIN000::takeSession(SessionContext session)
+{
+    session_ = std::move(session);
+    establishSessionContext(session_);
 }
 
 void TfrmMAIN000::dressForUse()
@@ -242,8 +253,12 @@ void TfrmMAIN000::cmbBranchChange()
 {
     const int index = cmbBranch->currentIndex();
     if (index < 0) return;
-    if (!BranchChoice::chooseBranch(cmbBranch->itemData(index, CompanyRole).toString(),
-                                    cmbBranch->itemData(index, BranchRole).toString()))
+    std::optional<SessionContext> chosen =
+        BranchChoice::chooseBranch(session_, cmbBranch->itemData(index, CompanyRole).toString(),
+                                   cmbBranch->itemData(index, BranchRole).toString());
+    if (chosen)
+        takeSession(std::move(*chosen));
+    else
         showCurrentBranch();
 }
 
@@ -251,7 +266,7 @@ void TfrmMAIN000::cmbBranchChange()
 // or none when that branch is not listed.
 void TfrmMAIN000::showCurrentBranch()
 {
-    const SessionContext& s = sessionContext();
+    const SessionContext& s = session_;
     for (int index = 0; index < cmbBranch->count(); ++index) {
         if (cmbBranch->itemData(index, CompanyRole).toString() == s.CO &&
             cmbBranch->itemData(index, BranchRole).toString() == s.Branch) {
@@ -265,7 +280,7 @@ void TfrmMAIN000::showCurrentBranch()
 bool TfrmMAIN000::memberWindowsReady()
 {
     sfg_StatusReset(*StatusBar1, 1);
-    if (BranchChoice::branchSelected()) return true;
+    if (BranchChoice::branchSelected(session_)) return true;
     sfg_StatusMessage(QStringLiteral("Error"), QStringLiteral("Please Select Your Branch"),
                       *StatusBar1, 1);
     return false;

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include "base/SessionState.h"
 #include "shell/StartupSequence.h"
 
 class MessageStatusBar;
@@ -19,6 +20,11 @@ public:
     explicit TfrmMAIN000(QStringList arguments, QWidget* parent = nullptr);
 
     const StartupSequence& startup() const { return startup_; }
+    // The session this window owns: the log-in's, then each branch chosen; the member windows
+    // are opened in it.
+    const SessionContext& session() const { return session_; }
+    // Takes a session as a whole: the log-in's, then each chosen branch's.
+    void takeSession(SessionContext session);
     // The program's title. Qt would append an application display name to every window's
     // caption on X11 and Windows, so the title travels as the main window's icon text (the
     // name task bars show for it) and captions stay exactly their own.
@@ -50,6 +56,7 @@ private:
     StartupSequence startup_;
     bool shownOnce_ = false;
     bool started_ = false;
+    SessionContext session_;
 
     QLabel* imgMain;
     QFrame* pnlMain;

@@ -9,8 +9,6 @@
 #include <QTest>
 
 #include "base/SessionState.h"
-#include "ui/MessageStatusBar.h"
-#include "ui/OnScreenKeyboard.h"
 #include "security/SecurityFixture.h"
 #include "security/ui/OverrideDialogs.h"
 #include "security/ui/TfrmCMN901.h"
@@ -19,6 +17,8 @@
 #include "support/NamedChild.h"
 #include "support/QtPrinters.h"
 #include "support/TestContext.h"
+#include "ui/MessageStatusBar.h"
+#include "ui/OnScreenKeyboard.h"
 
 namespace {
 
@@ -28,6 +28,7 @@ protected:
     {
         dialog.xDBHost = "localhost";
         dialog.xDBname = "orvella.db";
+        dialog.session = sessionContext();
     }
     // Runs the dialog modally while `drive` works it.
     void run(const std::function<void()>& drive)
@@ -71,7 +72,7 @@ TEST_F(LogInDialogTest, TypedEntriesAreUpperCaseAndEnterLogsIn)
         QTest::keyClick(password(), Qt::Key_Return);
     });
     EXPECT_EQ(dialog.xReturn, "OK");
-    EXPECT_EQ(sessionContext().UserCode, "DEMO");
+    EXPECT_EQ(dialog.session.UserCode, "DEMO");
     EXPECT_TRUE(ui.errors().isEmpty());
 }
 
@@ -207,7 +208,7 @@ TEST_F(OverrideDialogTest, SingleOverrideShowsMessagesAndGrants)
 {
     bool granted = false;
     ModalDriver::run(
-        [&] { granted = runSuperOverRideDialog("VIP", 1); },
+        [&] { granted = runSuperOverRideDialog(sessionContext(), "VIP", 1); },
         [&](QWidget* dialog) {
             EXPECT_EQ(dialog->windowTitle(), "Supervisor Over-Ride Code Required");
             auto* bar = namedChild<MessageStatusBar>(dialog, "StatusBar");
@@ -238,7 +239,7 @@ TEST_F(OverrideDialogTest, SingleOverrideEscapeAndCloseBoxGrantNothing)
 {
     for (const bool escape : {true, false}) {
         bool granted = true;
-        ModalDriver::run([&] { granted = runSuperOverRideDialog("VIP", 1); },
+        ModalDriver::run([&] { granted = runSuperOverRideDialog(sessionContext(), "VIP", 1); },
                          [&](QWidget* dialog) {
                              type(dialog, "edSuperCode", "SUPER", true);
                              type(dialog, "edSuperPswd", "SUPER1", false);
@@ -255,7 +256,7 @@ TEST_F(OverrideDialogTest, DoubleOverrideVerifiesEachSupervisorOnEnter)
 {
     bool granted = false;
     ModalDriver::run(
-        [&] { granted = runDoubleSuperOverRideDialog("VIP", 1); },
+        [&] { granted = runDoubleSuperOverRideDialog(sessionContext(), "VIP", 1); },
         [&](QWidget* dialog) {
             ASSERT_TRUE(shown(dialog));
             EXPECT_EQ(dialog->windowTitle(), "Double Supervisor Over-Ride Required");
@@ -287,7 +288,7 @@ TEST_F(OverrideDialogTest, DoubleOverrideVerifiesEachSupervisorOnEnter)
 TEST_F(OverrideDialogTest, DoubleOverrideClosedAfterAFailureGrantsNothing)
 {
     bool granted = true;
-    ModalDriver::run([&] { granted = runDoubleSuperOverRideDialog("VIP", 1); },
+    ModalDriver::run([&] { granted = runDoubleSuperOverRideDialog(sessionContext(), "VIP", 1); },
                      [&](QWidget* dialog) {
                          ASSERT_TRUE(shown(dialog));
                          type(dialog, "edSuper1", "SUPER", true);
@@ -303,7 +304,8 @@ TEST_F(OverrideDialogTest, DoubleOverrideWithoutAccessNumberClosesByItself)
 {
     operationValues().WorkText[1] = "stale";
     bool granted = true;
-    ModalDriver::run([&] { granted = runDoubleSuperOverRideDialog("VIP", 0); }, [](QWidget*) {});
+    ModalDriver::run([&] { granted = runDoubleSuperOverRideDialog(sessionContext(), "VIP", 0); },
+                     [](QWidget*) {});
     EXPECT_FALSE(granted);
     EXPECT_TRUE(operationValues().WorkText[1].isEmpty());
     ASSERT_EQ(ui.errors().size(), 1);
@@ -322,11 +324,11 @@ TEST_F(OverrideDialogTest, TypedOnTheOnScreenKeyboardAndProceededWithEnter)
         const char* proceed;
     } cases[] = {
         {"single",
-         [] { return runSuperOverRideDialog("VIP", 1); },
+         [] { return runSuperOverRideDialog(sessionContext(), "VIP", 1); },
          {"S", "U", "P", "E", "R", "Enter", "S", "U", "P", "E", "R", "1", "Enter"},
          "btnProceed"},
         {"double",
-         [] { return runDoubleSuperOverRideDialog("VIP", 1); },
+         [] { return runDoubleSuperOverRideDialog(sessionContext(), "VIP", 1); },
          {"S", "U", "P", "E", "R", "Enter", "S", "U", "P", "E", "R", "1", "Enter", "S",
           "U", "P", "E", "R", "2", "Enter", "S", "U", "P", "E", "R", "2", "1",     "Enter"},
          "btnOK"},
@@ -362,7 +364,7 @@ TEST_F(OverrideDialogTest, TypedOnTheOnScreenKeyboardAndProceededWithEnter)
 TEST_F(OverrideDialogTest, EnterOnAFocusedCancelCancels)
 {
     bool granted = true;
-    ModalDriver::run([&] { granted = runSuperOverRideDialog("VIP", 1); },
+    ModalDriver::run([&] { granted = runSuperOverRideDialog(sessionContext(), "VIP", 1); },
                      [&](QWidget* dialog) {
                          type(dialog, "edSuperCode", "SUPER", true);
                          type(dialog, "edSuperPswd", "SUPER1", false);

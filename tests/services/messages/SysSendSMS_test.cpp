@@ -70,7 +70,7 @@ protected:
             "('C01', 'B02', 'POSEMP', 'U', 'other branch', ''), "
             "('C01', 'B01', 'VIPREG', 'C', 'Welcome @AccName#', 'card @Account#'), "
             "('C01', 'B01', 'VIPREG', 'N', 'Member PIN @OTP#', '');");
-        job = syssms_ResetJob();
+        job = syssms_ResetJob(sessionContext());
         job.Account = "EMP7";
         job.AccName = "Jo";
         job.OTP = 4711;
@@ -239,7 +239,7 @@ TEST_F(MessageLayerTest, UnreadableServerDateEndsTheRunWithoutSending)
 TEST(SmsJob, ANewJobIsEmptyAndTakesTheSessionUser)
 {
     TestContext::establishChanged([](SessionContext& context) { context.UserCode = "CLERK"; });
-    const SmsJobRecord job = syssms_ResetJob();
+    const SmsJobRecord job = syssms_ResetJob(sessionContext());
     EXPECT_TRUE(job.TxTp.isEmpty() && job.Mode.isEmpty() && job.Account.isEmpty() &&
                 job.Header.isEmpty() && job.ErrorText.isEmpty() && job.Message.isEmpty());
     EXPECT_FALSE(job.GatewayUnreachable);
@@ -253,7 +253,7 @@ class TemplateTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        job = syssms_ResetJob();
+        job = syssms_ResetJob(sessionContext());
         job.Account = "ACC1";
         job.AccName = "Jo";
         job.Amount = 1234.5;

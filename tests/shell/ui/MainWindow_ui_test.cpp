@@ -190,10 +190,10 @@ TEST_F(MainWindowTest, FirstBranchThatCannotBeTakenLeavesTheLogInBranchAndSaysWh
 TEST_F(MainWindowTest, WithoutACompanyAndBranchTheMemberButtonsAskForOne)
 {
     start();
-    TestContext::establishChanged([](SessionContext& context) {
-        context.CO.clear();
-        context.Branch = QStringLiteral(" ");
-    });
+    SessionContext nowhere = window->session();
+    nowhere.CO.clear();
+    nowhere.Branch = QStringLiteral(" ");
+    window->takeSession(nowhere);
     MessageStatusBar* bar = child<MessageStatusBar>("StatusBar1");
     for (const char* button : {"btnRegister", "btnViewMembers"}) {
         SCOPED_TRACE(button);
