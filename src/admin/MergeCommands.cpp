@@ -40,6 +40,15 @@ int failed(QTextStream& err, const QString& what, CommandLineUserInterface& ui)
     return 1;
 }
 
+// The exit code of a step of the merger that was refused (2) or failed (1); 0 when it was done.
+int exitCodeOf(const MemberMerger::Result& result, QTextStream& err, const QString& failure,
+               CommandLineUserInterface& ui)
+{
+    if (result.outcome == MemberMerger::Outcome::Refused) return refused(err, result.message);
+    if (result.outcome == MemberMerger::Outcome::Failed) return failed(err, failure, ui);
+    return 0;
+}
+
 // The fields after --prefer-other (up to the next option, or comma-separated) come out of the
 // arguments; false with a message when one names no field a merge chooses.
 bool takePreferOther(QStringList& arguments, QStringList& fields, QString& error)
@@ -160,19 +169,16 @@ int mergeMembersCommand(const QStringList& arguments, QTextStream& out, QTextStr
     if (const int code = openSession(site, ui, line, err); code != 0) return code;
     MemberMerger merger(sessionContext());
     const int keep = line.numbers.at(0), other = line.numbers.at(1);
-    MemberMerger::Result result = merger.load(keep, other);
-    if (result.outcome == MemberMerger::Outcome::Refused) return refused(err, result.message);
-    if (result.outcome == MemberMerger::Outcome::Failed)
-        return failed(
-            err, QStringLiteral("Members %1 and %2 were not merged: ").arg(keep).arg(other), ui);
+    const QString notMerged =
+        QStringLiteral("Members %1 and %2 were not merged: ").arg(keep).arg(other);
+    if (const int code = exitCodeOf(merger.load(keep, other), err, notMerged, ui); code != 0)
+        return code;
     const MemberDetails chosen = MemberMerger::chosenDetails(
         merger.kept().details, merger.merged().details, line.preferOther);
     const QStringList changes = merger.changesToConfirm(chosen, ChangeDescription::textArrow);
-    result = merger.merge(chosen, line.reason);
-    if (result.outcome == MemberMerger::Outcome::Refused) return refused(err, result.message);
-    if (result.outcome == MemberMerger::Outcome::Failed)
-        return failed(
-            err, QStringLiteral("Members %1 and %2 were not merged: ").arg(keep).arg(other), ui);
+    if (const int code = exitCodeOf(merger.merge(chosen, line.reason), err, notMerged, ui);
+        code != 0)
+        return code;
     out << "Merged member " << other << " into member " << keep << " in " << where() << ".\n";
     for (const QString& change : changes.mid(1)) out << "  " << change << '\n';
     out << "The values before the merge are kept for " << MemberMergeStatements::KeepDays
@@ -191,10 +197,10 @@ int unmergeMembersCommand(const QStringList& arguments, QTextStream& out, QTextS
     if (const int code = openSession(site, ui, line, err); code != 0) return code;
     MemberMerger merger(sessionContext());
     merger.setProgram(QString::fromLatin1(MemberMerger::UnmergeProgram));
-    const MemberMerger::Result result = merger.unmerge(line.numbers.first(), line.reason);
-    if (result.outcome == MemberMerger::Outcome::Refused) return refused(err, result.message);
-    if (result.outcome == MemberMerger::Outcome::Failed)
-        return failed(err, QStringLiteral("The merge was not undone: "), ui);
+    if (const int code = exitCodeOf(merger.unmerge(line.numbers.first(), line.reason), err,
+                                    QStringLiteral("The merge was not undone: "), ui);
+        code != 0)
+        return code;
     out << "Undid the merge of member " << merger.mergedVipNo() << " into member "
         << merger.keptVipNo() << " in " << where() << ": both are as they were before it.\n";
     out.flush();

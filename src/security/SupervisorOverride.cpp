@@ -46,6 +46,36 @@ std::optional<QString> effectiveLetter(const QString& groupSql, const QString& u
 
 bool isActive(const QSqlRecord& user) { return columnText(user, QStringLiteral("Status")) == "A"; }
 
+// The user row of a supervisor code: `read` false after a reported failure, `row` empty for a
+// code nobody has.
+struct UserRead {
+    bool read = false;
+    std::optional<QSqlRecord> row;
+};
+
+UserRead readUser(const QString& code, const QString& routine)
+{
+    try {
+        return {true,
+                readFirstRow(LogInUnit::company(), QStringLiteral("qryCMN900"),
+                             SecurityStatements::userByCode(LogInUnit::company().dialect(), code))};
+    } catch (const DriverError& error) {
+        sfg_ReportError(QStringLiteral("100099"),
+                        QStringLiteral("Error Reading SYSUSER\r") + error.message(),
+                        QStringLiteral("KTERM992"), routine);
+        return {};
+    }
+}
+
+// Why a known user cannot grant an override whatever the rights: inactive, or no supervisor.
+QString standingRefusal(const QSqlRecord& user)
+{
+    if (!isActive(user)) return QStringLiteral("The Supervisor Code entered is INACTIVE");
+    if (columnText(user, QStringLiteral("Supervisor")) != QLatin1String("Y"))
+        return QStringLiteral("The code entered is NOT a Supervisor");
+    return {};
+}
+
 }  // namespace
 
 // ---- Single override ---------------------------------------------------------------------
@@ -61,16 +91,9 @@ void SingleOverride::btnCancelClick() { xReturn = QStringLiteral("CANCEL"); }
 
 SingleOverride::Reply SingleOverride::btnProceedClick(const QString& code, const QString& password)
 {
-    std::optional<QSqlRecord> user;
-    try {
-        user = readFirstRow(LogInUnit::company(), QStringLiteral("qryCMN900"),
-                            SecurityStatements::userByCode(LogInUnit::company().dialect(), code));
-    } catch (const DriverError& error) {
-        sfg_ReportError(QStringLiteral("100099"),
-                        QStringLiteral("Error Reading SYSUSER\r") + error.message(),
-                        QStringLiteral("KTERM992"), QStringLiteral("btnProceedClick"));
-        return {QString(), Field::SuperCode, false};
-    }
+    const UserRead read = readUser(code, QStringLiteral("btnProceedClick"));
+    if (!read.read) return {QString(), Field::SuperCode, false};
+    const std::optional<QSqlRecord>& user = read.row;
     if (!user)
         return {QStringLiteral("The Supervisor Code entered is INVALID"), Field::SuperCode, false};
 
@@ -83,10 +106,8 @@ SingleOverride::Reply SingleOverride::btnProceedClick(const QString& code, const
     const QString typed = trimBlanks(password);
     if (typed.isEmpty() || trimBlanks(sUserPswd) != typed)
         return {QStringLiteral("The password entered is INVALID"), Field::SuperPswd, false};
-    if (!isActive(*user))
-        return {QStringLiteral("The Supervisor Code entered is INACTIVE"), Field::SuperCode, false};
-    if (sSupervisor != QLatin1String("Y"))
-        return {QStringLiteral("The code entered is NOT a Supervisor"), Field::SuperCode, false};
+    if (const QString refusal = standingRefusal(*user); !refusal.isEmpty())
+        return {refusal, Field::SuperCode, false};
 
     if (LoadSuperAccess(code)) {
         xReturn = QStringLiteral("OK");
@@ -117,17 +138,12 @@ bool SingleOverride::LoadSuperAccess(const QString& code)
 
 bool SingleOverride::mayGrant(const QString& code, QString& why)
 {
-    std::optional<QSqlRecord> user;
-    try {
-        user = readFirstRow(LogInUnit::company(), QStringLiteral("qryCMN900"),
-                            SecurityStatements::userByCode(LogInUnit::company().dialect(), code));
-    } catch (const DriverError& error) {
-        sfg_ReportError(QStringLiteral("100099"),
-                        QStringLiteral("Error Reading SYSUSER\r") + error.message(),
-                        QStringLiteral("KTERM992"), QStringLiteral("mayGrant"));
+    const UserRead read = readUser(code, QStringLiteral("mayGrant"));
+    if (!read.read) {
         why = QStringLiteral("The user could not be read");
         return false;
     }
+    const std::optional<QSqlRecord>& user = read.row;
     if (!user) {
         why = QStringLiteral("The Supervisor Code entered is INVALID");
         return false;
@@ -135,14 +151,8 @@ bool SingleOverride::mayGrant(const QString& code, QString& why)
     sUserCode = columnText(*user, QStringLiteral("UserCode"));
     sSupervisor = columnText(*user, QStringLiteral("Supervisor"));
     sSuperGroupCode = columnText(*user, QStringLiteral("UserGroup"));
-    if (!isActive(*user)) {
-        why = QStringLiteral("The Supervisor Code entered is INACTIVE");
-        return false;
-    }
-    if (sSupervisor != QLatin1String("Y")) {
-        why = QStringLiteral("The code entered is NOT a Supervisor");
-        return false;
-    }
+    why = standingRefusal(*user);
+    if (!why.isEmpty()) return false;
     if (!LoadSuperAccess(code)) {
         why =
             QStringLiteral(
